@@ -1,0 +1,3 @@
+#include "app/base/progress.h"
+
+int DefaultProgress(int /*line*/, int /*total*/) { return 1; }

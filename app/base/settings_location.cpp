@@ -1,0 +1,6 @@
+#include "app/base/settings_location.h"
+
+SettingsLocation& ProgramSettings() {
+  static SettingsLocation location;
+  return location;
+}

@@ -1,0 +1,21 @@
+# quillon_library(NAME SOURCES... DEPS ...): one static library per source folder.
+# Headers are included by their path from the project root ("image/pdf_image.h").
+function(quillon_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# quillon_test(NAME SOURCES... DEPS ...): a GoogleTest program whose cases CTest runs one
+# process each, so that cases run in parallel and each starts with a clean process state.
+function(quillon_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} quillon_test_support GTest::gtest GTest::gmock)
+  set(properties ENVIRONMENT "QUILLON_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(ARG_LABELS)
+    list(APPEND properties LABELS "${ARG_LABELS}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
+endfunction()

@@ -1,0 +1,14 @@
+#include "platform/kernel/debug_print.h"
+
+#include "platform/kernel/text.h"
+
+namespace {
+DebugSink g_sink = nullptr;
+}
+
+void SetDebugSink(DebugSink sink) { g_sink = sink; }
+
+BOOL DebugPrintText(std::string_view text) {
+  if (!g_sink) return FALSE;
+  return g_sink(Utf8Truncate(text, 127));
+}

@@ -1,0 +1,19 @@
+// Trace texts. They go to the debug message window, which the shell connects in debug mode;
+// until then a trace does nothing and reports that nothing showed it.
+#pragma once
+
+#include <string_view>
+
+#include "platform/kernel/format_text.h"
+#include "platform/kernel/win_types.h"
+
+// The receiver of trace texts; returns whether it could show the text.
+using DebugSink = BOOL (*)(std::string_view text);
+void SetDebugSink(DebugSink sink);
+BOOL DebugPrintText(std::string_view text);
+
+// Formats with the wvsprintf rules into at most 127 characters.
+template <class... Args>
+BOOL DebugPrint(std::string_view format, const Args&... args) {
+  return DebugPrintText(FormatText(format, args...));
+}

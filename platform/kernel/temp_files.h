@@ -1,0 +1,12 @@
+// Temporary files: unique names in $TMPDIR (else /tmp), each file created exclusively, so a name
+// is never handed out twice, also not to another process.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/kernel/win_types.h"
+
+// Creates an empty file "~<prefix><hex>.TMP" and stores its full path in path. Returns the
+// number used in the name, or 0 when no file could be created (path is then empty).
+UINT GetTempFileName(BYTE drive, std::string_view prefix, UINT unique, std::string& path);
