@@ -1,0 +1,41 @@
+// The one clock of the program: time of day, the BIOS tick counter and the serial time-outs all
+// read it. It is monotonic; tests replace it with a clock that advances by itself on every read,
+// so that a wait on a silent device ends and a long time-out takes milliseconds.
+#pragma once
+
+#include <cstdint>
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  // Microseconds since an arbitrary start; never goes back.
+  virtual std::uint64_t NowMicroseconds() = 0;
+};
+
+// The real monotonic clock.
+class SystemClock : public Clock {
+ public:
+  std::uint64_t NowMicroseconds() override;
+};
+
+// Starts at zero and advances by a fixed step on every read.
+class SteppingClock : public Clock {
+ public:
+  explicit SteppingClock(std::uint64_t stepMicroseconds) : step_(stepMicroseconds) {}
+  std::uint64_t NowMicroseconds() override { return now_ += step_; }
+  void Advance(std::uint64_t microseconds) { now_ += microseconds; }
+
+ private:
+  std::uint64_t step_;
+  std::uint64_t now_ = 0;
+};
+
+Clock& ProgramClock();
+// Replaces the program's clock (nullptr puts the system clock back); the caller keeps ownership.
+void SetProgramClock(Clock* clock);
+
+// The BIOS timer: 1193182 / 65536 ticks per second (about 18.2065 Hz), counted from the clock's
+// start; the low 16 bits are what a program reads at 0040:006C.
+std::uint32_t BiosTicks();
+// Whole seconds of the clock, for waits that poll the time of day.
+std::uint32_t ClockSeconds();
