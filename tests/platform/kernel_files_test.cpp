@@ -1,1 +1,116 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "platform/kernel/drives.h"
+#include "platform/kernel/files.h"
+#include "platform/kernel/temp_files.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+TEST(Files, NamesResolveIgnoringCaseWhenTheOnlyMatch) {
+  ::mkdir(TestPath("Bilder").c_str(), 0700);
+  WriteFileText(TestPath("Bilder/scan.pdf"), "x");
+  struct Case {
+    const char* name;
+    const char* resolved;
+  } cases[] = {
+      {"BILDER/SCAN.PDF", "Bilder/scan.pdf"},
+      {"BILDER\\SCAN.PDF", "Bilder/scan.pdf"},
+      {"./bilder/../BILDER/Scan.Pdf", "Bilder/scan.pdf"},
+      {"BILDER/NEU.PDF", "Bilder/NEU.PDF"},  // a new file keeps the name as given
+  };
+  for (const Case& c : cases) EXPECT_EQ(ResolvePath(c.name), TestPath(c.resolved)) << c.name;
+
+  // Two entries equal but for case: only an exact match is taken.
+  WriteFileText(TestPath("Bilder/SCAN.PDF"), "y");
+  EXPECT_EQ(ResolvePath("bilder/Scan.pdf"), TestPath("Bilder/Scan.pdf"));
+  EXPECT_EQ(ResolvePath("bilder/SCAN.PDF"), TestPath("Bilder/SCAN.PDF"));
+}
+
+TEST(Files, DriveLettersFollowTheDrivesSection) {
+  ::mkdir(TestPath("d").c_str(), 0700);
+  WriteFileText(TestPath("d/readme.txt"), "x");
+  WriteFileText(TestPath("WIN.INI"), "[drives]\nD=" + TestPath("d") + "/\n");
+  EXPECT_EQ(ResolvePath("D:\\README.TXT"), TestPath("d/readme.txt"));
+  EXPECT_EQ(ResolvePath("d:/README.TXT"), TestPath("d/readme.txt"));
+  EXPECT_EQ(ResolvePath("C:\\tmp"), "/tmp");
+  EXPECT_EQ(DriveOfPath(TestPath("d/x")), 'D');
+  EXPECT_EQ(DriveOfPath("/usr"), 'C');
+  EXPECT_FALSE(DriveFolder('Q').has_value());
+  EXPECT_EQ(_lopen("Q:\\README.TXT", OF_READ), HFILE_ERROR);
+}
+
+TEST(Files, ReadWriteSeekAndClose) {
+  const std::string path = TestPath("data.bin");
+  const HFILE out = _lcreat(path, 0);
+  ASSERT_NE(out, HFILE_ERROR);
+  EXPECT_EQ(_lwrite(out, "abcdef", 6), 6u);
+  EXPECT_EQ(_llseek(out, 10, FILE_BEGIN), 10);  // past the end: the gap reads as zeros
+  EXPECT_EQ(_lwrite(out, "Z", 1), 1u);
+  EXPECT_EQ(_llseek(out, 0, FILE_END), 11);
+  EXPECT_EQ(_llseek(out, 0, FILE_BEGIN), 0);
+  char back[16] = {};
+  EXPECT_EQ(_lread(out, back, 16), 11u);  // a _lcreat handle reads as well
+  EXPECT_EQ(std::string(back, 11), std::string("abcdef\0\0\0\0Z", 11));
+  EXPECT_EQ(_lclose(out), 0);
+  EXPECT_EQ(_lclose(out), HFILE_ERROR);
+  EXPECT_EQ(_lopen(TestPath("missing"), OF_READ), HFILE_ERROR);
+}
+
+TEST(Files, OpenFileModes) {
+  OFSTRUCT info;
+  EXPECT_EQ(OpenFile("NONE.PDF", info, OF_EXIST), HFILE_ERROR);
+  EXPECT_EQ(info.szPathName, TestPath("NONE.PDF"));
+  WriteFileText(TestPath("Some.pdf"), "x");
+  const HFILE exists = OpenFile("SOME.PDF", info, OF_EXIST);
+  EXPECT_NE(exists, HFILE_ERROR);
+  EXPECT_NE(exists, 0);
+  EXPECT_EQ(info.szPathName, TestPath("Some.pdf"));
+  EXPECT_NE(OpenFile("SOME.PDF", info, OF_DELETE), HFILE_ERROR);
+  EXPECT_FALSE(PathExists(TestPath("Some.pdf")));
+}
+
+TEST(Files, ReplacementLeavesTheOldFileUntilCommitted) {
+  const std::string target = TestPath("OUT.TIF");
+  WriteFileText(target, "old");
+  ::chmod(target.c_str(), 0640);
+
+  Replacement abandoned;
+  ASSERT_TRUE(BeginReplacement("out.tif", abandoned));
+  EXPECT_EQ(abandoned.target, target);
+  _lwrite(abandoned.file, "half", 4);
+  AbandonReplacement(abandoned);
+  EXPECT_EQ(ReadFileText(target), "old");
+
+  Replacement done;
+  ASSERT_TRUE(BeginReplacement(target, done));
+  _lwrite(done.file, "new", 3);
+  EXPECT_EQ(ReadFileText(target), "old");
+  EXPECT_TRUE(CommitReplacement(done));
+  EXPECT_EQ(ReadFileText(target), "new");
+  struct stat info{};
+  ::stat(target.c_str(), &info);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+  EXPECT_EQ(FolderEntries(TestRoot()), (std::vector<std::string>{"OUT.TIF", "bin", "config", "run", "tmp"}));
+
+  Replacement nowhere;
+  EXPECT_FALSE(BeginReplacement(TestPath("no/such/folder/X.TIF"), nowhere));
+}
+
+TEST(TempFiles, EachNameIsNewAndTheFileExists) {
+  std::string first, second;
+  ASSERT_NE(GetTempFileName(0, "RB", 0, first), 0u);
+  ASSERT_NE(GetTempFileName(0, "RB", 0, second), 0u);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(first.rfind(TestPath("tmp/~RB"), 0), 0u) << first;
+  EXPECT_TRUE(PathExists(first));
+  EXPECT_EQ(ReadFileText(first), "");
+  // A fixed number that is taken is refused rather than reused.
+  std::string fixed, again;
+  ASSERT_NE(GetTempFileName(0, "RB", 0x1234, fixed), 0u);
+  EXPECT_EQ(GetTempFileName(0, "RB", 0x1234, again), 0u);
+  EXPECT_TRUE(again.empty());
+}
+
+}  // namespace

@@ -1,0 +1,6 @@
+#include "app/core/shell_state.h"
+
+ShellState& Shell() {
+  static ShellState shell;
+  return shell;
+}

@@ -1,0 +1,35 @@
+#include "app/settings_owners.h"
+
+#include <iterator>
+
+#include "app/base/options.h"
+#include "app/base/settings_location.h"
+#include "app/shell_settings.h"
+#include "formats/convert_settings.h"
+#include "image/pdf_image.h"
+#include "platform/kernel/settings_writer.h"
+#include "print/print_settings.h"
+
+namespace {
+
+constexpr SettingsOwner kOwners[] = {
+    {"print", ReadPrintSettings, WritePrintSettings},
+    {"options", ReadOptions, WriteOptions},
+    {"convert", ReadConvertSettings, WriteConvertSettings},
+};
+
+}  // namespace
+
+BOOL StartSubsystems() {
+  for (const SettingsOwner& owner : kOwners)
+    if (!owner.startup()) return FALSE;
+  InitPDF();
+  return TRUE;
+}
+
+void SaveSettings() {
+  OpenSettingsWriter(ProgramSettings().file);
+  for (auto owner = std::rbegin(kOwners); owner != std::rend(kOwners); ++owner) owner->exit();
+  WriteShellSettings();
+  CloseSettingsWriter();
+}

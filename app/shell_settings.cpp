@@ -1,0 +1,63 @@
+#include "app/shell_settings.h"
+
+#include "app/base/settings_location.h"
+#include "formats/file_names.h"
+#include "platform/kernel/module.h"
+#include "platform/kernel/profile.h"
+#include "platform/kernel/settings_writer.h"
+
+namespace {
+
+constexpr int kDefaultFileLength = 80;
+
+RECT ReadRect(const SettingsLocation& settings, const char* key) {
+  RECT rect{};
+  ReadProfileRect(settings.section, key, rect, settings.file);
+  return rect;
+}
+
+}  // namespace
+
+ShellSettings& ProgramShellSettings() {
+  static ShellSettings settings;
+  return settings;
+}
+
+bool IsEmptyRect(const RECT& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
+
+std::string SettingsFilePath(const std::string& section) {
+  std::string path;
+  GetModuleFileName(ProgramInstance(), path);
+  ReplaceExtension(path, "INI");
+  std::string configured;
+  GetProfileString(section, "Options", path, configured, 4096);
+  return configured;
+}
+
+void ReadShellSettings() {
+  const SettingsLocation& settings = ProgramSettings();
+  ShellSettings& shell = ProgramShellSettings();
+  const ShellSettings defaults;
+  shell.ShowFullView = GetPrivateProfileInt(settings.section, "ShowFullView", defaults.ShowFullView, settings.file);
+  shell.UpdateColors = GetPrivateProfileInt(settings.section, "UpdateColors", defaults.UpdateColors, settings.file);
+  shell.UpdatePalette = GetPrivateProfileInt(settings.section, "UpdatePalette", defaults.UpdatePalette, settings.file);
+  shell.SystemUnit = GetPrivateProfileInt(settings.section, "SystemUnit", defaults.SystemUnit, settings.file);
+  GetPrivateProfileString(settings.section, "DefaultFile", defaults.DefaultFile, shell.DefaultFile,
+                          kDefaultFileLength + 1, settings.file);
+  shell.MainWindow = ReadRect(settings, "MainWindow");
+  shell.OverViewWindow = ReadRect(settings, "OverViewWindow");
+  shell.QuickViewWindow = ReadRect(settings, "QuickViewWindow");
+}
+
+void WriteShellSettings() {
+  const SettingsLocation& settings = ProgramSettings();
+  const ShellSettings& shell = ProgramShellSettings();
+  PutProfileRect(settings.section, "QuickViewWindow", shell.QuickViewWindow);
+  PutProfileRect(settings.section, "OverViewWindow", shell.OverViewWindow);
+  PutProfileRect(settings.section, "MainWindow", shell.MainWindow);
+  PutProfileString(settings.section, "DefaultFile", shell.DefaultFile);
+  PutProfileInt(settings.section, "SystemUnit", shell.SystemUnit);
+  PutProfileInt(settings.section, "UpdatePalette", shell.UpdatePalette);
+  PutProfileInt(settings.section, "UpdateColors", shell.UpdateColors);
+  PutProfileInt(settings.section, "ShowFullView", shell.ShowFullView);
+}

@@ -1,0 +1,45 @@
+#include "cli/cli_arguments.h"
+
+#include <string_view>
+
+#include "cli/cli_texts.h"
+
+std::optional<CliArguments> ParseCliArguments(int argc, char** argv) {
+  CliArguments args;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg.size() > 2 && arg.substr(0, 2) == "--") {
+      std::optional<std::string>* slot = nullptr;
+      bool isSet = false;
+      if (arg == "--settings") slot = &args.settingsFile;
+      else if (arg == "--format") slot = &args.format;
+      else if (arg == "--device") slot = &args.device;
+      else if (arg == "--type") slot = &args.scannerType;
+      else if (arg == "--scn") slot = &args.scnFile;
+      else if (arg == "--set") isSet = true;
+      else {
+        PrintError(ToolTextOf(cli_text::kUnknownOption, arg));
+        return std::nullopt;
+      }
+      if (i + 1 >= argc) {
+        PrintError(ToolTextOf(cli_text::kMissingValue, arg));
+        return std::nullopt;
+      }
+      const std::string value = argv[++i];
+      if (isSet) {
+        if (value.find('=') == std::string::npos || value.front() == '=') {
+          PrintError(ToolTextOf(cli_text::kBadSetting, value));
+          return std::nullopt;
+        }
+        args.settingLines.push_back(value);
+      } else {
+        *slot = value;
+      }
+    } else if (args.command.empty()) {
+      args.command = std::string(arg);
+    } else {
+      args.files.emplace_back(arg);
+    }
+  }
+  return args;
+}

@@ -1,0 +1,33 @@
+// quillon-cli: the program's engines without a window. Messages that the program would show in a
+// box go to the standard error stream; the exit status tells success.
+#include <string>
+
+#include "cli/cli_arguments.h"
+#include "cli/cli_settings.h"
+#include "cli/cli_texts.h"
+#include "cli/commands.h"
+
+int main(int argc, char** argv) {
+  const auto args = ParseCliArguments(argc, argv);
+  if (!args) return kExitUsage;
+  if (args->command.empty()) {
+    PrintError(ToolText(cli_text::kUsage));
+    return kExitUsage;
+  }
+
+  struct Command {
+    const char* name;
+    int (*run)(const CliArguments&);
+  };
+  static constexpr Command kCommands[] = {{"info", RunInfo}, {"convert", RunConvert}};
+  for (const Command& command : kCommands) {
+    if (args->command != command.name) continue;
+    if (!PrepareSettings(*args)) return kExitUsage;
+    const int status = command.run(*args);
+    DiscardSettings();
+    return status;
+  }
+  PrintError(ToolTextOf(cli_text::kUnknownCommand, args->command));
+  PrintError(ToolText(cli_text::kUsage));
+  return kExitUsage;
+}

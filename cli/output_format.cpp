@@ -1,0 +1,17 @@
+#include "cli/output_format.h"
+
+#include "cli/cli_texts.h"
+#include "platform/kernel/text.h"
+
+const ImageFormat* OutputFormat(const CliArguments& args, const std::string& output, bool pdfByDefault) {
+  if (args.format) {
+    const ImageFormat* format = FormatOfName("." + AnsiUpper(*args.format));
+    if (!format || !format->write) PrintError(ToolTextOf(cli_text::kUnknownFormat, *args.format));
+    return format && format->write ? format : nullptr;
+  }
+  const ImageFormat* format = FormatOfName(output);
+  if (format && format->write) return format;
+  if (pdfByDefault) return FormatOfIndex(kFormatPDF);
+  PrintError(ToolTextOf(cli_text::kUnknownFormat, output));
+  return nullptr;
+}
