@@ -14,7 +14,6 @@ constexpr UINT kUnknownFormat = 30003;
 constexpr UINT kBadSetting = 30004;
 constexpr UINT kUnreadableSettings = 30005;
 constexpr UINT kUnknownOption = 30006;
-constexpr UINT kCannotOpenFormat = 30007;
 constexpr UINT kInfoFile = 30010;
 constexpr UINT kInfoSize = 30011;
 constexpr UINT kInfoResolution = 30012;
@@ -22,7 +21,6 @@ constexpr UINT kInfoDepth = 30013;
 constexpr UINT kInfoType = 30014;  // "|"-separated: RGB, gray, palette
 constexpr UINT kInfoCompression = 30015;  // "|"-separated: none, run-length, LZW
 constexpr UINT kInfoPalette = 30016;
-constexpr UINT kConverted = 30020;
 }  // namespace cli_text
 
 // A text of the tool formatted with its arguments (no length limit).
