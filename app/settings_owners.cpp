@@ -5,6 +5,7 @@
 #include "app/base/options.h"
 #include "app/base/settings_location.h"
 #include "app/shell_settings.h"
+#include "filters/filter_settings.h"
 #include "formats/convert_settings.h"
 #include "image/pdf_image.h"
 #include "platform/kernel/settings_writer.h"
@@ -16,6 +17,7 @@ constexpr SettingsOwner kOwners[] = {
     {"print", ReadPrintSettings, WritePrintSettings},
     {"options", ReadOptions, WriteOptions},
     {"convert", ReadConvertSettings, WriteConvertSettings},
+    {"filters", ReadFilterSettings, WriteFilterSettings},
 };
 
 }  // namespace

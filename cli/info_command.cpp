@@ -1,45 +1,56 @@
 #include <cstdio>
 #include <string>
 
-#include "app/core/result_messages.h"
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
-#include "image/pdf_image.h"
-#include "image/small_routines.h"
+#include "formats/drive_routines.h"
+#include "formats/file_facts.h"
 #include "platform/kernel/module.h"
+#include "platform/kernel/resources.h"
 
 namespace {
 
-std::string ListText(UINT number, int field) {
-  std::string list = ToolText(number);
-  std::string item;
-  GetListField(item, list, '|', field + 1);
-  return item;
+constexpr UINT kUnknownText = 905;      // "unbekannt"
+constexpr UINT kUnavailableText = 904;  // "nicht verfügbar"
+constexpr UINT kInfoResolutionText = 30030;
+constexpr UINT kInfoColours = 30031;
+constexpr UINT kInfoBitmapSize = 30032;
+constexpr UINT kInfoFileSize = 30033;
+constexpr UINT kInfoFileSizeText = 30034;
+
+std::string ProgramText(UINT number) {
+  std::string text;
+  LoadString(ProgramInstance(), number, text, 81);
+  return text;
 }
+
+void PrintLine(const std::string& line) { std::printf("%s\n", line.c_str()); }
 
 }  // namespace
 
+// The facts the file information dialog shows, a line each; the file size is measured here, as
+// the dialog measures it.
 int RunInfo(const CliArguments& args) {
   if (args.files.size() != 1) {
     PrintError(ToolText(cli_text::kUsage));
     return kExitUsage;
   }
   const std::string& name = args.files[0];
-  PDFImage image;
-  const ResultCode r = OpenPDF(image, name);
-  if (r != result::kOk) {
-    ShowResult(r, name, "");
-    ClosePDF(image);
-    return kExitFailed;
-  }
-  const int depth = image.bits * image.planes;
-  std::printf("%s\n", ToolTextOf(cli_text::kInfoFile, name).c_str());
-  std::printf("%s\n", ToolTextOf(cli_text::kInfoSize, image.width, image.height).c_str());
-  std::printf("%s\n", ToolTextOf(cli_text::kInfoResolution, image.xRes, image.yRes).c_str());
-  std::printf("%s\n", ToolTextOf(cli_text::kInfoDepth, depth, image.bits, image.planes).c_str());
-  std::printf("%s\n", ListText(cli_text::kInfoType, image.type).c_str());
-  std::printf("%s\n", ListText(cli_text::kInfoCompression, image.compression).c_str());
-  if (image.type == kImagePalette) std::printf("%s\n", ToolTextOf(cli_text::kInfoPalette, image.paletteSize).c_str());
-  ClosePDF(image);
+  const auto facts = ReadFileInfo(nullptr, name);
+  if (!facts) return kExitFailed;
+
+  PrintLine(ToolTextOf(cli_text::kInfoFile, facts->name));
+  PrintLine(ToolTextOf(cli_text::kInfoSize, facts->width, facts->height));
+  if (facts->xRes != 0 && facts->yRes != 0)
+    PrintLine(ToolTextOf(cli_text::kInfoResolution, facts->xRes, facts->yRes));
+  else
+    PrintLine(ToolTextOf(kInfoResolutionText, ProgramText(kUnknownText)));
+  PrintLine(ToolTextOf(kInfoColours, facts->colours, facts->kindText));
+  PrintLine(ToolTextOf(kInfoBitmapSize, facts->bitmapSize));
+  const LONG fileSize = GetFileSize(name);
+  if (fileSize >= 0)
+    PrintLine(ToolTextOf(kInfoFileSize, fileSize));
+  else
+    PrintLine(ToolTextOf(kInfoFileSizeText, ProgramText(kUnavailableText)));
   return kExitOk;
 }

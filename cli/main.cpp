@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     const char* name;
     int (*run)(const CliArguments&);
   };
-  static constexpr Command kCommands[] = {{"info", RunInfo}, {"convert", RunConvert}};
+  static constexpr Command kCommands[] = {{"info", RunInfo}, {"convert", RunConvert}, {"filter", RunFilter}};
   for (const Command& command : kCommands) {
     if (args->command != command.name) continue;
     if (!PrepareSettings(*args)) return kExitUsage;

@@ -1,11 +1,10 @@
 #include "cli/output_format.h"
 
 #include "cli/cli_texts.h"
-#include "platform/kernel/text.h"
 
 const ImageFormat* OutputFormat(const CliArguments& args, const std::string& output, bool pdfByDefault) {
   if (args.format) {
-    const ImageFormat* format = FormatOfName("." + AnsiUpper(*args.format));
+    const ImageFormat* format = FormatOfExtension(*args.format);
     if (!format || !format->write) PrintError(ToolTextOf(cli_text::kUnknownFormat, *args.format));
     return format && format->write ? format : nullptr;
   }

@@ -1,0 +1,253 @@
+// quillon-cli filter NAME IN OUT: one filter run on an image read from IN, written to OUT as convert
+// writes. The parameters are the filter settings; a --set of one of the filter's keys is the user's
+// choice in the open dialog and is refused when the dialog would not offer it for the image.
+#include <charconv>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/core/document_state.h"
+#include "app/core/message_boxes.h"
+#include "app/core/result_messages.h"
+#include "cli/cli_texts.h"
+#include "cli/commands.h"
+#include "cli/output_format.h"
+#include "cli/terminal_progress.h"
+#include "filters/bright_curve.h"
+#include "filters/bright_filter.h"
+#include "filters/colour_depth.h"
+#include "filters/colour_separation.h"
+#include "filters/filter_choices.h"
+#include "filters/filter_frame.h"
+#include "filters/filter_settings.h"
+#include "filters/gray_filter.h"
+#include "filters/halftone_filter.h"
+#include "filters/matrix_filter.h"
+#include "filters/palette_substitution.h"
+#include "filters/rgb_gray_substitution.h"
+#include "formats/image_formats.h"
+#include "platform/kernel/text.h"
+
+namespace {
+
+constexpr UINT kUnknownImageFormat = 154;  // "Unbekanntes Bildformat."
+constexpr UINT kUnknownFilter = 30100;
+constexpr UINT kNotANumber = 30101;
+constexpr UINT kNotOffered = 30102;
+constexpr UINT kOtherFilter = 30103;
+constexpr UINT kMatrixValues = 30104;
+constexpr UINT kStoredOutOfRange = 30105;
+
+// What "Start" passes to each engine from the settings.
+struct FilterCommand {
+  const char* name;
+  FilterKind kind;
+  ResultCode (*run)(PDFImage& image, FilterSettings& s);
+};
+
+constexpr FilterCommand kFilters[] = {
+    {"palette", FilterKind::kPalette,
+     [](PDFImage& image, FilterSettings& s) {
+       return PaletteSubstPDF(image, s.PalPalBits + 1, s.PalMemBits + 1, s.PaletteSub);
+     }},
+    {"pal2rgbgray", FilterKind::kPal2RGBGray,
+     [](PDFImage& image, FilterSettings& s) {
+       return Pal2RGBGrayPDF(image, s.RGBGraytoRGB == 0, s.RGBGrayColors + 1);
+     }},
+    {"depth", FilterKind::kColourDepth,
+     [](PDFImage& image, FilterSettings& s) { return ColorDepthPDF(image, s.ColDepthColors + 1); }},
+    {"gray", FilterKind::kGray,
+     [](PDFImage& image, FilterSettings& s) {
+       return GrayFilterPDF(image, s.GrayRed, s.GrayGreen, s.GrayBlue);
+     }},
+    {"colsep", FilterKind::kColourSeparation,
+     [](PDFImage& image, FilterSettings& s) {
+       return ColorSepPDF(image, s.ColSepRed, s.ColSepGreen, s.ColSepBlue);
+     }},
+    {"dither", FilterKind::kHalftone,
+     [](PDFImage& image, FilterSettings& s) { return DitherPDF(image, s.Dithering); }},
+    {"matrix", FilterKind::kMatrix,
+     [](PDFImage& image, FilterSettings& s) { return MatrixFilterPDF(image, s.matrix); }},
+    {"bright", FilterKind::kBright,
+     [](PDFImage& image, FilterSettings& s) { return BrightFilterPDF(image, TransferCurveOf(s)); }},
+};
+
+// A --set of one of the filter's keys: the key as the settings name it, and the value typed.
+struct Choice {
+  const FilterKey* key;
+  std::vector<int> values;
+};
+
+std::optional<int> ParseInteger(std::string_view text) {
+  int value = 0;
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// The user's choices among the --set lines, the last of a key winning; nothing (after the message)
+// when a line names a key of another filter or a value is no number.
+std::optional<std::vector<Choice>> UserChoices(const CliArguments& args, const FilterCommand& filter) {
+  const auto own = DialogKeys(filter.kind);
+  std::vector<Choice> choices;
+  for (const std::string& line : args.settingLines) {
+    const std::string_view name = std::string_view(line).substr(0, line.find('='));
+    const std::string_view text = std::string_view(line).substr(line.find('=') + 1);
+    const FilterKey* key = FindFilterKey(name);
+    if (!key) continue;
+    bool ours = false;
+    for (const char* keyName : own) ours = ours || lstrcmpi(keyName, key->name) == 0;
+    if (!ours) {
+      PrintError(ToolTextOf(kOtherFilter, key->name, filter.name));
+      return std::nullopt;
+    }
+    Choice choice{key, {}};
+    std::string_view rest = text;
+    for (bool more = true; more;) {
+      const std::size_t comma = key->value ? std::string_view::npos : rest.find(',');
+      const std::optional<int> value = ParseInteger(rest.substr(0, comma));
+      if (!value) {
+        PrintError(key->value ? ToolTextOf(kNotANumber, key->name, text) : ToolTextOf(kMatrixValues, text));
+        return std::nullopt;
+      }
+      choice.values.push_back(*value);
+      more = comma != std::string_view::npos;
+      if (more) rest.remove_prefix(comma + 1);
+    }
+    if (!key->value && choice.values.size() != 9) {
+      PrintError(ToolTextOf(kMatrixValues, text));
+      return std::nullopt;
+    }
+    std::erase_if(choices, [key](const Choice& c) { return c.key == key; });
+    choices.push_back(std::move(choice));
+  }
+  return choices;
+}
+
+const Choice* ChoiceOf(const std::vector<Choice>& choices, const char* name) {
+  for (const Choice& choice : choices)
+    if (lstrcmpi(choice.key->name, name) == 0) return &choice;
+  return nullptr;
+}
+
+// The stored values the dialog would show: they must lie in their ranges. The palette dialog's list
+// indices are not among them, since it chooses both lists itself when it opens.
+bool StoredValuesInRange(FilterKind kind, FilterSettings& settings, const std::vector<Choice>& choices) {
+  for (const char* name : DialogKeys(kind)) {
+    if (ChoiceOf(choices, name) || kind == FilterKind::kPalette) continue;
+    const FilterKey* key = FindFilterKey(name);
+    const auto check = [&](int value) {
+      if (value >= key->low && value <= key->high) return true;
+      PrintError(ToolTextOf(kStoredOutOfRange, key->name, value, key->low, key->high));
+      return false;
+    };
+    if (key->value) {
+      if (!check(key->value(settings))) return false;
+    } else {
+      for (int c : settings.matrix.coefficients)
+        if (!check(c)) return false;
+    }
+  }
+  return true;
+}
+
+// Opens the dialog on the image and makes the user's choices in it, in the dialog's order.
+bool ChooseInOpenDialog(FilterKind kind, FilterSettings& settings, const PDFImage& image,
+                        const std::vector<Choice>& choices) {
+  OpenFilterDialog(kind, settings, image);
+  for (const char* name : DialogKeys(kind)) {
+    const Choice* choice = ChoiceOf(choices, name);
+    if (!choice) continue;
+    std::optional<ChoiceRange> refused;
+    if (choice->key->value) {
+      refused = ChooseInDialog(settings, image, name, choice->values[0]);
+    } else {
+      int coefficients[9];
+      std::copy(choice->values.begin(), choice->values.end(), coefficients);
+      refused = ChooseMatrix(settings, coefficients);
+    }
+    if (refused) {
+      std::string typed;
+      for (int value : choice->values) typed += (typed.empty() ? "" : ",") + std::to_string(value);
+      PrintError(ToolTextOf(kNotOffered, choice->key->name, typed, refused->low, refused->high));
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int RunFilter(const CliArguments& args) {
+  if (args.files.size() != 3) {
+    PrintError(ToolText(cli_text::kUsage));
+    return kExitUsage;
+  }
+  const std::string& name = args.files[0];
+  const std::string& in = args.files[1];
+  const std::string& out = args.files[2];
+  const FilterCommand* filter = nullptr;
+  for (const FilterCommand& candidate : kFilters)
+    if (name == candidate.name) filter = &candidate;
+  if (!filter) {
+    PrintError(ToolTextOf(kUnknownFilter, name));
+    return kExitUsage;
+  }
+  const auto choices = UserChoices(args, *filter);
+  if (!choices) return kExitUsage;
+  const ImageFormat* reader = FormatOfName(in);
+  if (!reader || !reader->read) {
+    ShowMessage(nullptr, kUnknownImageFormat);
+    return kExitFailed;
+  }
+  const ImageFormat* writer = OutputFormat(args, out, true);
+  if (!writer) return kExitUsage;
+
+  DocumentState& document = Document();
+  document.sourceName = in;
+  document.targetName = out;
+  reader->setProgress(TerminalProgress);
+  ResultCode r = reader->read(document.image, in);
+  reader->setProgress(DefaultProgress);
+  EndTerminalProgress();
+  if (r != result::kOk) {
+    ShowResult(r, in, document.image.bufferFileName);
+    ClosePDF(document.image);
+    return kExitFailed;
+  }
+  PDFImage& image = document.image;
+  document.sourceName = image.name;
+
+  FilterSettings& settings = ProgramFilterSettings();
+  if (const ResultCode refused = AcceptImage(filter->kind, image)) {
+    ShowResult(refused, image.name, image.name);
+    ClosePDF(image);
+    return kExitFailed;
+  }
+  if (!StoredValuesInRange(filter->kind, settings, *choices) ||
+      !ChooseInOpenDialog(filter->kind, settings, image, *choices)) {
+    ClosePDF(image);
+    return kExitUsage;
+  }
+
+  SetFilterProgressProc(TerminalProgress);
+  r = filter->run(image, settings);
+  SetFilterProgressProc(DefaultProgress);
+  EndTerminalProgress();
+  if (r != result::kOk) {
+    ShowResult(r, image.name, image.name);
+    ClosePDF(image);
+    return kExitFailed;
+  }
+
+  document.sourceName = image.name;
+  writer->setProgress(TerminalProgress);
+  r = writer->write(image, out, ProgramConvertSettings());
+  writer->setProgress(DefaultProgress);
+  EndTerminalProgress();
+  if (r != result::kOk) ShowResult(r, document.sourceName, out);
+  ClosePDF(image);
+  return r == result::kOk ? kExitOk : kExitFailed;
+}

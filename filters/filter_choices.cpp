@@ -1,0 +1,176 @@
+#include "filters/filter_choices.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "filters/colour_reduction.h"
+#include "filters/matrix_filter.h"
+#include "platform/kernel/global_memory.h"
+#include "platform/kernel/text.h"
+
+namespace {
+
+constexpr int kListItems = 8;
+
+DialogList Limited(UINT label, UINT items, int count) { return {label, items, count, count - 1}; }
+
+int PaletteDepth(const PDFImage& image) {
+  const auto* entries = static_cast<const BYTE(*)[3]>(GlobalLock(image.palette));
+  const int depth = EffectivePaletteDepth(entries, image.paletteSize);
+  GlobalUnlock(image.palette);
+  return depth;
+}
+
+constexpr const char* kPaletteKeys[] = {"PalPalBits", "PalMemBits", "PaletteSub"};
+constexpr const char* kRGBGrayKeys[] = {"RGBGraytoRGB", "RGBGrayColors"};
+constexpr const char* kDepthKeys[] = {"ColDepthColors"};
+constexpr const char* kGrayKeys[] = {"GrayRed", "GrayGreen", "GrayBlue"};
+constexpr const char* kSeparationKeys[] = {"ColSepRed", "ColSepGreen", "ColSepBlue"};
+constexpr const char* kMatrixKeys[] = {"MatStdFilter", "Matrix", "MatDenominator", "MatBright"};
+constexpr const char* kHalftoneKeys[] = {"Dithering"};
+constexpr const char* kBrightKeys[] = {"BrightFilter", "BrightFilterSteps", "BrightBright", "BrightContrast",
+                                       "BrightLinear", "BrightTresholt",    "BrightInvert"};
+
+bool Is(std::string_view key, const char* name) { return lstrcmpi(key, name) == 0; }
+
+// The range the settings table gives for a key whose dialog field clamps to it.
+ChoiceRange FieldRange(std::string_view key) {
+  const FilterKey* entry = FindFilterKey(key);
+  return {entry->low, entry->high};
+}
+
+// Stores a value into a matrix field; a change drops the preset.
+void EditMatrixField(FilterSettings& settings, int& field, int value) {
+  if (field == value) return;
+  field = value;
+  settings.MatStdFilter = -1;
+}
+
+}  // namespace
+
+DialogList ColourDepthList(const PDFImage& image) {
+  switch (image.type) {
+    case kImageRGB:
+      return {filter_text::kDepthRGB, filter_text::kColourCounts, kListItems,
+              std::min(PixelBits(image) / 3, kListItems) - 1};
+    case kImageGray:
+      return {filter_text::kDepthGray, filter_text::kGrayCounts, kListItems,
+              std::min(PixelBits(image), kListItems) - 1};
+    default:
+      return Limited(filter_text::kDepthPalette, filter_text::kColourCounts, PaletteDepth(image));
+  }
+}
+
+DialogList RGBGrayList(const PDFImage& image, bool toRGB) {
+  const int depth = PaletteDepth(image);
+  return toRGB ? Limited(filter_text::kTargetColours, filter_text::kColourCounts, depth)
+               : Limited(filter_text::kTargetGrays, filter_text::kGrayCounts, depth);
+}
+
+DialogList PossibleColoursList(const PDFImage& image) {
+  if (image.type == kImageRGB)
+    return Limited(filter_text::kPossibleColours, filter_text::kColourCounts,
+                   std::min(PixelBits(image) / 3, kListItems));
+  return Limited(filter_text::kPossibleGrays, filter_text::kGrayCounts,
+                 std::min(PixelBits(image), kListItems));
+}
+
+DialogList SimultaneousColoursList(const PDFImage& image, int possibleIndex) {
+  const int possible = possibleIndex + 1;
+  if (image.type == kImageRGB)
+    return Limited(filter_text::kSimultaneousColours, filter_text::kGrayCounts,
+                   std::min(3 * possible, kListItems));
+  return Limited(filter_text::kSimultaneousGrays, filter_text::kGrayCounts, possible);
+}
+
+bool PaletteAlgorithmNeeded(const PDFImage& image, int palPalBits, int palMemBits) {
+  return image.type == kImageRGB ? palMemBits != 3 * palPalBits + 2 : palMemBits != palPalBits;
+}
+
+UINT CurveStepsLabel(int kind) {
+  if (kind == 0) return 0;
+  return kind == 1 ? filter_text::kCurveLevels : filter_text::kCurvePeriods;
+}
+
+void OpenFilterDialog(FilterKind kind, FilterSettings& settings, const PDFImage& image) {
+  switch (kind) {
+    case FilterKind::kPalette:
+      settings.PalPalBits = PossibleColoursList(image).openingLimit;
+      settings.PalMemBits = SimultaneousColoursList(image, settings.PalPalBits).openingLimit;
+      break;
+    case FilterKind::kColourDepth:
+      settings.ColDepthColors = std::min(settings.ColDepthColors, ColourDepthList(image).openingLimit);
+      break;
+    case FilterKind::kPal2RGBGray:
+      settings.RGBGrayColors =
+          std::min(settings.RGBGrayColors, RGBGrayList(image, settings.RGBGraytoRGB == 0).openingLimit);
+      break;
+    default:
+      break;
+  }
+}
+
+std::span<const char* const> DialogKeys(FilterKind kind) {
+  switch (kind) {
+    case FilterKind::kPalette:
+      return kPaletteKeys;
+    case FilterKind::kPal2RGBGray:
+      return kRGBGrayKeys;
+    case FilterKind::kColourDepth:
+      return kDepthKeys;
+    case FilterKind::kGray:
+      return kGrayKeys;
+    case FilterKind::kColourSeparation:
+      return kSeparationKeys;
+    case FilterKind::kMatrix:
+      return kMatrixKeys;
+    case FilterKind::kHalftone:
+      return kHalftoneKeys;
+    case FilterKind::kBright:
+      return kBrightKeys;
+  }
+  return {};
+}
+
+std::optional<ChoiceRange> ChooseInDialog(FilterSettings& settings, const PDFImage& image,
+                                          std::string_view key, int value) {
+  ChoiceRange range = FieldRange(key);
+  if (Is(key, "PalPalBits"))
+    range.high = PossibleColoursList(image).count - 1;
+  else if (Is(key, "PalMemBits"))
+    range.high = SimultaneousColoursList(image, settings.PalPalBits).count - 1;
+  else if (Is(key, "ColDepthColors"))
+    range.high = ColourDepthList(image).count - 1;
+  else if (Is(key, "RGBGrayColors"))
+    range.high = RGBGrayList(image, settings.RGBGraytoRGB == 0).count - 1;
+  else if (Is(key, "MatStdFilter"))
+    range.low = 0;  // a list selection, never "none"
+  if (value < range.low || value > range.high) return range;
+
+  const FilterKey* entry = FindFilterKey(key);
+  int& field = entry->value(settings);
+  if (Is(key, "PalPalBits")) {
+    field = value;
+    settings.PalMemBits = std::min(settings.PalMemBits, SimultaneousColoursList(image, value).count - 1);
+  } else if (Is(key, "MatStdFilter")) {
+    field = value;
+    settings.matrix = MatrixPresets()[static_cast<std::size_t>(value)];
+  } else if (Is(key, "MatDenominator") || Is(key, "MatBright")) {
+    EditMatrixField(settings, field, value);
+  } else if (Is(key, "BrightFilter")) {
+    field = value;
+    settings.BrightBright = settings.BrightContrast = settings.BrightLinear = settings.BrightTresholt = 0;
+    settings.BrightInvert = 0;
+  } else {
+    field = value;
+  }
+  return std::nullopt;
+}
+
+std::optional<ChoiceRange> ChooseMatrix(FilterSettings& settings, const int (&coefficients)[9]) {
+  for (int c : coefficients)
+    if (c < kMatrixCoefficientLow || c > kMatrixCoefficientHigh)
+      return ChoiceRange{kMatrixCoefficientLow, kMatrixCoefficientHigh};
+  for (int k = 0; k < 9; ++k) EditMatrixField(settings, settings.matrix.coefficients[k], coefficients[k]);
+  return std::nullopt;
+}

@@ -1,0 +1,79 @@
+// What each filter dialog offers for an image, and what it does with a choice: the lists limited by
+// the image, the fields' ranges, the presets. The dialogs and the command-line tool share these
+// rules, so that the tool accepts exactly what a dialog would offer.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "filters/filter_frame.h"
+#include "filters/filter_settings.h"
+#include "image/pdf_image.h"
+#include "platform/kernel/win_types.h"
+
+// Texts of the filter dialogs that the program sets itself.
+namespace filter_text {
+constexpr UINT kColourCounts = 600;  // "8|64|512|...|16777216"
+constexpr UINT kGrayCounts = 237;    // "2|4|8|...|256"
+constexpr UINT kPossibleColours = 601;
+constexpr UINT kSimultaneousColours = 602;
+constexpr UINT kPossibleGrays = 603;
+constexpr UINT kSimultaneousGrays = 604;
+constexpr UINT kDepthRGB = 605;
+constexpr UINT kDepthGray = 606;
+constexpr UINT kDepthPalette = 607;
+constexpr UINT kTargetColours = 608;
+constexpr UINT kTargetGrays = 609;
+constexpr UINT kMatrixPresets = 630;  // 630 to 634, each split at "|"
+constexpr int kMatrixPresetTexts = 5;
+constexpr UINT kCurveKinds = 700;    // "Identität|Poster|Rechteck|Dreieck|Sinus"
+constexpr UINT kCurveLevels = 701;   // "&Graustufen"
+constexpr UINT kCurvePeriods = 702;  // "&Perioden"
+}  // namespace filter_text
+
+// A list of a dialog for the image: its label, the text whose "|"-separated items it shows, how
+// many of them, and the highest index the dialog keeps of the stored one when it opens.
+struct DialogList {
+  UINT label;
+  UINT items;
+  int count;
+  int openingLimit;
+};
+
+// "ColDepthBox": all eight depths for RGB and gray images (opening at most at the image's depth),
+// up to the palette's effective depth for palette images.
+DialogList ColourDepthList(const PDFImage& image);
+// "Pal2RGBGrayBox": up to the effective depth of the image's palette, counted in colours or grays.
+DialogList RGBGrayList(const PDFImage& image, bool toRGB);
+// "PaletteBox": the possible colours (or grays) the image can hold, and the simultaneous ones for
+// the possible choice at list index possibleIndex.
+DialogList PossibleColoursList(const PDFImage& image);
+DialogList SimultaneousColoursList(const PDFImage& image, int possibleIndex);
+// Whether the palette dialog's algorithm buttons are enabled: false when the palette can hold every
+// possible colour.
+bool PaletteAlgorithmNeeded(const PDFImage& image, int palPalBits, int palMemBits);
+// The label of the bright dialog's steps field for a curve kind, 0 for the identity (unchanged).
+UINT CurveStepsLabel(int kind);
+
+// What a dialog does to the settings when it opens for the image: the palette dialog selects the
+// last item of both lists; the colour depth and RGB/gray dialogs limit their list index.
+void OpenFilterDialog(FilterKind kind, FilterSettings& settings, const PDFImage& image);
+
+// The keys a filter's dialog edits, in an order in which choosing them one after the other keeps
+// every choice (a curve kind first, since choosing it resets the sliders; a preset before the
+// fields).
+std::span<const char* const> DialogKeys(FilterKind kind);
+
+struct ChoiceRange {
+  int low;
+  int high;
+};
+// Makes a choice of the user in the open dialog, as the dialog makes it (a preset copies its
+// kernel, a curve kind resets the sliders, a field edit of the kernel drops the preset). A value
+// the dialog does not offer for the image changes nothing and gives the range it offers. key is one
+// of the DialogKeys other than "Matrix".
+std::optional<ChoiceRange> ChooseInDialog(FilterSettings& settings, const PDFImage& image,
+                                          std::string_view key, int value);
+// The nine coefficients typed into the matrix dialog's fields.
+std::optional<ChoiceRange> ChooseMatrix(FilterSettings& settings, const int (&coefficients)[9]);
