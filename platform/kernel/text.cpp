@@ -38,6 +38,8 @@ bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0
 
 }  // namespace
 
+char32_t DecodeUtf8(std::string_view text, std::size_t& i) { return NextCodePoint(text, i); }
+
 std::size_t Utf8Length(std::string_view text) {
   std::size_t n = 0;
   for (char c : text) n += IsContinuation(c) ? 0 : 1;

@@ -10,6 +10,9 @@
 std::size_t Utf8Length(std::string_view text);
 // The first maxChars characters of text (all of it when it is shorter).
 std::string Utf8Truncate(std::string_view text, std::size_t maxChars);
+// Decodes the code point at text[i] and advances i past it; a byte that does not begin a
+// well-formed sequence stands for itself.
+char32_t DecodeUtf8(std::string_view text, std::size_t& i);
 // Appends the UTF-8 form of one code point.
 void AppendUtf8(std::string& out, char32_t codePoint);
 

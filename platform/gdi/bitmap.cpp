@@ -1,0 +1,20 @@
+#include "platform/gdi/bitmap.h"
+
+#include <memory>
+#include <new>
+
+#include "platform/gdi/dc.h"
+#include "platform/gdi/gdi_object.h"
+
+Bitmap* MakeBitmap(int width, int height, PixelFormat format) {
+  if (width <= 0 || height <= 0) return nullptr;
+  try {
+    return AdoptObject(std::make_unique<Bitmap>(Surface(width, height, format)));
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
+  return dc ? MakeBitmap(width, height, dc->format) : nullptr;
+}

@@ -1,0 +1,23 @@
+// The GDI subset of the platform, all in one include for the program's own code.
+#pragma once
+
+#include "platform/gdi/bitmap.h"
+#include "platform/gdi/blit.h"
+#include "platform/gdi/brush.h"
+#include "platform/gdi/clipping.h"
+#include "platform/gdi/color.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/dc_state.h"
+#include "platform/gdi/device_caps.h"
+#include "platform/gdi/dib.h"
+#include "platform/gdi/draw_text.h"
+#include "platform/gdi/font.h"
+#include "platform/gdi/gdi_object.h"
+#include "platform/gdi/lines.h"
+#include "platform/gdi/mapping.h"
+#include "platform/gdi/palette.h"
+#include "platform/gdi/pen.h"
+#include "platform/gdi/shapes.h"
+#include "platform/gdi/stock_objects.h"
+#include "platform/gdi/sys_colors.h"
+#include "platform/gdi/text.h"
