@@ -4,11 +4,13 @@
 
 #include "app/base/options.h"
 #include "app/base/settings_location.h"
+#include "app/core/shell_state.h"
 #include "app/shell_settings.h"
 #include "filters/filter_settings.h"
 #include "formats/convert_settings.h"
 #include "image/pdf_image.h"
 #include "platform/kernel/settings_writer.h"
+#include "platform/user/window.h"
 #include "print/print_settings.h"
 
 namespace {
@@ -32,6 +34,8 @@ BOOL StartSubsystems() {
 void SaveSettings() {
   OpenSettingsWriter(ProgramSettings().file);
   for (auto owner = std::rbegin(kOwners); owner != std::rend(kOwners); ++owner) owner->exit();
+  // The main window's place is where it is now.
+  if (IsWindow(Shell().mainWindow)) GetWindowRect(Shell().mainWindow, &ProgramShellSettings().MainWindow);
   WriteShellSettings();
   CloseSettingsWriter();
 }

@@ -43,7 +43,8 @@ const char* FormatExtension(int format) {
 BOOL ReadConvertSettings() {
   const SettingsLocation& settings = ProgramSettings();
   for (const Key& key : kKeys)
-    ProgramConvertSettings().*key.field = GetPrivateProfileInt(settings.section, key.name, key.def, settings.file);
+    ProgramConvertSettings().*key.field =
+        GetPrivateProfileInt(settings.section, key.name, key.def, settings.file);
   g_tiffTexts = TiffTexts{"unknown", "unknown", kModuleName, "IBM-AT"};
   return TRUE;
 }

@@ -28,7 +28,7 @@ struct ConvertSettings {
 struct TiffTexts {
   std::string make;
   std::string model;
-  std::string software;      // the module name in capitals
+  std::string software;  // the module name in capitals
   std::string hostComputer;
 };
 

@@ -1,7 +1,12 @@
 #include "formats/image_formats.h"
 
-#include <iterator>
-
+#include "formats/bmp_reader.h"
+#include "formats/bmp_writer.h"
+#include "formats/file_names.h"
+#include "formats/header_readers.h"
+#include "formats/pcx_writer.h"
+#include "formats/tga_writer.h"
+#include "formats/tiff_writer.h"
 #include "platform/kernel/text.h"
 
 namespace {
@@ -19,19 +24,53 @@ ResultCode WritePDFFile(PDFImage& image, const std::string& target, const Conver
   return r != result::kOk ? r : SavePDF(image);
 }
 
+ResultCode WriteOS2Bitmap(PDFImage& image, const std::string& target, const ConvertSettings&) {
+  return PDF2BMP(image, target, 1);
+}
+
+ResultCode WriteWindowsBitmap(PDFImage& image, const std::string& target, const ConvertSettings&) {
+  return PDF2BMP(image, target, 0);
+}
+
+ResultCode WritePCXFile(PDFImage& image, const std::string& target, const ConvertSettings&) {
+  return PDF2PCX(image, target);
+}
+
+ResultCode WriteTIFFFile(PDFImage& image, const std::string& target, const ConvertSettings& settings) {
+  return PDF2TIF(image, target, !settings.ConvertMultiStrip, settings.ConvertMotorola,
+                 settings.ConvertExpanded);
+}
+
+ResultCode WriteTGAFile(PDFImage& image, const std::string& target, const ConvertSettings& settings) {
+  return PDF2TGA(image, target, !settings.ConvertPaletteBGR, settings.ConvertExpanded);
+}
+
+void SetBitmapProgressProc(ProgressProc proc) {
+  SetBMPReaderProgressProc(proc);
+  SetBMPWriterProgressProc(proc);
+}
+
 constexpr ImageFormat kFormats[] = {
-    {kFormatPDF, "PDF", ReadPDFFile, WritePDFFile, SetPDFProgressProc},
+    {kFormatPDF, "PDF", ReadPDFFile, WritePDFFile, SetPDFProgressProc, ReadPDFFacts},
+    {kFormatBMP, "BMP", BMP2PDF, WriteOS2Bitmap, SetBitmapProgressProc, ReadBMPFacts},
+    {kFormatDIB, "DIB", BMP2PDF, WriteWindowsBitmap, SetBitmapProgressProc, ReadBMPFacts},
+    {kFormatPCX, "PCX", nullptr, WritePCXFile, SetPCXWriterProgressProc, ReadPCXFacts},
+    {kFormatTIF, "TIF", nullptr, WriteTIFFFile, SetTIFFWriterProgressProc, ReadTIFFFacts},
+    {kFormatTGA, "TGA", nullptr, WriteTGAFile, SetTGAWriterProgressProc, ReadTGAFacts},
 };
 
 }  // namespace
 
 const ImageFormat* FormatOfName(std::string_view name) {
-  const auto dot = name.rfind('.');
-  const auto slash = name.find_last_of("/\\:");
-  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return nullptr;
-  const std::string extension = AnsiUpper(name.substr(dot + 1));
+  std::string extension;
+  if (GetExtension(extension, name) == name.size()) return nullptr;
+  return FormatOfExtension(extension);
+}
+
+const ImageFormat* FormatOfExtension(std::string_view extension) {
+  const std::string upper = AnsiUpper(extension);
   for (const ImageFormat& format : kFormats)
-    if (extension == format.extension) return &format;
+    if (upper == format.extension) return &format;
   return nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "app/base/progress.h"
 #include "app/base/result_code.h"
 #include "formats/convert_settings.h"
+#include "formats/file_facts.h"
 #include "image/pdf_image.h"
 
 struct ImageFormat {
@@ -20,9 +21,13 @@ struct ImageFormat {
   ResultCode (*write)(PDFImage& image, const std::string& target, const ConvertSettings& settings);
   // Installs the progress procedure of the reader and writer of this format.
   void (*setProgress)(ProgressProc proc);
+  // Reads the facts of a file from its header.
+  FactsReader readFacts;
 };
 
 // The format of a name's extension (compared without regard to case), or nullptr.
 const ImageFormat* FormatOfName(std::string_view name);
+// The format of an extension without its dot (compared without regard to case), or nullptr.
+const ImageFormat* FormatOfExtension(std::string_view extension);
 // The format of a save dialog index, or nullptr.
 const ImageFormat* FormatOfIndex(int index);

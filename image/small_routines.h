@@ -7,14 +7,14 @@
 
 #include "platform/kernel/win_types.h"
 
-int RoundUp(int a, int m);          // a if a mod m = 0, else a + m - (a mod m)
+int RoundUp(int a, int m);  // a if a mod m = 0, else a + m - (a mod m)
 LONG RoundUp32(LONG a, LONG m);
-int RoundDown(int a, int m);        // a - (a mod m)
-int RoundNearest(int a, int m);     // the nearer multiple of m; on a tie the upper one
-int HighestBit(LONG v);             // floor(log2 v), -1 for 0 (v >= 0)
+int RoundDown(int a, int m);     // a - (a mod m)
+int RoundNearest(int a, int m);  // the nearer multiple of m; on a tie the upper one
+int HighestBit(LONG v);          // floor(log2 v), -1 for 0 (v >= 0)
 int LimitValue(int v, int low, int high);
-int TruncToInt(double x);           // integer part, toward zero
-LONG RoundHalfAway(double x);       // halves rounded away from zero
+int TruncToInt(double x);      // integer part, toward zero
+LONG RoundHalfAway(double x);  // halves rounded away from zero
 
 // Field n (from 1) of a list whose fields are separated by sep ("8|64|512"); n <= 1 gives the
 // first field, a missing field an empty text.

@@ -1,5 +1,6 @@
 // What the shell sets up at start and other subsystems refer to: the main window (the owner of
-// result messages) and the files beside the program.
+// result messages), the files beside the program, the program's names, its accelerators, and
+// the three modeless windows that the message loop offers every message to.
 #pragma once
 
 #include <string>
@@ -9,6 +10,19 @@
 struct ShellState {
   HWND mainWindow = nullptr;
   std::string helpFile;  // the program's path with the extension HLP
+
+  HINSTANCE instance = nullptr;
+  HACCEL accelerators = nullptr;  // "TrevantAccel"
+  bool debugMode = false;         // started with "/DEBUG"
+  // Strings 100, 102, 103 and 101, each at most 40 characters.
+  std::string sectionName;  // the settings section
+  std::string title;        // the main window's title
+  std::string shortName;    // the name in document titles
+  std::string boxCaption;   // the caption of every message box
+  // The modeless windows, each nullptr while it does not exist.
+  HWND quickView = nullptr;
+  HWND overview = nullptr;
+  HWND watchBox = nullptr;
 };
 
 ShellState& Shell();

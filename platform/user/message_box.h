@@ -1,5 +1,7 @@
-// MessageBox. Until a window system runs, the box is the headless screen's: the caption and
-// text go to the standard error stream and the default button answers.
+// MessageBox: a modal box with the text, an icon and its buttons, owned by (and disabling) the
+// window given. While a desktop is open the box is a window of it; without one (the
+// command-line tool) the caption and text go to the standard error stream and the default
+// button answers.
 #pragma once
 
 #include <string_view>
@@ -32,11 +34,20 @@ constexpr int IDIGNORE = 5;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
+// The id of a message box's text control (its buttons have the ids of their answers).
+constexpr int kMessageBoxTextId = 0xFFFF;
+
+// Returns the button pressed. Esc and the close box answer IDCANCEL where the box has a Cancel
+// button, IDOK for a box with OK alone, and nothing otherwise.
 int MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT style);
 
 // The button a box of this style answers with when nobody presses one.
 int DefaultMessageBoxButton(UINT style);
 
-// Who shows message boxes: the window layer installs its own; tests install one that answers.
+// Who shows message boxes instead of the window system (tests install one that answers);
+// nullptr puts the window system's box back.
 using MessageBoxPresenter = int (*)(HWND owner, std::string_view text, std::string_view caption, UINT style);
 void SetMessageBoxPresenter(MessageBoxPresenter presenter);
+
+// The warning sound (the presenter's, if it has one).
+BOOL MessageBeep(UINT type);

@@ -123,8 +123,9 @@ TEST(EmulatorOptions, BadTextIsRefusedNamingTheFault) {
 
 TEST(EmulatorOptions, AnImageSetsTheBedAndExcludesBed) {
   const std::string path = TestPath("bed.pgm");
-  Bytes file{'P', '5', '\n', '#', ' ', 'b', 'e', 'd', '\n', '3', ' ', '2', '\n', '2', '5', '5', '\n'};
-  file.insert(file.end(), {1, 2, 3, 4, 5, 6});
+  const std::string header = "P5\n# bed\n3 2\n255\n";
+  Bytes file(header.begin(), header.end());
+  for (std::uint8_t value = 1; value <= 6; ++value) file.push_back(value);
   WriteFileBytes(path, file);
 
   const EmulatorOptionsResult parsed = ParseEmulatorOptions("image=" + path);

@@ -1,0 +1,123 @@
+#include "app/win_main.h"
+
+#include <string>
+
+#include "app/base/pump_messages.h"
+#include "app/base/settings_location.h"
+#include "app/core/cursors.h"
+#include "app/core/document_state.h"
+#include "app/core/shell_state.h"
+#include "app/core/watch_box.h"
+#include "app/core/window_rect.h"
+#include "app/debug_window.h"
+#include "app/main_window.h"
+#include "app/message_loop.h"
+#include "app/settings_owners.h"
+#include "app/shell_settings.h"
+#include "formats/file_names.h"
+#include "platform/kernel/debug_print.h"
+#include "platform/kernel/module.h"
+#include "platform/kernel/resources.h"
+#include "platform/kernel/text.h"
+#include "platform/user/user.h"
+
+namespace {
+
+constexpr int kNameLength = 40;
+constexpr UINT kSectionText = 100;
+constexpr UINT kCaptionText = 101;
+constexpr UINT kTitleText = 102;
+constexpr UINT kShortNameText = 103;
+constexpr UINT kDebugTitleText = 29001;
+constexpr UINT kSystemItemText = 29003;
+constexpr UINT kSystemInfoCommand = 6002;
+constexpr UINT kDiskInfoCommand = 6003;
+
+std::string Text(UINT number) {
+  std::string text;
+  LoadString(Shell().instance, number, text, kNameLength + 1);
+  return text;
+}
+
+// The program's path with another extension (the help file, the settings file).
+std::string ModuleFileWithExtension(std::string_view extension) {
+  std::string path;
+  GetModuleFileName(Shell().instance, path);
+  ReplaceExtension(path, extension);
+  return path;
+}
+
+bool CreateStartupDebugWindow() {
+  HWND window = CreateDebugWindow(Text(kDebugTitleText), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, nullptr, true);
+  if (!window) return false;
+  SetDebugSink(ShowDebugText);
+  SetClassWord(window, GCW_HCURSOR, reinterpret_cast<std::uintptr_t>(Cursors().stop));
+  ShowWindow(window, SW_SHOWMINNOACTIVE);
+  UpdateWindow(window);
+  return true;
+}
+
+bool CreateMainWindow(int showCommand) {
+  const RECT saved = ProgramShellSettings().MainWindow;
+  int x = CW_USEDEFAULT;
+  int y = CW_USEDEFAULT;
+  int cx = CW_USEDEFAULT;
+  int cy = CW_USEDEFAULT;
+  if (!IsEmptyRect(saved)) {
+    x = saved.left;
+    y = saved.top;
+    cx = saved.right - saved.left;
+    cy = saved.bottom - saved.top;
+    ClampWindowRect(x, y, cx, cy);
+  }
+  HWND window = CreateWindow("TrevantWndClass", Shell().title, WS_OVERLAPPEDWINDOW, x, y, cx, cy, nullptr, nullptr,
+                             Shell().instance, nullptr);
+  if (!window) return false;
+  Shell().mainWindow = window;
+  ShowWindow(window, showCommand);
+  UpdateWindow(window);
+  if (Shell().debugMode) {
+    InsertMenu(GetMenu(window), kDiskInfoCommand, MF_BYCOMMAND | MF_STRING, kSystemInfoCommand, Text(kSystemItemText));
+    DrawMenuBar(window);
+  }
+  return true;
+}
+
+// The application's start-up steps, in their order; the first that fails ends the start.
+bool StartApplication(HINSTANCE instance, int showCommand) {
+  ShellState& shell = Shell();
+  shell.instance = instance;
+  shell.accelerators = LoadAccelerators(instance, "TrevantAccel");
+  if (!LoadProgramCursors(instance)) return false;
+  shell.sectionName = Text(kSectionText);
+  shell.title = Text(kTitleText);
+  shell.shortName = Text(kShortNameText);
+  shell.boxCaption = Text(kCaptionText);
+  shell.quickView = shell.overview = shell.watchBox = nullptr;
+  Document() = DocumentState{};
+  shell.helpFile = ModuleFileWithExtension("HLP");
+  ResetProgressFormat();
+  ProgramShellSettings() = ShellSettings{};
+  ProgramSettings().section = shell.sectionName;
+  ProgramSettings().file = SettingsFilePath(shell.sectionName);
+  ReadShellSettings();
+  SetMessagePump(ShellPumpMessages);
+  if (shell.debugMode && !CreateStartupDebugWindow()) return false;
+  if (!StartSubsystems()) return false;
+  return CreateMainWindow(showCommand);
+}
+
+}  // namespace
+
+bool IsDebugCommandLine(std::string_view commandLine) { return lstrcmpi(commandLine, "/DEBUG") == 0; }
+
+int WinMain(HINSTANCE instance, HINSTANCE previous, std::string_view commandLine, int showCommand) {
+  if (previous) return 0;
+  Shell().debugMode = IsDebugCommandLine(commandLine);
+  if (!RegisterMainClass(instance) || !RegisterDebugClass(instance)) return 0;
+  if (!StartApplication(instance, showCommand)) return 0;
+  MSG message;
+  while (GetMessage(&message, nullptr, 0, 0)) HandleLoopMessage(message);
+  return static_cast<int>(message.wParam);
+}

@@ -1,0 +1,146 @@
+#include "formats/pcx_writer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "formats/file_guards.h"
+#include "formats/format_results.h"
+#include "formats/image_colours.h"
+#include "formats/image_walk.h"
+#include "formats/pcx_header.h"
+#include "formats/work_buffer.h"
+#include "image/line_packing.h"
+#include "image/small_routines.h"
+#include "platform/kernel/debug_print.h"
+
+namespace {
+
+constexpr int kPaddingLines = 16;
+constexpr int kHeaderColours = 16;
+constexpr int kLongestRun = 63;
+constexpr BYTE kRunMark = 0xC0;
+constexpr BYTE kPaletteMark = 0x0C;
+constexpr int kPaletteColours = 256;
+
+ProgressProc g_progress = DefaultProgress;
+
+struct PCXLayout {
+  int bitsPerPixel;
+  int planes;
+  int bytesPerLine;
+};
+
+PCXLayout LayoutFor(int depth, int width) {
+  if (depth == 1) return {1, 1, RoundUp(width, 16) / 8};
+  if (depth <= 4) return {1, 4, RoundUp(width, 16) / 8};
+  return {8, 1, RoundUp(width, 8)};
+}
+
+// The 16 colours of the default map: bit 3 intensity, bit 2 red, bit 1 green, bit 0 blue.
+RGBColour DefaultColour(int i) {
+  const int intensity = (i >> 3) & 1;
+  auto level = [&](int bit) { return static_cast<BYTE>((2 * ((i >> bit) & 1) + intensity) * 85); };
+  return {level(2), level(1), level(0)};
+}
+
+// The manual's run-length coding: a byte 0xC0 + k repeats the next byte k times (k up to 63); a
+// single byte below 0xC0 stands for itself. Returns the bytes written to out (at most 2n).
+std::size_t EncodeRuns(const BYTE* in, std::size_t n, BYTE* out) {
+  std::size_t o = 0;
+  for (std::size_t i = 0; i < n;) {
+    const BYTE value = in[i];
+    std::size_t k = 1;
+    while (i + k < n && k < kLongestRun && in[i + k] == value) ++k;
+    if (k > 1 || value >= kRunMark) out[o++] = static_cast<BYTE>(kRunMark + k);
+    out[o++] = value;
+    i += k;
+  }
+  return o;
+}
+
+// Rows that pad the height to a multiple of 16: all bits set, coded as one stream.
+void WriteFillerRows(int rows, int rowBytes) {
+  std::vector<BYTE> row;
+  for (int i = 0; i < rowBytes / kLongestRun; ++i) row.insert(row.end(), {0xFF, 0xFF});
+  if (rowBytes % kLongestRun != 0)
+    row.insert(row.end(), {static_cast<BYTE>(kRunMark + rowBytes % kLongestRun), 0xFF});
+  for (int i = 0; i < rows; ++i) OutWrite(row.data(), static_cast<UINT>(row.size()));
+}
+
+}  // namespace
+
+void SetPCXWriterProgressProc(ProgressProc progress) { g_progress = progress ? progress : DefaultProgress; }
+
+ResultCode PDF2PCX(PDFImage& image, const std::string& name) {
+  DebugPrint("PDF2PCX: Converting to %s \n", name);
+  if (image.state != kPDFComplete) return format_result::kImageNotComplete;
+  const int depth = image.bits * image.planes;
+  if (depth > 8) return format_result::kTooManyColours;
+
+  const int width = image.width;
+  const int height = image.height;
+  const PCXLayout layout = LayoutFor(depth, width);
+  const auto bytesPerLine = static_cast<std::size_t>(layout.bytesPerLine);
+  const std::vector<RGBColour> colours = ImageColours(image);
+
+  OutputFile out;
+  if (!out.Create(name)) return format_result::kNotCreated;
+  WorkBuffer bytes(layout.bitsPerPixel == 8 ? layout.bytesPerLine : 0);
+  WorkBuffer zeroPlane(layout.planes > depth ? layout.bytesPerLine : 0);
+  WorkBuffer coded(static_cast<DWORD>(2 * layout.planes * layout.bytesPerLine));
+  if ((layout.bitsPerPixel == 8 && !bytes) || (layout.planes > depth && !zeroPlane) || !coded)
+    return format_result::kNoMemory;
+
+  PCXHeader header;
+  header.bitsPerPixel = static_cast<BYTE>(layout.bitsPerPixel);
+  header.xMax = static_cast<WORD>(width - 1);
+  header.yMax = static_cast<WORD>(height - 1);
+  header.hRes = static_cast<WORD>(image.xRes);
+  header.vRes = static_cast<WORD>(image.yRes);
+  for (int i = 0; i < kHeaderColours; ++i) header.colourMap[static_cast<std::size_t>(i)] = DefaultColour(i);
+  if (colours.size() <= kHeaderColours) std::copy(colours.begin(), colours.end(), header.colourMap.begin());
+  header.planes = static_cast<BYTE>(layout.planes);
+  header.bytesPerLine = static_cast<WORD>(layout.bytesPerLine);
+  header.paletteInfo = image.type == kImageRGB ? 0 : image.type == kImageGray ? 2 : 1;
+  header.paddedHeight = static_cast<WORD>(RoundUp(height, kPaddingLines));
+  BYTE headerBytes[kPCXHeaderBytes];
+  EncodePCXHeader(header, headerBytes);
+  OutWrite(headerBytes, kPCXHeaderBytes);
+  if (OutFailed()) return format_result::kWriteFailed;
+
+  const int planeBytes = PlaneBytes(width);
+  const ResultCode r = WalkImage(image, [&](PDFImage& window) -> ResultCode {
+    for (int y = window.firstLine; y <= window.lastLine; ++y) {
+      const BYTE* line = WindowLine(window, y - window.firstLine);
+      std::size_t n = 0;
+      if (layout.bitsPerPixel == 8) {
+        PlanesToChunky8(line, bytes.data(), width, depth, false);
+        n = EncodeRuns(bytes.data(), bytesPerLine, coded.data());
+      } else {
+        for (int p = 0; p < layout.planes; ++p) {
+          const BYTE* plane = p < depth ? line + p * planeBytes : zeroPlane.data();
+          n += EncodeRuns(plane, bytesPerLine, coded.data() + n);
+        }
+      }
+      OutWrite(coded.data(), static_cast<UINT>(n));
+      if (OutFailed()) return format_result::kWriteFailed;
+      if (const ResultCode p = ReportLine(g_progress, y, height)) return p;
+    }
+    return result::kOk;
+  });
+  if (r != result::kOk) return r;
+
+  WriteFillerRows(RoundUp(height, kPaddingLines) - height, layout.planes * layout.bytesPerLine);
+  if (colours.size() > kHeaderColours) {
+    std::vector<BYTE> palette(1 + 3 * kPaletteColours, 0);
+    palette[0] = kPaletteMark;
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+      palette[1 + 3 * i] = colours[i].red;
+      palette[2 + 3 * i] = colours[i].green;
+      palette[3 + 3 * i] = colours[i].blue;
+    }
+    OutWrite(palette.data(), static_cast<UINT>(palette.size()));
+  }
+  if (OutFailed()) return format_result::kWriteFailed;
+  return out.Close() ? result::kOk : format_result::kCloseFailed;
+}

@@ -1,0 +1,24 @@
+// The facts of a PDF file come from its header, read by the image store.
+#include "formats/header_readers.h"
+#include "image/pdf_image.h"
+
+FactsReading ReadPDFFacts(const std::string& name) {
+  PDFImage image;
+  if (OpenPDF(image, name) != result::kOk) {
+    ClosePDF(image);
+    return FactsMessage(facts_text::kOpenFailed);
+  }
+  static constexpr UINT kKinds[] = {facts_text::kRGB, facts_text::kGray, facts_text::kPalette};
+  const int depth = image.bits * image.planes;
+  FactsReading reading;
+  FileFacts& facts = reading.facts;
+  facts.width = image.width;
+  facts.height = image.height;
+  facts.xRes = image.xRes;
+  facts.yRes = image.yRes;
+  facts.colours = PowerOfTwo(static_cast<std::uint64_t>(depth));
+  facts.kindText = KindText(image.type >= 0 && image.type <= 2 ? kKinds[image.type] : 0);
+  facts.bitmapSize = FactProduct({(image.width + 7) / 8, image.height, image.bits, image.planes});
+  ClosePDF(image);
+  return reading;
+}

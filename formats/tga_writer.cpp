@@ -1,0 +1,159 @@
+#include "formats/tga_writer.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "formats/file_guards.h"
+#include "formats/format_results.h"
+#include "formats/image_colours.h"
+#include "formats/image_walk.h"
+#include "formats/tga_header.h"
+#include "formats/work_buffer.h"
+#include "image/line_packing.h"
+#include "image/small_routines.h"
+
+namespace {
+
+constexpr int kMapEntries = 256;
+constexpr int kMapEntryBytes = 3;
+
+ProgressProc g_progress = DefaultProgress;
+
+struct PixelFormat {
+  BYTE imageType;
+  int bytesPerPixel;
+  BYTE attributeBits;
+  int colourBits;  // bits per colour written (RGB), or of the gray level
+};
+
+PixelFormat FormatFor(const PDFImage& image, int expanded) {
+  const int depth = image.bits * image.planes;
+  if (image.type == kImagePalette) return {kTGAColourMapped, 1, 0, 8};
+  // Gray levels in true-colour type 2 with 8-bit pixels are refused by TGA readers; the
+  // black-and-white type holds the same bytes.
+  if (image.type == kImageGray) return {kTGABlackAndWhite, 1, 0, 8};
+  if (expanded) return {kTGATrueColour, 3, 0, 8};
+  return depth / 3 >= 6 ? PixelFormat{kTGATrueColour, 4, 8, 8} : PixelFormat{kTGATrueColour, 2, 1, 5};
+}
+
+// Bit replication of every n-bit value to c bits: the value repeated from the top bit down, so
+// that 0 stays 0 and the largest value becomes the largest c-bit value (3 bits 101 to 8 bits
+// 10110110).
+std::array<BYTE, 256> ExpansionTable(int n, int c) {
+  std::array<BYTE, 256> table{};
+  for (int v = 0; v < (1 << n); ++v) {
+    int byte = v << (8 - n);
+    for (int i = 0; i < 8 / n; ++i) byte |= byte >> n;
+    table[static_cast<std::size_t>(v)] = static_cast<BYTE>((byte & 0xFF) >> (8 - c));
+  }
+  return table;
+}
+
+}  // namespace
+
+void SetTGAWriterProgressProc(ProgressProc progress) { g_progress = progress ? progress : DefaultProgress; }
+
+ResultCode PDF2TGA(PDFImage& image, const std::string& name, int paletteRGB, int expanded) {
+  if (image.state != kPDFComplete) return format_result::kImageNotComplete;
+  const int depth = image.bits * image.planes;
+  if (image.type != kImageRGB && depth > 8) return format_result::kTooManyColours;
+
+  const int width = image.width;
+  const int height = image.height;
+  const bool rgb = image.type == kImageRGB;
+  const int bitsPerColour = rgb ? depth / 3 : depth;
+  const PixelFormat format = FormatFor(image, expanded);
+  const auto rowBytes = static_cast<DWORD>(width) * static_cast<DWORD>(format.bytesPerPixel);
+  const std::uint64_t fileSize = kTGAHeaderBytes +
+                                 static_cast<std::uint64_t>(rowBytes) * static_cast<std::uint64_t>(height) +
+                                 (image.type == kImagePalette ? kMapEntries * kMapEntryBytes : 0);
+  if (fileSize > kLargestOutputFile) return format_result::kWriteFailed;
+
+  OutputFile out;
+  if (!out.Create(name)) return format_result::kNotCreated;
+  const auto groupWidth = static_cast<DWORD>(RoundUp(width, 8));
+  // The converters fill whole groups of 8 pixels, also in a row of one byte per pixel.
+  WorkBuffer row(std::max(rowBytes, groupWidth));
+  WorkBuffer components(3 * groupWidth);
+  if (!row || !components) return format_result::kNoMemory;
+
+  TGAHeader header;
+  header.imageType = format.imageType;
+  header.width = static_cast<WORD>(width);
+  header.height = static_cast<WORD>(height);
+  header.pixelDepth = static_cast<BYTE>(8 * format.bytesPerPixel);
+  header.descriptor = static_cast<BYTE>(format.attributeBits | kTGATopLeft);
+  std::vector<BYTE> head(kTGAHeaderBytes, 0);
+  if (image.type == kImagePalette) {
+    header.colourMapType = 1;
+    header.colourMapLength = kMapEntries;
+    header.colourMapEntryBits = 8 * kMapEntryBytes;
+    head.resize(kTGAHeaderBytes + kMapEntries * kMapEntryBytes, 0);
+    const std::vector<RGBColour> palette = ImagePalette(image);
+    for (std::size_t i = 0; i < palette.size() && i < kMapEntries; ++i) {
+      BYTE* entry = head.data() + kTGAHeaderBytes + i * kMapEntryBytes;
+      entry[0] = paletteRGB ? palette[i].red : palette[i].blue;
+      entry[1] = palette[i].green;
+      entry[2] = paletteRGB ? palette[i].blue : palette[i].red;
+    }
+  }
+  EncodeTGAHeader(header, head.data());
+  OutWrite(head.data(), static_cast<UINT>(head.size()));
+  if (OutFailed()) return format_result::kWriteFailed;
+
+  const std::array<BYTE, 256> expand = ExpansionTable(bitsPerColour, format.colourBits);
+  // The colour groups of an RGB line lie plane after plane: blue, then green, then red.
+  const int groupBytes = bitsPerColour * PlaneBytes(width);
+  BYTE* blue = components.data();
+  BYTE* green = blue + groupWidth;
+  BYTE* red = green + groupWidth;
+  const int c = format.colourBits;
+
+  const ResultCode r = WalkImage(image, [&](PDFImage& window) -> ResultCode {
+    for (int y = window.firstLine; y <= window.lastLine; ++y) {
+      if (const ResultCode p = ReportLine(g_progress, y, height)) return p;
+      const BYTE* line = WindowLine(window, y - window.firstLine);
+      BYTE* o = row.data();
+      if (!rgb) {
+        PlanesToChunky8(line, o, width, depth, false);
+        if (image.type == kImageGray)
+          for (int x = 0; x < width; ++x) o[x] = expand[o[x]];
+      } else {
+        PlanesToChunky8(line, blue, width, bitsPerColour, false);
+        PlanesToChunky8(line + groupBytes, green, width, bitsPerColour, false);
+        PlanesToChunky8(line + 2 * groupBytes, red, width, bitsPerColour, false);
+        switch (format.bytesPerPixel) {
+          case 2:
+            for (int x = 0; x < width; ++x) {
+              const unsigned pixel =
+                  (unsigned{expand[red[x]]} << (2 * c)) | (unsigned{expand[green[x]]} << c) | expand[blue[x]];
+              o[2 * x] = static_cast<BYTE>(pixel);
+              o[2 * x + 1] = static_cast<BYTE>(pixel >> 8);
+            }
+            break;
+          case 3:
+            for (int x = 0; x < width; ++x) {
+              o[3 * x] = expand[blue[x]];
+              o[3 * x + 1] = expand[green[x]];
+              o[3 * x + 2] = expand[red[x]];
+            }
+            break;
+          default:
+            for (int x = 0; x < width; ++x) {
+              o[4 * x] = expand[blue[x]];
+              o[4 * x + 1] = expand[green[x]];
+              o[4 * x + 2] = expand[red[x]];
+              o[4 * x + 3] = 0;
+            }
+            break;
+        }
+      }
+      OutWrite(row.data(), rowBytes);
+      if (OutFailed()) return format_result::kWriteFailed;
+    }
+    return result::kOk;
+  });
+  if (r != result::kOk) return r;
+  return out.Close() ? result::kOk : format_result::kCloseFailed;
+}

@@ -1,0 +1,163 @@
+// The facts of a TIFF file, from the walk of its chain of image file directories (TIFF 6.0
+// Section 2); a later directory overrides what an earlier one set.
+#include <unordered_set>
+#include <vector>
+
+#include "formats/byte_order.h"
+#include "formats/drive_routines.h"
+#include "formats/file_guards.h"
+#include "formats/header_readers.h"
+#include "image/small_routines.h"
+
+namespace {
+
+constexpr WORD kShort = 3;
+constexpr WORD kLong = 4;
+constexpr WORD kRational = 5;
+constexpr UINT kEntryBytes = 12;
+constexpr int kCentimetre = 3;
+constexpr double kResolutionLimit = 65536.0;
+
+struct TiffFields {
+  std::int64_t width = 0;
+  std::int64_t height = 0;
+  double xResolution = 0.0;
+  double yResolution = 0.0;
+  int resolutionUnit = 2;
+  int bitsPerSample = 1;
+  int perSampleBits[3] = {0, 0, 0};
+  int samplesPerPixel = 1;
+  int photometric = 1;
+};
+
+class DirectoryWalk {
+ public:
+  DirectoryWalk(ByteOrder order, std::int64_t fileLength) : order_(order), length_(fileLength) {}
+
+  // Reads the directory at offset; false when its count, entries or next offset cannot be read.
+  bool Read(DWORD offset, TiffFields& fields, DWORD& next) {
+    if (length_ < 6 || offset > length_ - 6) return false;
+    InSeek(static_cast<LONG>(offset));
+    BYTE count[2];
+    InRead(count, 2);
+    if (InFailed()) return false;
+    std::vector<BYTE> entries(GetWord(count, order_) * std::size_t{kEntryBytes});
+    if (!entries.empty()) InRead(entries.data(), static_cast<UINT>(entries.size()));
+    BYTE nextOffset[4];
+    InRead(nextOffset, 4);
+    if (InFailed()) return false;
+    next = GetLong(nextOffset, order_);
+    for (std::size_t at = 0; at < entries.size(); at += kEntryBytes) Take(&entries[at], fields);
+    return true;
+  }
+
+ private:
+  // Values stored elsewhere are read only where the file holds them, so a stray offset leaves
+  // the value as it was and the stream fit for the rest of the walk.
+  bool ReadAt(DWORD offset, BYTE* out, UINT count) {
+    if (std::int64_t{offset} + count > length_) return false;
+    InSeek(static_cast<LONG>(offset));
+    InRead(out, count);
+    return !InFailed();
+  }
+
+  // A zero denominator gives no resolution, like a file without the entry.
+  void ReadRational(DWORD offset, double& value) {
+    BYTE rational[8];
+    if (!ReadAt(offset, rational, 8)) return;
+    const DWORD denominator = GetLong(rational + 4, order_);
+    value = denominator == 0 ? 0.0 : static_cast<double>(GetLong(rational, order_)) / denominator;
+  }
+
+  void Take(const BYTE* entry, TiffFields& f) {
+    const WORD tag = GetWord(entry, order_);
+    const WORD type = GetWord(entry + 2, order_);
+    const DWORD count = GetLong(entry + 4, order_);
+    const BYTE* value = entry + 8;
+    const WORD shortValue = GetWord(value, order_);
+    const DWORD longValue = GetLong(value, order_);
+    const bool single = count == 1;
+    switch (tag) {
+      case 256:
+      case 257:
+        if (single && (type == kShort || type == kLong))
+          (tag == 256 ? f.width : f.height) = type == kShort ? shortValue : longValue;
+        break;
+      case 258:
+        if (type == kShort && single) f.bitsPerSample = shortValue;
+        if (type == kShort && count == 3) {
+          BYTE bits[6];
+          if (ReadAt(longValue, bits, 6))
+            for (int i = 0; i < 3; ++i) f.perSampleBits[i] = GetWord(bits + 2 * i, order_);
+        }
+        break;
+      case 262:
+        if (single && type == kShort) f.photometric = shortValue;
+        break;
+      case 277:
+        if (single && type == kShort) f.samplesPerPixel = shortValue;
+        break;
+      case 282:
+      case 283:
+        if (single && type == kRational) ReadRational(longValue, tag == 282 ? f.xResolution : f.yResolution);
+        break;
+      case 296:
+        if (single && type == kShort) f.resolutionUnit = shortValue;
+        break;
+    }
+  }
+
+  ByteOrder order_;
+  std::int64_t length_;
+};
+
+int Dpi(double value, int unit) {
+  const double dpi = unit == kCentimetre ? value * 2.54 : value;
+  if (!(dpi < kResolutionLimit)) return 0;
+  return FactResolution(
+      static_cast<std::uint64_t>(unit == kCentimetre ? RoundHalfAway(dpi) : TruncToInt(dpi)));
+}
+
+}  // namespace
+
+FactsReading ReadTIFFFacts(const std::string& name) {
+  const std::int64_t length = GetFileSize(name);
+  InputFile in;
+  if (!in.Open(name)) return FactsMessage(facts_text::kOpenFailed);
+  BYTE header[8];
+  InRead(header, 8);
+  if (InFailed()) return FactsMessage(facts_text::kReadFailed);
+  ByteOrder order;
+  if (header[0] == 'I' && header[1] == 'I')
+    order = ByteOrder::kLittleEndian;
+  else if (header[0] == 'M' && header[1] == 'M')
+    order = ByteOrder::kBigEndian;
+  else
+    return FactsMessage(facts_text::kNotTIFF);
+  DWORD offset = GetLong(header + 4, order);
+  if (offset == 0) return FactsMessage(facts_text::kNoTIFFImages);
+
+  TiffFields f;
+  DirectoryWalk walk(order, length);
+  // A chain that leads back to a directory already read has shown all it holds: the walk ends
+  // there as it would at a next offset of 0.
+  std::unordered_set<DWORD> seen;
+  while (offset != 0 && seen.insert(offset).second) {
+    if (!walk.Read(offset, f, offset)) return FactsMessage(facts_text::kTIFFUnreadable);
+  }
+
+  const int colourBits =
+      f.samplesPerPixel == 3 ? f.perSampleBits[0] + f.perSampleBits[1] + f.perSampleBits[2] : f.bitsPerSample;
+  FactsReading reading;
+  FileFacts& facts = reading.facts;
+  facts.width = f.width;
+  facts.height = f.height;
+  facts.xRes = Dpi(f.xResolution, f.resolutionUnit);
+  facts.yRes = Dpi(f.yResolution, f.resolutionUnit);
+  facts.colours = PowerOfTwo(static_cast<std::uint64_t>(colourBits));
+  facts.kindText = KindText(f.samplesPerPixel == 3 ? facts_text::kRGB
+                            : f.photometric == 3   ? facts_text::kPalette
+                                                   : facts_text::kGray);
+  facts.bitmapSize = FactProduct({(facts.width + 7) / 8, colourBits, facts.height});
+  return reading;
+}

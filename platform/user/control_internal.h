@@ -1,0 +1,35 @@
+// Inside the window layer: what the standard controls share.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/kernel/win_types.h"
+#include "platform/user/window_internal.h"
+
+// A control's state lives beside its window record, made when it is first asked for.
+template <class State>
+State& ControlState(HWND window) {
+  HWND__* w = Live(window);
+  if (!w->extension) w->extension = std::make_unique<State>();
+  return static_cast<State&>(*w->extension);
+}
+
+// WM_COMMAND to the parent: wParam the id, LOWORD(lParam) the control's word, HIWORD the code.
+void NotifyParent(HWND control, WORD code);
+// Prepares a control's DC: the system font, window text on the window colour.
+void PrepareControlDC(HDC dc);
+// The controls of a dialog's group: from the control with WS_GROUP at or before it up to the
+// next control with WS_GROUP.
+std::vector<HWND> GroupOf(HWND control);
+
+// The drop-down list of a combo box tells its combo box what the user did with this message
+// (wParam an LBN_ code) instead of notifying a parent.
+constexpr UINT kListNotifyCombo = WM_USER + 0x100;
+// Tells a list box which combo box it serves.
+void AttachListToCombo(HWND list, HWND combo);
+
+// The entries LB_DIR adds for a pattern in the current directory: files matching it (DOS
+// wildcards, ignoring case) as they are named, "[NAME]" for directories and "[-x-]" for drives,
+// as the attributes ask. Files come sorted, then directories, then drives.
+std::vector<std::string> DirectoryEntries(std::string_view pattern, UINT attributes);

@@ -1,0 +1,23 @@
+// The window system of the platform, all in one include for the program's own code.
+#pragma once
+
+#include "platform/user/accelerator.h"
+#include "platform/user/caret.h"
+#include "platform/user/controls.h"
+#include "platform/user/cursor.h"
+#include "platform/user/def_window_proc.h"
+#include "platform/user/dialog.h"
+#include "platform/user/dialog_items.h"
+#include "platform/user/focus.h"
+#include "platform/user/keyboard.h"
+#include "platform/user/menu.h"
+#include "platform/user/message_box.h"
+#include "platform/user/message_queue.h"
+#include "platform/user/messages.h"
+#include "platform/user/painting.h"
+#include "platform/user/rect.h"
+#include "platform/user/scroll_bars.h"
+#include "platform/user/system_metrics.h"
+#include "platform/user/window.h"
+#include "platform/user/window_class.h"
+#include "platform/user/winhelp.h"

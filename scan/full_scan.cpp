@@ -1,0 +1,71 @@
+#include "scan/full_scan.h"
+
+#include "app/base/options.h"
+#include "app/core/document_state.h"
+#include "app/core/message_boxes.h"
+#include "app/core/watch_box.h"
+#include "scan/scan_settings.h"
+#include "scan/scan_setup.h"
+#include "scan/scan_start.h"
+#include "scanner/scan_watch.h"
+#include "scanner/scanner_state.h"
+
+namespace {
+
+constexpr UINT kTooWide = 502;  // "Der Scanner kann maximal 4096 Pixel pro Zeile verarbeiten. ..."
+constexpr UINT kRefused = 498;  // "Fehler bei der Einstellung des Scanners."
+constexpr int kBufferPercent = 50;
+constexpr int kColour = 1;
+
+void CloseDocumentRecord() {
+  DocumentState& document = Document();
+  ClosePDF(document.image);
+  document.documentName.clear();
+  document.step = 0;
+}
+
+DocumentDiscard g_discard = CloseDocumentRecord;
+
+}  // namespace
+
+void SetDocumentDiscard(DocumentDiscard discard) { g_discard = discard ? discard : CloseDocumentRecord; }
+
+int FullScan(HWND dialog) {
+  SetScanOwner(dialog);
+  if (!ConnectForScan(ProgramOptions().InitScannerBeforeFullScan)) return 0;
+  switch (SetupFullScan()) {
+    case FullSetup::kSent:
+      break;
+    case FullSetup::kTooWide:
+      CloseWatchBox(dialog);
+      ShowMessage(dialog, kTooWide);
+      return 0;
+    case FullSetup::kRefused:
+      CloseWatchBox(dialog);
+      ShowMessage(dialog, kRefused);
+      return 0;
+  }
+
+  g_discard();
+  const ScanSettings& s = ProgramScanSettings();
+  const ScannerSetup& q = RequestedSetup();
+  PDFImage& image = Document().image;
+  // The image carries the dialog's resolution: a zoom above 100 % enlarges it.
+  image.width = q.width;
+  image.height = q.height;
+  image.xRes = s.resolutionX;
+  image.yRes = s.resolutionY;
+  image.bits = s.dataFormat;
+  const bool colour = s.colour == kColour;
+  image.type = colour ? kImageRGB : kImageGray;
+  image.planes = colour ? 3 : 1;
+  image.compression = kCompressRunLength;
+  if (!CreateScanImage(image)) return 1;
+
+  const BOOL complete = RunTransfer(image, kBufferPercent);
+  // The stored form of a line: one bit per sample plane.
+  image.planes *= image.bits;
+  image.bits = 1;
+  if (complete) CloseWatchBox(dialog);
+  return 1;
+}

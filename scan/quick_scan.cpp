@@ -1,0 +1,54 @@
+#include "scan/quick_scan.h"
+
+#include "app/base/options.h"
+#include "app/core/message_boxes.h"
+#include "app/core/watch_box.h"
+#include "scan/scan_setup.h"
+#include "scan/scan_start.h"
+#include "scanner/scan_watch.h"
+#include "scanner/scanner_state.h"
+
+namespace {
+
+constexpr UINT kRefused = 498;  // "Fehler bei der Einstellung des Scanners."
+constexpr int kBufferPercent = 25;
+
+}  // namespace
+
+QuickScanState& QuickScanImage() {
+  static QuickScanState state;
+  return state;
+}
+
+void QuickScan(HWND dialog) {
+  SetScanOwner(dialog);
+  if (!ConnectForScan(ProgramOptions().InitScannerBeforeQuickScan)) return;
+  if (!SetupQuickScan()) {
+    CloseWatchBox(dialog);
+    ShowMessage(dialog, kRefused);
+    return;
+  }
+
+  const ScannerSetup& q = RequestedSetup();
+  QuickScanState& quick = QuickScanImage();
+  PDFImage& image = quick.image;
+  image.width = q.width;
+  image.height = q.height;
+  image.xRes = q.zoomX * q.resolutionX / 100;
+  image.yRes = q.zoomY * q.resolutionY / 100;
+  image.bits = 1;
+  const bool gray = q.colour == 0;
+  image.type = gray ? kImageGray : kImageRGB;
+  image.planes = gray ? 1 : 3;
+  image.compression = kCompressRunLength;
+  if (!CreateScanImage(image) || !RunTransfer(image, kBufferPercent)) return;
+  CloseWatchBox(dialog);
+  quick.imagePresent = true;
+}
+
+void ReleaseQuickScanImage() {
+  QuickScanState& quick = QuickScanImage();
+  ReleasePDFBuffer(quick.image);
+  ClosePDF(quick.image);
+  quick.imagePresent = false;
+}

@@ -1,0 +1,65 @@
+#include "scan/scan_start.h"
+
+#include <string>
+
+#include "app/core/message_boxes.h"
+#include "app/core/result_messages.h"
+#include "app/core/watch_box.h"
+#include "scanner/scan_connect.h"
+#include "scanner/scan_failure.h"
+#include "scanner/scan_transfer.h"
+#include "scanner/scan_watch.h"
+#include "scanner/scanner_state.h"
+
+namespace {
+
+constexpr UINT kInitFailed = 493;    // "Fehler bei der Initialisierung des Scanners."
+constexpr UINT kCreateFailed = 119;  // "Fehler beim Anlegen der Datei\n%s."
+constexpr UINT kGreenPass = 233;     // "GRÜN:  Zeile %d von %d"
+constexpr UINT kRedPass = 232;       // "ROT:  Zeile %d von %d"
+constexpr UINT kBluePass = 234;      // "BLAU:  Zeile %d von %d"
+constexpr int kProgressStep = 10;
+constexpr LONG kMemoryReserve = 16384;
+constexpr std::uint8_t kColourPageByPage = 1;
+
+}  // namespace
+
+BOOL ConnectForScan(int initBefore) {
+  if (ScanConnect(FALSE, initBefore == 0)) return TRUE;
+  CloseWatchBox(ScanOwner());
+  ShowMessage(ScanOwner(), kInitFailed);
+  return FALSE;
+}
+
+BOOL CreateScanImage(PDFImage& image) {
+  ShowPleaseWait();
+  const ResultCode r = CreatePDF(image, "");
+  if (r == result::kOk) return TRUE;
+  const std::string scanFile = image.name;
+  CloseWatchBox(ScanOwner());
+  ShowMessage(ScanOwner(), kCreateFailed, scanFile);
+  ShowResult(r, scanFile, scanFile);
+  return FALSE;
+}
+
+BOOL RunTransfer(PDFImage& image, int percent) {
+  const int lines = PDFMemAvail(image, image.height, percent, 0, kMemoryReserve);
+  ResultCode r;
+  if (RequestedSetup().colour == kColourPageByPage) {
+    SetProgressFormat(kGreenPass, kProgressStep);
+    r = FillPDF(image, lines, ScanGreenProducer);
+    if (r == result::kOk) {
+      SetProgressFormat(kRedPass, kProgressStep);
+      r = UpdatePDF(image, ScanRedModifier);
+    }
+    if (r == result::kOk) {
+      SetProgressFormat(kBluePass, kProgressStep);
+      r = UpdatePDF(image, ScanBlueModifier);
+    }
+  } else {
+    r = FillPDF(image, lines, ScanLineProducer);
+  }
+  if (r == result::kOk) return TRUE;
+  ScanFailed(image, r);
+  return FALSE;
+}

@@ -1,0 +1,37 @@
+#include "scanner/scan_failure.h"
+
+#include <string>
+
+#include "app/core/message_boxes.h"
+#include "app/core/result_messages.h"
+#include "app/core/watch_box.h"
+#include "platform/kernel/files.h"
+#include "scanner/scan_transfer.h"
+#include "scanner/scan_watch.h"
+#include "scanner/scanner_state.h"
+
+namespace {
+
+constexpr UINT kScanError = 499;   // "Fehler beim Scannen."
+constexpr UINT kWriteError = 123;  // "Fehler beim Schreiben auf die Datei\n%s."
+
+}  // namespace
+
+void ScanFailed(PDFImage& image, ResultCode r) {
+  const std::string scanFile = image.name;
+  CloseWatchBox(ScanOwner());
+  ReleasePDFBuffer(image);
+  ClosePDF(image);
+  const bool cancelled = r >= result::kStep1 && r % 100 == scan_code::kCancelled;
+  if (!cancelled) {
+    if (r >= result::kStep1 && r < result::kStep2) {
+      ShowMessage(ScanOwner(), kScanError);
+    } else {
+      ShowMessage(ScanOwner(), kWriteError, scanFile);
+      ShowResult(r, scanFile, scanFile);
+    }
+  }
+  RemoveFile(scanFile);
+  // Blocks may still be on their way, or the scanner may still be scanning.
+  Connection().linkOpened = false;
+}

@@ -1,0 +1,35 @@
+#include "scanner/scan_watch.h"
+
+#include <string>
+
+#include "app/core/watch_box.h"
+#include "platform/kernel/module.h"
+#include "platform/kernel/resources.h"
+#include "platform/user/dialog_items.h"
+#include "scanner/scanner_state.h"
+
+namespace {
+
+constexpr int kWatchTextLength = 81;
+
+HWND g_owner = nullptr;
+ProgressProc g_display = WatchProgress;
+
+}  // namespace
+
+void SetScanOwner(HWND owner) { g_owner = owner; }
+HWND ScanOwner() { return g_owner; }
+
+void ShowWatchText(UINT textNumber) {
+  const HWND box = WatchBoxWindow();
+  if (!box) return;
+  std::string text;
+  LoadString(ProgramInstance(), textNumber, text, kWatchTextLength);
+  SetDlgItemText(box, kWatchLine1, "");
+  SetDlgItemText(box, kWatchLine2, text);
+  SetDlgItemText(box, kWatchLine3, "");
+}
+
+void SetScanProgressDisplay(ProgressProc display) { g_display = display ? display : WatchProgress; }
+
+int ScanProgress(int line) { return g_display(line, RequestedSetup().height); }

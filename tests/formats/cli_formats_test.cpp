@@ -1,0 +1,182 @@
+// quillon-cli info and convert over all six formats.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "formats/bmp_writer.h"
+#include "formats/convert_settings.h"
+#include "formats/image_formats.h"
+#include "formats/pcx_writer.h"
+#include "formats/tga_writer.h"
+#include "formats/tiff_writer.h"
+#include "tests/formats/test_images.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+struct CliRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CliRun Cli(const std::string& arguments) {
+  CliRun run;
+  const std::string errFile = TestPath("stderr.txt");
+  run.status = RunCommand(std::string(QUILLON_CLI_PATH) + " " + arguments + " 2>" + errFile, &run.out);
+  run.err = ReadFileText(errFile);
+  return run;
+}
+
+ResultCode SavePDFAs(PDFImage& image, const std::string& name) {
+  const ResultCode r = RenamePDF(image, name);
+  return r ? r : SavePDF(image);
+}
+
+class CliFormatsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitPDF();
+    ReadConvertSettings();
+  }
+  // Writes test image t in-process with write.
+  static void Make(const TestImage& t, const std::string& name,
+                   const std::function<ResultCode(PDFImage&, const std::string&)>& write) {
+    PDFImage image;
+    BuildPDFImage(t, image);
+    ASSERT_EQ(write(image, name), 0) << name;
+    ClosePDF(image);
+  }
+  // Reads input through the format table, as the tool does, and writes it with write.
+  static Bytes WriteFrom(const std::string& input, const std::string& name,
+                         const std::function<ResultCode(PDFImage&, const std::string&)>& write) {
+    PDFImage image;
+    EXPECT_EQ(FormatOfName(input)->read(image, input), 0) << input;
+    EXPECT_EQ(write(image, name), 0) << name;
+    ClosePDF(image);
+    return ReadFileBytes(TestPath(name));
+  }
+};
+
+TEST_F(CliFormatsTest, InfoPrintsTheFactsOfEveryFormat) {
+  const TestImage rgb = MakeTestImage(kImageRGB, 24, 37, 11);
+  const TestImage gray = MakeTestImage(kImageGray, 4, 37, 11);
+  struct Case {
+    const char* name;
+    std::function<ResultCode(PDFImage&, const std::string&)> write;
+    const TestImage* image;
+    const char* resolution;
+    const char* colours;
+    const char* bitmap;
+  } cases[] = {
+      {"a.pdf", SavePDFAs, &gray, "Auflösung:  300 x 150 dpi", "Farben:     16 (Grau)",
+       "Bilddaten:  220 bytes"},
+      {"a.bmp", [](PDFImage& i, const std::string& n) { return PDF2BMP(i, n, 1); }, &rgb,
+       "Auflösung:  unbekannt", "Farben:     16777216 (RGB)", "Bilddaten:  1320 bytes"},
+      {"a.dib", [](PDFImage& i, const std::string& n) { return PDF2BMP(i, n, 0); }, &gray,
+       "Auflösung:  299 x 149 dpi", "Farben:     16 (Palette)", "Bilddaten:  220 bytes"},
+      {"a.pcx", PDF2PCX, &gray, "Auflösung:  300 x 150 dpi", "Farben:     16 (Grau)",
+       "Bilddaten:  220 bytes"},
+      {"a.tif", [](PDFImage& i, const std::string& n) { return PDF2TIF(i, n, 0, 0, 0); }, &rgb,
+       "Auflösung:  300 x 150 dpi", "Farben:     16777216 (RGB)", "Bilddaten:  1320 bytes"},
+      {"a.tga", [](PDFImage& i, const std::string& n) { return PDF2TGA(i, n, 0, 1); }, &rgb,
+       "Auflösung:  unbekannt", "Farben:     16777216 (RGB)", "Bilddaten:  1320 bytes"},
+  };
+  for (const Case& c : cases) {
+    Make(*c.image, c.name, c.write);
+    const CliRun run = Cli(std::string("info ") + c.name);
+    EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
+    std::string upper = c.name;
+    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    const std::string expected =
+        "Datei:      " + upper + "\nGröße:      37 x 11 Pixel\n" + c.resolution + "\n" + c.colours + "\n" +
+        c.bitmap + "\nDateigröße: " + std::to_string(ReadFileBytes(TestPath(c.name)).size()) + " bytes\n";
+    EXPECT_EQ(run.out, expected) << c.name;
+  }
+  const CliRun unknown = Cli("info a.jpg");
+  EXPECT_EQ(unknown.status, 1);
+  EXPECT_NE(unknown.err.find("Unbekanntes Bildformat."), std::string::npos) << unknown.err;
+  const CliRun missing = Cli("info missing.tif");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("Fehler beim Öffnen der Datei\nMISSING.TIF."), std::string::npos) << missing.err;
+}
+
+// The tool writes what the writers write when given the same options.
+TEST_F(CliFormatsTest, ConvertWritesEveryFormatWithTheSaveOptions) {
+  const TestImage t = MakeTestImage(kImageRGB, 24, 21, 9);
+  Make(t, "in.pdf", SavePDFAs);
+  Make(t, "in.bmp", [](PDFImage& i, const std::string& n) { return PDF2BMP(i, n, 1); });
+  Make(t, "in.dib", [](PDFImage& i, const std::string& n) { return PDF2BMP(i, n, 0); });
+  struct Case {
+    const char* arguments;
+    const char* output;
+    std::function<ResultCode(PDFImage&, const std::string&)> write;
+  } cases[] = {
+      {"", "out.bmp", [](PDFImage& i, const std::string& n) { return PDF2BMP(i, n, 1); }},
+      {"", "out.dib", [](PDFImage& i, const std::string& n) { return PDF2BMP(i, n, 0); }},
+      {"--format dib", "out.bin", [](PDFImage& i, const std::string& n) { return PDF2BMP(i, n, 0); }},
+      {"", "out.tif", [](PDFImage& i, const std::string& n) { return PDF2TIF(i, n, 0, 0, 0); }},
+      {"--set ConvertMultiStrip=0 --set ConvertMotorola=1", "out.tif",
+       [](PDFImage& i, const std::string& n) { return PDF2TIF(i, n, 1, 1, 0); }},
+      {"--set ConvertExpanded=1 --format TIF", "out.x",
+       [](PDFImage& i, const std::string& n) { return PDF2TIF(i, n, 0, 0, 1); }},
+      {"", "out.tga", [](PDFImage& i, const std::string& n) { return PDF2TGA(i, n, 1, 0); }},
+      {"--set ConvertExpanded=1", "out.tga",
+       [](PDFImage& i, const std::string& n) { return PDF2TGA(i, n, 1, 1); }},
+  };
+  for (const char* input : {"in.pdf", "in.bmp", "in.dib"})
+    for (const Case& c : cases) {
+      const std::string what = std::string(input) + " " + c.output + " " + c.arguments;
+      const CliRun run = Cli(std::string("convert ") + input + " " + c.output + " " + c.arguments);
+      ASSERT_EQ(run.status, 0) << what << ": " << run.err;
+      const Bytes converted = ReadFileBytes(TestPath(c.output));
+      EXPECT_EQ(converted, WriteFrom(input, c.output, c.write)) << what;
+    }
+}
+
+TEST_F(CliFormatsTest, ConvertPalettesAndGrayToPCXAndBack) {
+  // Resolutions that come back whole from pixels per metre.
+  TestImage palette = MakeTestImage(kImagePalette, 8, 21, 9);
+  palette.xRes = 254;
+  palette.yRes = 508;
+  Make(palette, "in.dib", [](PDFImage& i, const std::string& n) { return PDF2BMP(i, n, 0); });
+  for (const char* arguments : {"in.dib out.pcx", "in.dib out.pdf", "out.pdf again.dib",
+                                "in.dib paletted.tga --set ConvertPaletteBGR=1"}) {
+    const CliRun run = Cli(std::string("convert ") + arguments);
+    EXPECT_EQ(run.status, 0) << arguments << ": " << run.err;
+  }
+  const Bytes pcx = ReadFileBytes(TestPath("out.pcx"));
+  EXPECT_EQ(pcx, WriteFrom("in.dib", "out.pcx", PDF2PCX));
+  // Through PDF and back, the bitmap is the same file.
+  EXPECT_EQ(ReadFileBytes(TestPath("again.dib")), ReadFileBytes(TestPath("in.dib")));
+  const Bytes tga = ReadFileBytes(TestPath("paletted.tga"));
+  ASSERT_GT(tga.size(), 21u);
+  // Blue first in the colour map.
+  EXPECT_EQ(tga[18], palette.palette[0][2]);
+}
+
+TEST_F(CliFormatsTest, ConvertRefusals) {
+  Make(MakeTestImage(kImageRGB, 24, 5, 3), "rgb.dib",
+       [](PDFImage& i, const std::string& n) { return PDF2BMP(i, n, 0); });
+  WriteFileBytes(TestPath("broken.bmp"), Bytes{'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 64, 0, 0, 0});
+  struct Case {
+    const char* arguments;
+    int status;
+    const char* message;
+  } cases[] = {
+      {"convert rgb.dib out.pcx", 1, "Das Bild enthält zu viele Farben für dieses Format."},
+      {"convert rgb.dib out.jpg", 2, "Unbekanntes oder nicht schreibbares Ausgabeformat: out.jpg"},
+      {"convert rgb.dib out.tif --format gif", 2, "Unbekanntes oder nicht schreibbares Ausgabeformat: gif"},
+      {"convert a.tif out.pdf", 1, "Unbekanntes Bildformat."},
+      {"convert broken.bmp out.pdf", 1, "Fehler im Format der Datei\nbroken.bmp."},
+      {"convert rgb.dib nowhere/out.tif", 1, "Fehler beim Anlegen der Datei\nnowhere/out.tif."},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Cli(c.arguments);
+    EXPECT_EQ(run.status, c.status) << c.arguments;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << ": " << run.err;
+  }
+  EXPECT_FALSE(PathExists(TestPath("out.pcx")));
+}
+
+}  // namespace

@@ -1,0 +1,280 @@
+// Loading files of every kind the format allows, made by the independent encoder, and files
+// broken in every place a reader meets.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "app/base/options.h"
+#include "app/base/pump_messages.h"
+#include "image/pdf_image.h"
+#include "platform/kernel/files.h"
+#include "platform/kernel/global_memory.h"
+#include "tests/image/fixtures/pdf_fixture.h"
+#include "tests/image/image_test_support.h"
+
+namespace {
+
+struct Kind {
+  const char* what;
+  Header header;
+};
+
+const Kind kKinds[] = {
+    {"gray 1 bit", {.width = 13, .height = 7, .bits = 1, .planes = 1}},
+    {"gray 2 bits", {.width = 13, .height = 7, .bits = 2, .planes = 1}},
+    {"gray 3 bits", {.width = 37, .height = 7, .bits = 3, .planes = 1}},
+    {"gray 4 bits", {.width = 37, .height = 7, .bits = 4, .planes = 1}},
+    {"gray 5 bits", {.width = 9, .height = 7, .bits = 5, .planes = 1}},
+    {"gray 6 bits", {.width = 9, .height = 7, .bits = 6, .planes = 1}},
+    {"gray 7 bits", {.width = 70, .height = 7, .bits = 7, .planes = 1}},
+    {"gray 8 bits", {.width = 33, .height = 7, .bits = 8, .planes = 1}},
+    {"gray of 3 sample planes of 2 bits", {.width = 20, .height = 7, .bits = 2, .planes = 3}},
+    {"gray of 8 bit planes", {.width = 1, .height = 7, .bits = 1, .planes = 8}},
+    {"palette 1 bit", {.width = 13, .height = 7, .bits = 1, .planes = 1, .type = kImagePalette}},
+    {"palette 3 bits", {.width = 13, .height = 7, .bits = 3, .planes = 1, .type = kImagePalette}},
+    {"palette 4 bits", {.width = 40, .height = 7, .bits = 4, .planes = 1, .type = kImagePalette}},
+    {"palette of 2 planes of 2 bits",
+     {.width = 13, .height = 7, .bits = 2, .planes = 2, .type = kImagePalette}},
+    {"palette 8 bits", {.width = 31, .height = 7, .bits = 8, .planes = 1, .type = kImagePalette}},
+    {"palette of 8 bit planes", {.width = 31, .height = 7, .bits = 1, .planes = 8, .type = kImagePalette}},
+    {"RGB 1 bit", {.width = 13, .height = 7, .bits = 1, .planes = 3, .type = kImageRGB}},
+    {"RGB 2 bits", {.width = 13, .height = 7, .bits = 2, .planes = 3, .type = kImageRGB}},
+    {"RGB 3 bits", {.width = 13, .height = 7, .bits = 3, .planes = 3, .type = kImageRGB}},
+    {"RGB 4 bits", {.width = 13, .height = 7, .bits = 4, .planes = 3, .type = kImageRGB}},
+    {"RGB 5 bits", {.width = 13, .height = 7, .bits = 5, .planes = 3, .type = kImageRGB}},
+    {"RGB 6 bits", {.width = 13, .height = 7, .bits = 6, .planes = 3, .type = kImageRGB}},
+    {"RGB 7 bits", {.width = 13, .height = 7, .bits = 7, .planes = 3, .type = kImageRGB}},
+    {"RGB 8 bits", {.width = 45, .height = 7, .bits = 8, .planes = 3, .type = kImageRGB}},
+    {"RGB of 24 bit planes", {.width = 45, .height = 7, .bits = 1, .planes = 24, .type = kImageRGB}},
+    {"RGB of 6 planes of 2 bits", {.width = 11, .height = 7, .bits = 2, .planes = 6, .type = kImageRGB}},
+};
+
+// The same image with the whole buffer in memory and with a window of 3 lines over a buffer
+// file.
+constexpr int kAllLines = 32767;
+constexpr int kWindowLines = 3;
+
+TEST(LoadPDF, EveryKindOfFileLoadsWithItsPixels) {
+  unsigned seed = 1;
+  for (const Kind& kind : kKinds) {
+    for (int compression : {kCompressNone, kCompressRunLength, kCompressLZW}) {
+      Header header = kind.header;
+      header.compression = compression;
+      PdfFixture fixture = RandomFixture(header, seed++);
+      // Several blocks for some, one for the others; the last kinds also vary the chunk order.
+      if (seed % 2 == 0) fixture.blockLines = {3, 1, 3};
+      fixture.runLengthAcrossRows = seed % 3 == 0;
+      fixture.paletteAfterImage = seed % 5 == 0;
+      fixture.unknownChunkBetween = seed % 4 == 1;
+      const std::string path = WriteFixture("kind.pdf", fixture);
+      for (int lines : {kAllLines, kWindowLines}) {
+        SCOPED_TRACE(testing::Message()
+                     << kind.what << ", compression " << compression << ", " << lines << " lines");
+        PDFImage image;
+        ASSERT_EQ(OpenPDF(image, path), 0);
+        ASSERT_EQ(LoadPDF(image, lines), 0);
+        EXPECT_EQ(image.state, kPDFComplete);
+        EXPECT_EQ(image.usesBufferFile, lines == kWindowLines ? 1 : 0);
+        ExpectFixtureLines(image, fixture);
+        ClosePDF(image);
+      }
+    }
+  }
+  EXPECT_TRUE(TemporaryFiles().empty());
+}
+
+TEST(LoadPDF, LzwBlocksPastTheWidthChangesAndWithSelfDefiningCodes) {
+  // 2400 noisy bytes in the first block take the code width past 9 and 10 bits; the lines of
+  // one value in the second block are coded with codes that the decoder is about to define.
+  PdfFixture fixture =
+      RandomFixture({.width = 80, .height = 40, .bits = 8, .planes = 1, .compression = kCompressLZW}, 21);
+  for (int y = 30; y < 40; ++y) fixture.samples[static_cast<std::size_t>(y)][0].assign(80, 77);
+  fixture.blockLines = {30, 10};
+  for (int lines : {kAllLines, kWindowLines}) {
+    PDFImage image;
+    ASSERT_EQ(OpenPDF(image, WriteFixture("lzw.pdf", fixture)), 0);
+    ASSERT_EQ(LoadPDF(image, lines), 0);
+    ExpectFixtureLines(image, fixture);
+    ClosePDF(image);
+  }
+}
+
+TEST(LoadPDF, TheLastWindowStaysInTheBuffer) {
+  const PdfFixture fixture = RandomFixture({.width = 16, .height = 10}, 5);
+  PDFImage image;
+  ASSERT_EQ(OpenPDF(image, WriteFixture("ten.pdf", fixture)), 0);
+  const LONG reserve = 2 * (PDFFileLineBytes(image) + 8192);
+  const LONG free = static_cast<LONG>(GetFreeSpace(0)) - reserve;
+  TraceCapture traces;
+  ASSERT_EQ(LoadPDF(image, 4), 0);
+  EXPECT_EQ(image.bufferLines, 4);
+  EXPECT_EQ(image.firstLine, 8);
+  EXPECT_EQ(image.lastLine, 9);
+  EXPECT_EQ(image.file, HFILE_ERROR);
+  EXPECT_EQ(image.linePointers, nullptr);
+  const std::vector<std::string> expected = {
+      "PDFMemAvail: Free Space is " + std::to_string(free) + " bytes.\n",
+      "AllocPDFBitMap: creating TMP " + image.bufferFileName + "\n",
+      "AllocPDFBitMap: Buffer is 4 lines of 10.\n",
+      "WritePDF: dumping 4 lines ...\n",
+      "WritePDF: dumping 4 lines ...\n",
+      "WritePDF: dumping 2 lines ...\n",
+  };
+  EXPECT_EQ(traces.Texts(), expected);
+  ExpectFixtureLines(image, fixture);
+  ClosePDF(image);
+}
+
+using Damage = std::function<void(const PdfFixtureFile& file, Bytes& bytes)>;
+
+void SetLong(Bytes& bytes, std::size_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i)
+    bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+void Cut(Bytes& bytes, std::size_t size) { bytes.resize(size); }
+
+// Whatever the failure, the image is back in state 1 with nothing held.
+void ExpectReleased(const PDFImage& image, DWORD free, int descriptors) {
+  EXPECT_EQ(image.state, kPDFOpened);
+  EXPECT_EQ(image.bufferLines, 0);
+  EXPECT_EQ(image.lineHandles, nullptr);
+  EXPECT_EQ(image.usesBufferFile, 0);
+  EXPECT_EQ(image.file, HFILE_ERROR);
+  EXPECT_EQ(GetFreeSpace(0), free);
+  EXPECT_EQ(OpenDescriptors(), descriptors);
+  EXPECT_TRUE(TemporaryFiles().empty());
+}
+
+TEST(LoadPDF, BrokenLineDataEndsWithTheFormatsCodes) {
+  const Header gray{.width = 13, .height = 7};
+  struct Case {
+    const char* what;
+    int compression;
+    Damage damage;
+    ResultCode code;
+  } cases[] = {
+      {"raw data ending inside a line", kCompressNone,
+       [](auto& f, Bytes& b) { Cut(b, f.blocks[1] + 16 + 3); }, 9},
+      {"a run-length packet past the line", kCompressRunLength,
+       [](auto& f, Bytes& b) { b[f.blocks[0] + 16] = 0x7F; }, 9},
+      {"a run-length run past the line", kCompressRunLength,
+       [](auto& f, Bytes& b) { b[f.blocks[0] + 16] = 0x83; }, 9},
+      {"run-length data ending inside a line", kCompressRunLength,
+       [](auto& f, Bytes& b) { Cut(b, f.blocks[2] + 16 + 1); }, 9},
+      {"LZW data ending inside a line", kCompressLZW, [](auto& f, Bytes& b) { Cut(b, f.blocks[0] + 16 + 2); },
+       9},
+      {"an LZW stream that ends too soon", kCompressLZW,
+       [](auto& f, Bytes& b) {
+         const Bytes shortStream = LzwEncode(Bytes(3, 0x55));
+         Cut(b, f.blocks[2] + 16);
+         b.insert(b.end(), shortStream.begin(), shortStream.end());
+       },
+       9},
+      {"an LZW stream of nonsense codes", kCompressLZW,
+       [](auto& f, Bytes& b) {
+         for (int i = 0; i < 4; ++i) b[f.blocks[1] + 16 + static_cast<std::size_t>(i)] = 0xFF;
+       },
+       9},
+      {"no block after the image header", kCompressNone, [](auto& f, Bytes& b) { Cut(b, f.blocks[0]); }, 3},
+      {"a block header cut short", kCompressRunLength, [](auto& f, Bytes& b) { Cut(b, f.blocks[1] + 10); },
+       3},
+      {"a block length past the end of the file", kCompressNone,
+       [](auto& f, Bytes& b) { SetLong(b, f.blocks[0], 0x7FFFFFF0); }, 3},
+      {"a block length past any position", kCompressNone,
+       [](auto& f, Bytes& b) { SetLong(b, f.blocks[0], 0xFFFFFFFF); }, 3},
+      {"a block without lines", kCompressNone, [](auto& f, Bytes& b) { b[f.blocks[1] + 10] = 0; }, 9},
+  };
+  for (const Case& c : cases) {
+    Header header = gray;
+    header.compression = c.compression;
+    PdfFixture fixture = RandomFixture(header, 7);
+    fixture.blockLines = {2, 2, 3};
+    const PdfFixtureFile file = EncodePdfFixtureFile(fixture);
+    Bytes bytes = file.bytes;
+    c.damage(file, bytes);
+    WriteFileBytes(TestPath("broken.pdf"), bytes);
+    for (int lines : {kAllLines, kWindowLines}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", " << lines << " lines");
+      PDFImage image;
+      ASSERT_EQ(OpenPDF(image, TestPath("broken.pdf")), 0);
+      const DWORD free = GetFreeSpace(0);
+      const int descriptors = OpenDescriptors();
+      EXPECT_EQ(LoadPDF(image, lines), c.code);
+      ExpectReleased(image, free, descriptors);
+      ClosePDF(image);
+    }
+  }
+}
+
+std::vector<std::pair<int, int>> g_progress;
+int g_cancelAt = -1;
+int g_pumps = 0;
+int Record(int line, int total) {
+  g_progress.emplace_back(line, total);
+  return line == g_cancelAt ? 0 : 1;
+}
+int CountPump() { return ++g_pumps, 0; }
+
+TEST(LoadPDF, ReportsEveryLineYieldsEveryIntervalAndCanBeCancelled) {
+  const PdfFixture fixture = RandomFixture({.width = 20, .height = 25, .compression = kCompressLZW}, 3);
+  const std::string path = WriteFixture("progress.pdf", fixture);
+  SetPDFProgressProc(Record);
+  SetMessagePump(CountPump);
+  for (int interval : {1, 10}) {
+    ProgramOptions().MultitaskFileIO = interval;
+    g_progress.clear();
+    g_pumps = 0;
+    PDFImage image;
+    ASSERT_EQ(OpenPDF(image, path), 0);
+    ASSERT_EQ(LoadPDF(image, 5), 0);
+    ASSERT_EQ(g_progress.size(), 25u);
+    for (int y = 0; y < 25; ++y) EXPECT_EQ(g_progress[static_cast<std::size_t>(y)], std::make_pair(y, 25));
+    EXPECT_EQ(g_pumps, interval == 1 ? 25 : 2);
+    ClosePDF(image);
+  }
+
+  g_cancelAt = 12;
+  g_progress.clear();
+  PDFImage image;
+  ASSERT_EQ(OpenPDF(image, path), 0);
+  const DWORD free = GetFreeSpace(0);
+  const int descriptors = OpenDescriptors();
+  EXPECT_EQ(LoadPDF(image, 5), 12);
+  EXPECT_EQ(g_progress.size(), 13u);
+  ExpectReleased(image, free, descriptors);
+  ClosePDF(image);
+
+  InitPDF();
+  EXPECT_EQ(PDFProgressProc()(0, 1), 1);
+  SetMessagePump(nullptr);
+}
+
+TEST(LoadPDF, StatesMemoryAndAMissingFile) {
+  const std::string path = WriteFixture("state.pdf", RandomFixture({.width = 64, .height = 30}, 2));
+  PDFImage image;
+  EXPECT_EQ(LoadPDF(image, 10), 11);
+  ASSERT_EQ(OpenPDF(image, path), 0);
+
+  // Room for two lines besides the reserve is not enough.
+  const LONG reserve = 2 * (PDFFileLineBytes(image) + 8192);
+  SetMemoryPoolSize(MemoryPoolSize() - GetFreeSpace(0) +
+                    static_cast<DWORD>(reserve + 2 * (PDFLineBytes(image) + 22) + 21));
+  EXPECT_EQ(LoadPDF(image, 10), 8);
+  EXPECT_EQ(image.state, kPDFOpened);
+  SetMemoryPoolSize(64u << 20);
+
+  ASSERT_EQ(LoadPDF(image, 10), 0);
+  EXPECT_EQ(LoadPDF(image, 10), 11);
+  ReleasePDFBuffer(image);
+  EXPECT_EQ(image.state, kPDFOpened);
+  EXPECT_TRUE(TemporaryFiles().empty());
+
+  RemoveFile(path);
+  EXPECT_EQ(LoadPDF(image, 10), 1);
+  EXPECT_EQ(image.state, kPDFOpened);
+  ClosePDF(image);
+}
+
+}  // namespace
