@@ -198,6 +198,17 @@ HWND CreateDebugWindow(std::string_view title, DWORD style, int x, int y, int wi
   return c.window;
 }
 
+std::string DebugWindowRow(int row) {
+  Console& c = TheConsole();
+  std::string text;
+  if (row < 0 || row >= kRows) return text;
+  for (char32_t ch : Line(c, row)) {
+    if (ch == 0) break;
+    AppendUtf8(text, ch);
+  }
+  return text;
+}
+
 BOOL ShowDebugText(std::string_view text) {
   Console& c = TheConsole();
   if (!Shell().debugMode) return FALSE;

@@ -3,6 +3,7 @@
 // exists and traces show nowhere.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/kernel/win_types.h"
@@ -17,5 +18,8 @@ HWND CreateDebugWindow(std::string_view title, DWORD style, int x, int y, int wi
 // The receiver of DebugPrint in debug mode: appends the text, making and showing a window
 // "STDIO" first if none exists. Returns whether a window showed it.
 BOOL ShowDebugText(std::string_view text);
+
+// The text the window shows in a row (0 the top, 24 the bottom).
+std::string DebugWindowRow(int row);
 
 LRESULT STDIOWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

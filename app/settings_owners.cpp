@@ -12,12 +12,14 @@
 #include "platform/kernel/settings_writer.h"
 #include "platform/user/window.h"
 #include "print/print_settings.h"
+#include "scan/scan_parameters.h"
 
 namespace {
 
 constexpr SettingsOwner kOwners[] = {
     {"print", ReadPrintSettings, WritePrintSettings},
     {"options", ReadOptions, WriteOptions},
+    {"scan", ReadScanParameters, WriteScanParameters},
     {"convert", ReadConvertSettings, WriteConvertSettings},
     {"filters", ReadFilterSettings, WriteFilterSettings},
 };

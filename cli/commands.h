@@ -6,6 +6,7 @@
 int RunInfo(const CliArguments& args);
 int RunConvert(const CliArguments& args);
 int RunFilter(const CliArguments& args);
+int RunScan(const CliArguments& args);
 
 // Exit statuses.
 constexpr int kExitOk = 0;

@@ -79,7 +79,8 @@ ResultCode CheckHeaders(const BMPHeaders& h, BitmapLayout& layout) {
 
 // True when the file holds every pixel line the headers promise.
 bool HoldsAllLines(const BitmapLayout& layout) {
-  const std::uint64_t end = layout.dataOffset + static_cast<std::uint64_t>(layout.lineBytes) * layout.height;
+  const std::uint64_t end =
+      layout.dataOffset + std::uint64_t{layout.lineBytes} * static_cast<std::uint64_t>(layout.height);
   if (end > kLargestOutputFile) return false;
   InSeek(static_cast<LONG>(end - 1));
   InByte();

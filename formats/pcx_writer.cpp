@@ -85,8 +85,9 @@ ResultCode PDF2PCX(PDFImage& image, const std::string& name) {
 
   OutputFile out;
   if (!out.Create(name)) return format_result::kNotCreated;
-  WorkBuffer bytes(layout.bitsPerPixel == 8 ? layout.bytesPerLine : 0);
-  WorkBuffer zeroPlane(layout.planes > depth ? layout.bytesPerLine : 0);
+  const auto lineBytes = static_cast<DWORD>(layout.bytesPerLine);
+  WorkBuffer bytes(layout.bitsPerPixel == 8 ? lineBytes : 0);
+  WorkBuffer zeroPlane(layout.planes > depth ? lineBytes : 0);
   WorkBuffer coded(static_cast<DWORD>(2 * layout.planes * layout.bytesPerLine));
   if ((layout.bitsPerPixel == 8 && !bytes) || (layout.planes > depth && !zeroPlane) || !coded)
     return format_result::kNoMemory;

@@ -226,7 +226,8 @@ ResultCode PDF2TIF(PDFImage& image, const std::string& name, int singleStrip, in
   const std::uint64_t dataOffset =
       std::uint64_t{head.size()} + offsetArrayBytes + (countArrayBytes > 4 ? countArrayBytes : 0);
   const std::uint64_t planeBytes = std::uint64_t{R} * static_cast<std::uint64_t>(height);
-  if (dataOffset + layout.passes * planeBytes > kLargestOutputFile) return format_result::kWriteFailed;
+  if (dataOffset + static_cast<std::uint64_t>(layout.passes) * planeBytes > kLargestOutputFile)
+    return format_result::kWriteFailed;
   std::vector<DWORD> offsets(strips);
   std::vector<DWORD> counts(strips);
   for (DWORD i = 0; i < strips; ++i) {
@@ -312,7 +313,7 @@ ResultCode PDF2TIF(PDFImage& image, const std::string& name, int singleStrip, in
     for (int pass = 0; pass < layout.passes; ++pass) {
       if (layout.planar && g_progressFormat)
         g_progressFormat(kRedPassText + static_cast<UINT>(pass), kPassTextStep);
-      OutSeek(static_cast<LONG>(dataOffset + pass * planeBytes +
+      OutSeek(static_cast<LONG>(dataOffset + static_cast<std::uint64_t>(pass) * planeBytes +
                                 std::uint64_t{R} * static_cast<std::uint64_t>(window.firstLine)));
       for (int y = window.firstLine; y <= window.lastLine; ++y) {
         if (const ResultCode p = ReportLine(g_progress, y, height)) return p;

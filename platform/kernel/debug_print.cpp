@@ -8,6 +8,8 @@ DebugSink g_sink = nullptr;
 
 void SetDebugSink(DebugSink sink) { g_sink = sink; }
 
+bool DebugSinkConnected() { return g_sink != nullptr; }
+
 BOOL DebugPrintText(std::string_view text) {
   if (!g_sink) return FALSE;
   return g_sink(Utf8Truncate(text, 127));

@@ -10,10 +10,13 @@
 // The receiver of trace texts; returns whether it could show the text.
 using DebugSink = BOOL (*)(std::string_view text);
 void SetDebugSink(DebugSink sink);
+bool DebugSinkConnected();
 BOOL DebugPrintText(std::string_view text);
 
-// Formats with the wvsprintf rules into at most 127 characters.
+// Formats with the wvsprintf rules into at most 127 characters. Traces sit in inner loops, so
+// nothing is formatted while nobody shows them.
 template <class... Args>
 BOOL DebugPrint(std::string_view format, const Args&... args) {
+  if (!DebugSinkConnected()) return FALSE;
   return DebugPrintText(FormatText(format, args...));
 }

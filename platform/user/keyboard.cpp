@@ -52,6 +52,7 @@ std::string KeyCharacters(UINT vk, const std::array<BYTE, 256>& keys) {
   const bool letter = vk >= 'A' && vk <= 'Z';
   const bool digit = vk >= '0' && vk <= '9';
   if (Down(keys, VK_CONTROL) && letter) return std::string(1, static_cast<char>(vk - 'A' + 1));
+  if (Down(keys, VK_MENU) && vk == VK_SPACE) return " ";
   if (Down(keys, VK_MENU) && (letter || digit)) {
     const bool upper = Down(keys, VK_SHIFT);
     return std::string(1, static_cast<char>(letter && !upper ? vk - 'A' + 'a' : vk));

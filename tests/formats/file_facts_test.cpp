@@ -72,7 +72,9 @@ class TiffBytes {
   }
   Bytes bytes() const { return bytes_; }
   // The file cut short after size bytes.
-  Bytes bytes(std::size_t size) const { return Bytes(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(size)); }
+  Bytes bytes(std::size_t size) const {
+    return Bytes(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(size));
+  }
 
  private:
   bool big_;
@@ -267,7 +269,11 @@ TEST_F(FileFactsTest, DamagedHeadersShowTheirMessage) {
       {"shortdir.tif", TiffBytes(false).First(8).Put(8, 10, 2).bytes(40), 552},
       {"nonext.tif", TiffBytes(false).First(8).Directory(8, {{256, kShort, 1, 5}}, 0).bytes(8 + 2 + 12), 552},
       {"shortentries.tif",
-       TiffBytes(false).First(8).Directory(8, {{256, kShort, 1, 5}, {257, kShort, 1, 5}}, 0).bytes(8 + 2 + 12 + 5), 552},
+       TiffBytes(false)
+           .First(8)
+           .Directory(8, {{256, kShort, 1, 5}, {257, kShort, 1, 5}}, 0)
+           .bytes(8 + 2 + 12 + 5),
+       552},
   };
   for (const Case& c : cases) {
     Show(c.name, c.bytes);

@@ -1,5 +1,6 @@
 #include "tests/scanner/scan_pixels.h"
 
+#include <algorithm>
 #include <string>
 
 int ChartValue(std::uint32_t x, std::uint32_t y, Channel channel) {
@@ -20,13 +21,17 @@ int ChartValue(std::uint32_t x, std::uint32_t y, Channel channel) {
   return 0;
 }
 
-int ExpectedSample(const ScanGeometry& g, Channel channel, int bits, int i, int j) {
+int ExpectedSample(const ScanGeometry& g, Channel channel, int bits, int i, int j, Halftone halftone) {
   const auto bed = [&g](int position, int resolution, int zoom) {
     return static_cast<std::uint32_t>(static_cast<long long>(position) * g.bedDpi * 100 / (resolution * zoom));
   };
   const std::uint32_t x = bed(g.offsetX + i, g.resolutionX, g.zoomX);
   const std::uint32_t y = bed(g.offsetY + j, g.resolutionY, g.zoomY);
-  return ChartValue(x, y, channel) >> (8 - bits);
+  const int value = ChartValue(x, y, channel);
+  if (halftone == Halftone::kOff) return value >> (8 - bits);
+  static constexpr int kMatrix[2][2] = {{0, 2}, {3, 1}};
+  const int highest = (1 << bits) - 1;
+  return std::min(highest, (value * highest * 4 + 255 * kMatrix[j % 2][i % 2]) / (255 * 4));
 }
 
 ImagePlanes::ImagePlanes(PDFImage& image) : width_(image.width), rowBytes_(PDFRowBytes(image)) {
@@ -52,10 +57,10 @@ int ImagePlanes::Value(int x, int y, int first, int count) const {
 }
 
 ::testing::AssertionResult MatchesChart(const ImagePlanes& planes, const ScanGeometry& g, Channel channel, int bits,
-                                        int first) {
+                                        int first, Halftone halftone) {
   for (int j = 0; j < g.height; ++j)
     for (int i = 0; i < g.width; ++i) {
-      const int expected = ExpectedSample(g, channel, bits, i, j);
+      const int expected = ExpectedSample(g, channel, bits, i, j, halftone);
       const int actual = planes.Value(i, j, first, bits);
       if (actual != expected)
         return ::testing::AssertionFailure() << "pixel (" << i << ", " << j << ") is " << actual << ", expected "

@@ -21,8 +21,11 @@ struct ScanGeometry {
   int bedDpi = 400;
 };
 
-// The d-bit sample the scanner sends for pixel (i, j) of the area at neutral settings.
-int ExpectedSample(const ScanGeometry& geometry, Channel channel, int bits, int i, int j);
+// The d-bit sample the scanner sends for pixel (i, j) of the area at neutral settings, or with
+// its ordered dither of type A (a 2 x 2 matrix, as the emulator's header gives it).
+enum class Halftone { kOff, kTypeA };
+int ExpectedSample(const ScanGeometry& geometry, Channel channel, int bits, int i, int j,
+                   Halftone halftone = Halftone::kOff);
 
 // The value of pixel (x, y) of a complete image in its stored form (one bit per plane), made of
 // planes first .. first + count - 1, plane first the least significant bit.
@@ -39,4 +42,4 @@ class ImagePlanes {
 
 // Every pixel of the image's planes first .. first + bits - 1 against the chart.
 ::testing::AssertionResult MatchesChart(const ImagePlanes& planes, const ScanGeometry& geometry, Channel channel,
-                                        int bits, int first);
+                                        int bits, int first, Halftone halftone = Halftone::kOff);

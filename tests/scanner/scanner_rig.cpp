@@ -26,16 +26,9 @@ int RecordingBox(HWND, std::string_view text, std::string_view, UINT style) {
 
 }  // namespace
 
-bool PipeSerialLine::Send(std::uint8_t byte, std::uint64_t) {
-  pipe_.Write(byte);
-  return true;
-}
-
 bool PipeSerialLine::Receive(std::uint8_t& byte, std::uint64_t deadline) {
   ++receives_;
-  while (!pipe_.Read(byte))
-    if (ProgramClock().NowMicroseconds() >= deadline) return false;
-  return true;
+  return PipeLine::Receive(byte, deadline);
 }
 
 std::uint8_t PipeSerialLine::TakeLineErrors() {

@@ -17,15 +17,14 @@
 #include "emulator/parallel_port_model.h"
 #include "emulator/scanner_device.h"
 #include "platform/bios/parallel_device.h"
+#include "platform/bios/pipe_line.h"
 #include "platform/bios/serial_line.h"
 #include "platform/kernel/clock.h"
 
-// A serial line on the byte pipe: a byte waits for its arrival on the program's clock.
-class PipeSerialLine : public SerialLine {
+// The pipe line with line errors a test puts on it, counting the bytes asked for.
+class PipeSerialLine : public PipeLine {
  public:
-  explicit PipeSerialLine(BytePipe& pipe) : pipe_(pipe) {}
-  bool Send(std::uint8_t byte, std::uint64_t deadline) override;
-  bool DataReady() override { return pipe_.DataReady(); }
+  using PipeLine::PipeLine;
   bool Receive(std::uint8_t& byte, std::uint64_t deadline) override;
   std::uint8_t TakeLineErrors() override;
 
@@ -34,7 +33,6 @@ class PipeSerialLine : public SerialLine {
   int Receives() const { return receives_; }
 
  private:
-  BytePipe& pipe_;
   std::uint8_t errors_ = 0;
   int receives_ = 0;
 };

@@ -1,0 +1,114 @@
+// A Full-Scan of the whole bed in colour at 400 dpi and 8 bits per sample (3368 x 4640 pixels,
+// about 47 MB of scan data, line by line) through the program's whole scan path, over two
+// transports: the emulator program on a pseudo-terminal (real termios, a child process), and the
+// in-process byte pipe. Reported per transport and line rate:
+//   cpu_s_per_MB   processor time of this process per megabyte of scan data
+//   wall_s         the scan's wall time
+//   line_s         the time the bytes alone need on the line (10 bit times each at the rate)
+// The program keeps up with the line while wall_s stays near line_s.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/base/settings_location.h"
+#include "app/core/document_state.h"
+#include "emulator/byte_pipe.h"
+#include "emulator/emulator_options.h"
+#include "emulator/scanner_device.h"
+#include "platform/bios/pipe_line.h"
+#include "platform/bios/serial_services.h"
+#include "platform/kernel/files.h"
+#include "scan/full_scan.h"
+#include "scan/identify_for_dialog.h"
+#include "scan/scan_area.h"
+#include "scan/scan_settings.h"
+#include "scanner/connection_settings.h"
+#include "scanner/scanner_state.h"
+
+namespace {
+
+double CpuSeconds() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void SetWholeBedColourScan() {
+  ScanSettings& s = ProgramScanSettings();
+  s = ScanSettings{};
+  s.colour = 1;
+  s.sequence = 1;
+  s.dataFormat = 8;
+  s.resolutionX = s.resolutionY = 400;
+  s.fullWidth = s.fullHeight = 100;  // cut to the bed
+}
+
+// One scan; false when it did not complete.
+bool Scan(benchmark::State& state, std::uint32_t baud) {
+  SetWholeBedColourScan();
+  const double cpu = CpuSeconds();
+  const auto start = std::chrono::steady_clock::now();
+  if (!IdentifyForDialog()) return false;
+  ComputePixelSize();
+  FullScan(nullptr);
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  PDFImage& image = Document().image;
+  const bool complete = image.state == kPDFComplete;
+  const double bytes = 3.0 * image.height * image.width;  // one byte per sample
+  ClosePDF(image);
+  if (!complete) return false;
+  state.SetIterationTime(wall);
+  state.counters["cpu_s_per_MB"] = (CpuSeconds() - cpu) / (bytes / 1e6);
+  state.counters["wall_s"] = wall;
+  state.counters["line_s"] = bytes * 10 / baud;
+  state.counters["MB"] = bytes / 1e6;
+  return true;
+}
+
+void Prepare() {
+  static std::string folder;
+  if (folder.empty()) {
+    char pattern[] = "/tmp/quillon-bench-XXXXXX";
+    folder = ::mkdtemp(pattern);
+    ::setenv("TMPDIR", folder.c_str(), 1);
+    ::setenv("QUILLON_WININI", (folder + "/WIN.INI").c_str(), 1);
+  }
+  ProgramSettings() = {folder + "/QUILLON.INI", "Quillon for Windows"};
+  Connection() = {};
+}
+
+void WholeBedOverThePipe(benchmark::State& state) {
+  Prepare();
+  const auto baud = static_cast<std::uint32_t>(state.range(0));
+  const EmulatorOptionsResult parsed = ParseEmulatorOptions("latency_us=100,baud=" + std::to_string(baud));
+  ScannerDevice device(parsed.options);
+  BytePipe pipe(device);
+  AttachSerialLine(0, std::make_unique<PipeLine>(pipe));
+  ProgramConnectionSettings().ScanDevice = 1;
+  for (auto _ : state)
+    if (!Scan(state, baud)) state.SkipWithError("the scan did not complete");
+  AttachSerialLine(0, nullptr);
+}
+
+void WholeBedOverThePseudoTerminal(benchmark::State& state) {
+  Prepare();
+  const auto baud = static_cast<std::uint32_t>(state.range(0));
+  const std::string path = std::string(QUILLON_SCANNER_DIR) + ":" + std::getenv("PATH");
+  ::setenv("PATH", path.c_str(), 1);
+  std::FILE* ini = std::fopen(std::getenv("QUILLON_WININI"), "w");
+  std::fprintf(ini, "[ports]\nCOM2=emulator,latency_us=100,baud=%u\n", baud);
+  std::fclose(ini);
+  ProgramConnectionSettings().ScanDevice = 2;
+  for (auto _ : state)
+    if (!Scan(state, baud)) state.SkipWithError("the scan did not complete");
+}
+
+}  // namespace
+
+BENCHMARK(WholeBedOverThePipe)->Arg(100'000'000)->Arg(1'000'000'000)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(WholeBedOverThePseudoTerminal)->Arg(20'000'000)->Arg(100'000'000)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);

@@ -1,0 +1,116 @@
+// quillon-cli scan OUT: what opening the scan dialog and pressing "Full-Scan" do, with the scanner
+// of the connection settings (or --device and --type), the scan parameters of the settings (or
+// of --scn FILE, as the dialog's "Laden ..." loads it; --set lines still take precedence), and
+// OUT written as convert writes it.
+#include <charconv>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/base/settings_location.h"
+#include "app/core/document_state.h"
+#include "app/core/result_messages.h"
+#include "cli/cli_texts.h"
+#include "cli/commands.h"
+#include "cli/output_format.h"
+#include "cli/terminal_progress.h"
+#include "formats/image_formats.h"
+#include "platform/kernel/files.h"
+#include "platform/kernel/temp_files.h"
+#include "scan/full_scan.h"
+#include "scan/identify_for_dialog.h"
+#include "scan/scan_area.h"
+#include "scan/scan_settings.h"
+#include "scanner/connection_settings.h"
+#include "scanner/scan_connect.h"
+#include "scanner/scan_watch.h"
+#include "scanner/scanner_state.h"
+
+namespace {
+
+constexpr UINT kBadDevice = 30200;
+constexpr UINT kBadType = 30201;
+constexpr UINT kUnreadableScn = 30202;
+constexpr UINT kEmptyArea = 30203;
+
+bool ReadNumber(const std::string& text, int low, int high, int& value) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size() || number < low || number > high) return false;
+  value = number;
+  return true;
+}
+
+// Loads the SCN file with the --set lines in front, which the profile reader finds first.
+bool LoadScnFile(const CliArguments& args) {
+  std::ifstream in(ResolvePath(*args.scnFile), std::ios::binary);
+  if (!in) {
+    PrintError(ToolTextOf(kUnreadableScn, *args.scnFile));
+    return false;
+  }
+  std::stringstream scn;
+  scn << in.rdbuf();
+  std::string contents = "[" + ProgramSettings().section + "]\r\n";
+  for (const std::string& line : args.settingLines) contents += line + "\r\n";
+  contents += "\r\n" + scn.str();
+  std::string path;
+  if (GetTempFileName(0, "RB", 0, path) == 0) return false;
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << contents;
+  LoadScanSettings(path);
+  RemoveFile(path);
+  ScanParametersPath() = *args.scnFile;
+  return true;
+}
+
+// The connection and parameters of the command line; false after the tool's message.
+bool TakeArguments(const CliArguments& args) {
+  ConnectionSettings& connection = ProgramConnectionSettings();
+  if (args.device && !ReadNumber(*args.device, 0, 8, connection.ScanDevice)) {
+    PrintError(ToolTextOf(kBadDevice, *args.device));
+    return false;
+  }
+  if (args.scannerType && !ReadNumber(*args.scannerType, 1, 4, connection.ScanDeviceType)) {
+    PrintError(ToolTextOf(kBadType, *args.scannerType));
+    return false;
+  }
+  return !args.scnFile || LoadScnFile(args);
+}
+
+int ScanAndWrite(const ImageFormat& writer, const std::string& out) {
+  if (!IdentifyForDialog()) return kExitFailed;
+  ComputePixelSize();
+  if (ScanArea().pixelWidth <= 0 || ScanArea().pixelHeight <= 0) {
+    PrintError(ToolText(kEmptyArea));
+    return kExitUsage;
+  }
+  SetScanProgressDisplay(TerminalProgress);
+  FullScan(nullptr);
+  EndTerminalProgress();
+  DocumentState& document = Document();
+  if (document.image.state != kPDFComplete) return kExitFailed;
+
+  document.sourceName = document.image.name;
+  document.targetName = out;
+  writer.setProgress(TerminalProgress);
+  const ResultCode r = writer.write(document.image, out, ProgramConvertSettings());
+  writer.setProgress(DefaultProgress);
+  EndTerminalProgress();
+  if (r != result::kOk) ShowResult(r, document.sourceName, out);
+  ClosePDF(document.image);
+  return r == result::kOk ? kExitOk : kExitFailed;
+}
+
+}  // namespace
+
+int RunScan(const CliArguments& args) {
+  if (args.files.size() != 1) {
+    PrintError(ToolText(cli_text::kUsage));
+    return kExitUsage;
+  }
+  const std::string& out = args.files[0];
+  const ImageFormat* writer = OutputFormat(args, out, true);
+  if (!writer || !TakeArguments(args)) return kExitUsage;
+  const int status = ScanAndWrite(*writer, out);
+  if (Connection().scannerIdentified) ScanClose();
+  return status;
+}

@@ -1,0 +1,84 @@
+// quillon-cli scan against the emulator program on a pseudo-terminal, as a user runs it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "image/pdf_image.h"
+#include "tests/scanner/scan_pixels.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+class CliScanTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteFileText(TestPath("WIN.INI"), "[ports]\r\nCOM1=emulator,baud=1000000,latency_us=100\r\nCOM2=\r\n");
+  }
+
+  // Runs the tool; returns its exit status, with what it wrote to both streams in output.
+  int Scan(const std::string& arguments, std::string& output) {
+    return RunCommand("PATH='" + std::string(QUILLON_SCANNER_DIR) + "':\"$PATH\" '" + QUILLON_CLI + "' scan " +
+                          arguments + " 2>&1",
+                      &output);
+  }
+};
+
+constexpr const char* kSmallArea =
+    " --set ScanFullOfsX=0.25 --set ScanFullOfsY=0.5 --set ScanFullSizeX=0.5 --set ScanFullSizeY=0.25";
+
+TEST_F(CliScanTest, WritesTheScanAsAPdfFile) {
+  std::string output;
+  ASSERT_EQ(Scan(TestPath("OUT") + " --device 1 --set ScanColor=1 --set ScanDataFormat=8" + kSmallArea, output), 0)
+      << output;
+  PDFImage image;
+  ASSERT_EQ(OpenPDF(image, TestPath("OUT")), 0);
+  ASSERT_EQ(LoadPDF(image, image.height), 0);
+  EXPECT_EQ(image.width, 56);
+  EXPECT_EQ(image.height, 25);
+  EXPECT_EQ(image.planes, 24);
+  const ScanGeometry geometry{25, 50, 56, 25, 100, 100, 100, 100};
+  const ImagePlanes planes(image);
+  EXPECT_TRUE(MatchesChart(planes, geometry, Channel::kBlue, 8, 0));
+  EXPECT_TRUE(MatchesChart(planes, geometry, Channel::kGreen, 8, 8));
+  EXPECT_TRUE(MatchesChart(planes, geometry, Channel::kRed, 8, 16));
+  ClosePDF(image);
+}
+
+TEST_F(CliScanTest, SetLinesTakePrecedenceOverTheScnFile) {
+  WriteFileText(TestPath("A.SCN"), "\r\n[Quillon for Windows]\r\nScanResX=200\r\nScanResY=200\r\nScanDataFormat=4\r\n"
+                                   "ScanFullSizeX=0.5\r\nScanFullSizeY=0.25\r\n");
+  std::string output;
+  ASSERT_EQ(Scan(TestPath("OUT.PDF") + " --device 1 --scn " + TestPath("A.SCN") + " --set ScanResY=100", output), 0)
+      << output;
+  PDFImage image;
+  ASSERT_EQ(OpenPDF(image, TestPath("OUT.PDF")), 0);
+  EXPECT_EQ(image.xRes, 200);
+  EXPECT_EQ(image.yRes, 100);
+  EXPECT_EQ(image.width, 104);  // 0.5 inch at 200 dpi, rounded up to 8 pixels
+  EXPECT_EQ(image.height, 25);
+  EXPECT_EQ(image.planes, 4);
+  ClosePDF(image);
+}
+
+TEST_F(CliScanTest, RefusesWhatItCannotScan) {
+  struct Case {
+    const char* arguments;
+    int status;
+    const char* says;
+  } cases[] = {
+      {" --device 1", 2, "Der Scanbereich ist leer"},
+      {" --device 9", 2, "Ein Scannergerät 9 gibt es nicht"},
+      {" --device 5 --type 0", 2, "Einen Anschlußtyp 0 gibt es nicht"},
+      {" --device 1 --scn /nowhere/X.SCN", 2, "Die Scanparameterdatei /nowhere/X.SCN kann nicht gelesen werden."},
+      {" --device 2", 1, "Fehler bei der Initialisierung des Scanners."},
+      {" --device 0", 1, "Es wurde kein Scanneranschluß angegeben."},
+  };
+  for (const Case& c : cases) {
+    std::string output;
+    EXPECT_EQ(Scan(TestPath("OUT.PDF") + c.arguments, output), c.status) << c.arguments << ": " << output;
+    EXPECT_NE(output.find(c.says), std::string::npos) << c.arguments << ": " << output;
+    EXPECT_FALSE(PathExists(TestPath("OUT.PDF")));
+  }
+}
+
+}  // namespace
