@@ -19,8 +19,8 @@ int main(int argc, char** argv) {
     const char* name;
     int (*run)(const CliArguments&);
   };
-  static constexpr Command kCommands[] = {{"info", RunInfo}, {"convert", RunConvert}, {"filter", RunFilter},
-                                             {"scan", RunScan}};
+  static constexpr Command kCommands[] = {
+      {"info", RunInfo}, {"convert", RunConvert}, {"filter", RunFilter}, {"scan", RunScan}};
   for (const Command& command : kCommands) {
     if (args->command != command.name) continue;
     if (!PrepareSettings(*args)) return kExitUsage;

@@ -16,11 +16,18 @@ constexpr unsigned kPercentText = 228;  // "%d%%"
 constexpr int kStep = 10;
 bool g_drawn = false;
 
+// Asked once: the answer does not change while the tool runs, and the progress procedure is
+// called for every line.
+bool ToTerminal() {
+  static const bool terminal = ::isatty(STDERR_FILENO) != 0;
+  return terminal;
+}
+
 }  // namespace
 
 int TerminalProgress(int line, int total) {
   const int n = line + 1;
-  if (total <= 0 || !::isatty(STDERR_FILENO) || (n % kStep != 0 && n != total)) return 1;
+  if (total <= 0 || !ToTerminal() || (n % kStep != 0 && n != total)) return 1;
   std::string lineFormat, percentFormat;
   LoadString(ProgramInstance(), kLineText, lineFormat, 81);
   LoadString(ProgramInstance(), kPercentText, percentFormat, 81);

@@ -7,9 +7,9 @@
 
 // Kept while the scan dialog is open.
 struct ScanAreaValues {
-  int bedPixelsX = 0;   // the bed's width in pixels at the effective resolution, a multiple of 8
-  int bedPixelsY = 0;   // its height
-  int pixelWidth = 0;   // the full-scan area in pixels
+  int bedPixelsX = 0;  // the bed's width in pixels at the effective resolution, a multiple of 8
+  int bedPixelsY = 0;  // its height
+  int pixelWidth = 0;  // the full-scan area in pixels
   int pixelHeight = 0;
 };
 

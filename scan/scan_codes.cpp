@@ -13,7 +13,7 @@ constexpr std::uint8_t kColourCorrectionCodes[] = {0x80, 0x10, 0x20, 0x40};
 
 std::uint8_t CodeOf(std::span<const std::uint8_t> codes, int value) {
   return value >= 0 && static_cast<std::size_t>(value) < codes.size() ? codes[static_cast<std::size_t>(value)]
-                                                                       : codes[0];
+                                                                      : codes[0];
 }
 
 }  // namespace
@@ -25,5 +25,7 @@ std::uint8_t ColourCode(int colour, int sequence) {
 
 std::uint8_t HalftoningCode(int halftoning) { return CodeOf(kHalftoningCodes, halftoning); }
 std::uint8_t GammaCode(int gammaCorrection) { return CodeOf(kGammaCodes, gammaCorrection); }
-std::uint8_t ColourCorrectionCode(int colourCorrection) { return CodeOf(kColourCorrectionCodes, colourCorrection); }
+std::uint8_t ColourCorrectionCode(int colourCorrection) {
+  return CodeOf(kColourCorrectionCodes, colourCorrection);
+}
 std::int8_t BrightnessCode(int brightness) { return static_cast<std::int8_t>(brightness); }

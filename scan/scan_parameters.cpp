@@ -26,8 +26,8 @@ BOOL ReadScanParameters() {
   QuickScanImage().imagePresent = false;
   const SettingsLocation& settings = ProgramSettings();
   LoadScanSettings(settings.file);
-  GetPrivateProfileString(settings.section, kParametersKey, kDefaultParameters, ScanParametersPath(), kPathLength,
-                          settings.file);
+  GetPrivateProfileString(settings.section, kParametersKey, kDefaultParameters, ScanParametersPath(),
+                          kPathLength, settings.file);
   ReadConnectionSettings();
   return TRUE;
 }

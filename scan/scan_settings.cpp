@@ -54,8 +54,10 @@ void LoadScanSettings(const std::string& file) {
   const std::string& section = ProgramSettings().section;
   ScanSettings& s = ProgramScanSettings();
   for (const Key& key : kKeys) {
-    if (key.integer) s.*key.integer = GetPrivateProfileInt(section, key.name, key.def, file);
-    else s.*key.length = static_cast<float>(ReadProfileFloat(section, key.name, 0.0, file));
+    if (key.integer)
+      s.*key.integer = GetPrivateProfileInt(section, key.name, key.def, file);
+    else
+      s.*key.length = static_cast<float>(ReadProfileFloat(section, key.name, 0.0, file));
   }
 }
 
@@ -63,7 +65,9 @@ void SaveScanSettings() {
   const std::string& section = ProgramSettings().section;
   const ScanSettings& s = ProgramScanSettings();
   for (const Key& key : kKeys) {
-    if (key.integer) PutProfileInt(section, key.name, s.*key.integer);
-    else PutProfileFloat(section, key.name, s.*key.length, kLengthFormat);
+    if (key.integer)
+      PutProfileInt(section, key.name, s.*key.integer);
+    else
+      PutProfileFloat(section, key.name, s.*key.length, kLengthFormat);
   }
 }

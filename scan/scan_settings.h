@@ -5,7 +5,7 @@
 #include <string>
 
 struct ScanSettings {
-  int colour = 0;       // ScanColor: 0 gray, 1 colour, 2 red, 3 green, 4 blue
+  int colour = 0;         // ScanColor: 0 gray, 1 colour, 2 red, 3 green, 4 blue
   int resolutionX = 100;  // ScanResX, dpi
   int resolutionY = 100;
   int zoomX = 100;  // ScanZoomX, percent

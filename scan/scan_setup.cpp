@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kMaximumRow = 4096;
 constexpr int kNoZoom = 100;
-constexpr std::uint8_t kLineByLine = 2;   // colour codes
+constexpr std::uint8_t kLineByLine = 2;  // colour codes
 constexpr std::uint8_t kPageByPage = 1;
 constexpr std::uint8_t kGray = 0;
 
@@ -31,13 +31,14 @@ std::uint8_t ZoomByte(LONG zoom, int step) {
 // The bed in pixels at an effective resolution: the width in whole groups of 8 pixels.
 int BedWidthAt(int resolution, int zoom) {
   const ScannerIdentity& identity = ProgramIdentity();
-  return 8 * TruncToInt(static_cast<double>(identity.maximumWidth) / identity.maximumResolution * resolution * zoom *
-                        0.00125);
+  return 8 * TruncToInt(static_cast<double>(identity.maximumWidth) / identity.maximumResolution * resolution *
+                        zoom * 0.00125);
 }
 
 int BedHeightAt(int resolution, int zoom) {
   const ScannerIdentity& identity = ProgramIdentity();
-  return TruncToInt(static_cast<double>(identity.maximumHeight) / identity.maximumResolution * resolution * zoom * 0.01);
+  return TruncToInt(static_cast<double>(identity.maximumHeight) / identity.maximumResolution * resolution *
+                    zoom * 0.01);
 }
 
 // The room for a row right of its offset, at most 4096 pixels, in groups of 8.
@@ -119,14 +120,18 @@ BOOL SetupQuickScan() {
   const LONG cx = RoundHalfAway(((3 * screenWidth) / 4) / static_cast<double>(s.quickWidth));
   const LONG cy = RoundHalfAway(((3 * screenHeight) / 4) / static_cast<double>(s.quickHeight));
   LONG r = std::min(cx, cy);
-  if (r < identity.minimumResolution / 2) r = identity.minimumResolution / 2;
-  else r = std::min<LONG>(r, 2 * identity.maximumResolution);
+  if (r < identity.minimumResolution / 2)
+    r = identity.minimumResolution / 2;
+  else
+    r = std::min<LONG>(r, 2 * identity.maximumResolution);
   const int resolution = NearestResolution(identity, static_cast<int>(r));
   if (resolution <= 0) return FALSE;
   q.resolutionX = q.resolutionY = static_cast<WORD>(resolution);
   int z = ZoomByte(r * 100 / resolution, identity.zoomStep);
-  if (identity.level < 2) z = kNoZoom;
-  else if (identity.zoomStep == 10) z = ZoomByte(RoundNearest(z, 10), 10);
+  if (identity.level < 2)
+    z = kNoZoom;
+  else if (identity.zoomStep == 10)
+    z = ZoomByte(RoundNearest(z, 10), 10);
   q.zoomX = q.zoomY = static_cast<std::uint8_t>(z);
 
   QuickScanState& quick = QuickScanImage();
@@ -137,13 +142,17 @@ BOOL SetupQuickScan() {
 
   const int maxW = BedWidthAt(q.resolutionX, z);
   const int maxH = BedHeightAt(q.resolutionY, z);
-  q.offsetX = static_cast<SHORT>(std::min<LONG>(RoundHalfAway(quick.scaleX * static_cast<double>(s.quickOffsetX)), maxW - 8));
-  q.offsetY = static_cast<SHORT>(std::min<LONG>(RoundHalfAway(quick.scaleY * static_cast<double>(s.quickOffsetY)), maxH - 1));
+  q.offsetX = static_cast<SHORT>(
+      std::min<LONG>(RoundHalfAway(quick.scaleX * static_cast<double>(s.quickOffsetX)), maxW - 8));
+  q.offsetY = static_cast<SHORT>(
+      std::min<LONG>(RoundHalfAway(quick.scaleY * static_cast<double>(s.quickOffsetY)), maxH - 1));
   const int availW = AvailableWidth(maxW, q.offsetX);
   const int availH = maxH - q.offsetY;
-  const LONG width = RoundUp32(RoundHalfAway(z * q.resolutionX * static_cast<double>(s.quickWidth) * 0.01), 8);
+  const LONG width =
+      RoundUp32(RoundHalfAway(z * q.resolutionX * static_cast<double>(s.quickWidth) * 0.01), 8);
   q.width = static_cast<SHORT>(std::min<LONG>(width, availW));
-  q.height = static_cast<SHORT>(std::min<LONG>(RoundHalfAway(z * q.resolutionY * static_cast<double>(s.quickHeight) * 0.01), availH));
+  q.height = static_cast<SHORT>(
+      std::min<LONG>(RoundHalfAway(z * q.resolutionY * static_cast<double>(s.quickHeight) * 0.01), availH));
   q.dataFormat = 1;
   q.brightness = BrightnessCode(s.brightness);
   return ScanSetAll(q);

@@ -30,10 +30,12 @@ ConnectionSettings& ProgramConnectionSettings() {
 void ReadConnectionSettings() {
   const SettingsLocation& settings = ProgramSettings();
   for (const Key& key : kKeys)
-    ProgramConnectionSettings().*key.field = GetPrivateProfileInt(settings.section, key.name, key.def, settings.file);
+    ProgramConnectionSettings().*key.field =
+        GetPrivateProfileInt(settings.section, key.name, key.def, settings.file);
 }
 
 void WriteConnectionSettings() {
   const SettingsLocation& settings = ProgramSettings();
-  for (const Key& key : kKeys) PutProfileInt(settings.section, key.name, ProgramConnectionSettings().*key.field);
+  for (const Key& key : kKeys)
+    PutProfileInt(settings.section, key.name, ProgramConnectionSettings().*key.field);
 }

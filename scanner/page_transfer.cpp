@@ -19,7 +19,8 @@ ResultCode ReadPage(PDFImage& image, int first, int count, BlockRequest opening,
   const int groupOffset = group * image.bits * PDFRowBytes(image);
   for (int i = 0; i < count; ++i) {
     const int line = first + i;
-    if (const ResultCode r = FetchRow(line == 0 ? opening : BlockRequest::kNext, row.data(), rowBytes)) return r;
+    if (const ResultCode r = FetchRow(line == 0 ? opening : BlockRequest::kNext, row.data(), rowBytes))
+      return r;
     if (const ResultCode r = LineDone(line)) return r;
     RowsToPlanes(row.data(), image.linePointers[i] + groupOffset, image, 1);
     YieldAfterLine(line);

@@ -7,15 +7,15 @@
 #include "platform/kernel/win_types.h"
 #include "scanner/scanner_records.h"
 
-BOOL ScanSetColor(BYTE colour);                                      // level >= 1, class B
-BOOL ScanSetResolution(WORD x, WORD y);                              // level >= 1
-BOOL ScanSetZoom(BYTE x, BYTE y);                                    // level >= 2
+BOOL ScanSetColor(BYTE colour);                                             // level >= 1, class B
+BOOL ScanSetResolution(WORD x, WORD y);                                     // level >= 1
+BOOL ScanSetZoom(BYTE x, BYTE y);                                           // level >= 2
 BOOL ScanSetArea(SHORT offsetX, SHORT offsetY, SHORT width, SHORT height);  // level >= 1
-BOOL ScanSetDataFormat(BYTE format);                                 // level >= 1, class B or level >= 2
-BOOL ScanSetHalftoning(BYTE halftoning);                             // as the data format
-BOOL ScanSetBrightness(BYTE brightness);                             // level >= 2
-BOOL ScanSetGamma(BYTE gamma);                                       // level >= 2
-BOOL ScanSetColorCorrection(BYTE correction);                        // level >= 3, class B
+BOOL ScanSetDataFormat(BYTE format);           // level >= 1, class B or level >= 2
+BOOL ScanSetHalftoning(BYTE halftoning);       // as the data format
+BOOL ScanSetBrightness(BYTE brightness);       // level >= 2
+BOOL ScanSetGamma(BYTE gamma);                 // level >= 2
+BOOL ScanSetColorCorrection(BYTE correction);  // level >= 3, class B
 // Every setting in turn (colour, resolution, zoom, area, data format, halftoning, brightness,
 // gamma, colour correction), stopping at the first that fails.
 BOOL ScanSetAll(const ScannerSetup& setup);

@@ -17,7 +17,7 @@ constexpr UINT kIdentifying = 501;     // "Identitätsabfrage des Scanners ..."
 constexpr UINT kInitFailed = 493;      // "Fehler bei der Initialisierung des Scanners."
 constexpr UINT kIdentityFailed = 494;  // "Fehler bei der Identitätsabfrage des Scanners."
 constexpr UINT kNotNorva = 495;
-constexpr UINT kNewerScanner = 496;    // "... der Klasse %c%d. ..."
+constexpr UINT kNewerScanner = 496;  // "... der Klasse %c%d. ..."
 constexpr UINT kNoPort = 525;
 
 constexpr int kHighestLevel = 3;
@@ -37,8 +37,10 @@ BOOL Refuse(UINT message) {
 
 BOOL ScanOpen(int device, int portType) {
   BOOL opened = FALSE;
-  if (Serial(device)) opened = InitSerial(device);
-  else if (Parallel(device)) opened = InitParallel(device, portType);
+  if (Serial(device))
+    opened = InitSerial(device);
+  else if (Parallel(device))
+    opened = InitParallel(device, portType);
 
   ScannerIdentity& identity = ProgramIdentity();
   identity.resolutionCount = 0;
@@ -57,9 +59,12 @@ BOOL ScanOpen(int device, int portType) {
 
 void ScanClose() {
   ScanConnection& connection = Connection();
-  if (Serial(connection.device)) ExitSerial();
-  else if (Parallel(connection.device)) ExitParallel();
-  else connection.device = 0;
+  if (Serial(connection.device))
+    ExitSerial();
+  else if (Parallel(connection.device))
+    ExitParallel();
+  else
+    connection.device = 0;
 }
 
 BOOL ScanConnect(BOOL identifyOnly, BOOL reuse) {

@@ -35,4 +35,6 @@ BOOL ScanWaitAck() {
   return ScanReadByte(&byte) && byte == link_byte::kAck;
 }
 
-BOOL ScanCommand(BYTE letter) { return ScanWriteByte(link_byte::kEsc) && ScanWriteByte(letter) && ScanWaitAck(); }
+BOOL ScanCommand(BYTE letter) {
+  return ScanWriteByte(link_byte::kEsc) && ScanWriteByte(letter) && ScanWaitAck();
+}

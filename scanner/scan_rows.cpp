@@ -28,10 +28,14 @@ ResultCode LineDone(int line) {
 void RowsToPlanes(const BYTE* rows, BYTE* planes, const PDFImage& image, int n) {
   // Samples of fewer bits than their field arrive in its high bits: scaled.
   const int bits = image.bits;
-  if (bits == 1) PadPlaneRows(rows, planes, image.width, n);
-  else if (bits == 2) Chunky2ToPlanes(rows, planes, image.width, n);
-  else if (bits <= 4) Chunky4ToPlanes(rows, planes, image.width, n, bits, true);
-  else Chunky8ToPlanes(rows, planes, image.width, n, bits, true);
+  if (bits == 1)
+    PadPlaneRows(rows, planes, image.width, n);
+  else if (bits == 2)
+    Chunky2ToPlanes(rows, planes, image.width, n);
+  else if (bits <= 4)
+    Chunky4ToPlanes(rows, planes, image.width, n, bits, true);
+  else
+    Chunky8ToPlanes(rows, planes, image.width, n, bits, true);
 }
 
 void YieldAfterLine(int line) { YieldEvery(line, std::max(1, ProgramOptions().MultitaskScan)); }

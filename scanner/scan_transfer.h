@@ -17,12 +17,12 @@
 #include "image/pdf_image.h"
 
 namespace scan_code {
-constexpr ResultCode kNoMemory = 1;      // no row buffer
-constexpr ResultCode kNoRequest = 2;     // ESC G or ACK could not be written
-constexpr ResultCode kNoBlock = 3;       // a data block could not be read
-constexpr ResultCode kWrongLength = 4;   // a data block of another length than a row
-constexpr ResultCode kCancelled = 5;     // the user cancelled; the scanner was told to stop
-constexpr ResultCode kNoLines = 6;       // nothing to do in this window
+constexpr ResultCode kNoMemory = 1;     // no row buffer
+constexpr ResultCode kNoRequest = 2;    // ESC G or ACK could not be written
+constexpr ResultCode kNoBlock = 3;      // a data block could not be read
+constexpr ResultCode kWrongLength = 4;  // a data block of another length than a row
+constexpr ResultCode kCancelled = 5;    // the user cancelled; the scanner was told to stop
+constexpr ResultCode kNoLines = 6;      // nothing to do in this window
 }  // namespace scan_code
 
 ResultCode ScanLineProducer(PDFImage& image, int firstLine);

@@ -16,12 +16,12 @@ constexpr int kMaxResolutions = 32;
 struct ScannerIdentity {
   std::uint8_t classB = 0;  // 1 for class 'B', 0 for class 'A'
   std::uint8_t level = 0;
-  int resolutionCount = 0;  // 0 to kMaxResolutions
+  int resolutionCount = 0;                          // 0 to kMaxResolutions
   std::uint16_t resolutions[kMaxResolutions] = {};  // dpi, in the order reported
-  std::uint16_t minimumResolution = 0x7FFF;          // 0x7FFF when none is listed
-  std::uint16_t maximumResolution = 0;               // 0 when none is listed
-  int zoomStep = 0;                                  // 0 no zoom, 1 or 10 percent steps
-  std::uint16_t maximumWidth = 0;                    // bed size in pixels at the maximum resolution
+  std::uint16_t minimumResolution = 0x7FFF;         // 0x7FFF when none is listed
+  std::uint16_t maximumResolution = 0;              // 0 when none is listed
+  int zoomStep = 0;                                 // 0 no zoom, 1 or 10 percent steps
+  std::uint16_t maximumWidth = 0;                   // bed size in pixels at the maximum resolution
   std::uint16_t maximumHeight = 0;
 };
 

@@ -110,5 +110,15 @@ void WholeBedOverThePseudoTerminal(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(WholeBedOverThePipe)->Arg(100'000'000)->Arg(1'000'000'000)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(WholeBedOverThePseudoTerminal)->Arg(20'000'000)->Arg(100'000'000)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(WholeBedOverThePipe)
+    ->Arg(100'000'000)
+    ->Arg(1'000'000'000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK(WholeBedOverThePseudoTerminal)
+    ->Arg(20'000'000)
+    ->Arg(100'000'000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);

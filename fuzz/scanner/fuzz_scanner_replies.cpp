@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(identity.resolutions[i] >= identity.minimumResolution, "minimum");
     Check(identity.resolutions[i] <= identity.maximumResolution, "maximum");
   }
-  Check(!identified || (identity.maximumWidth != 0 && identity.maximumHeight != 0), "identified without a bed");
+  Check(!identified || (identity.maximumWidth != 0 && identity.maximumHeight != 0),
+        "identified without a bed");
 
   ScannerSetup setup;
   ScanGetParameters(setup);

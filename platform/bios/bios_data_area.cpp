@@ -36,7 +36,8 @@ std::uint16_t PeekBiosWord(std::uint16_t offset) {
   // One clock reading for both bytes of the tick counter, as the BIOS updates it between
   // instructions, never between the two bytes of a word read.
   if (offset == bios_data::kTimerTicks) return static_cast<std::uint16_t>(BiosTicks());
-  return static_cast<std::uint16_t>(PeekBiosByte(offset) | PeekBiosByte(static_cast<std::uint16_t>(offset + 1)) << 8);
+  return static_cast<std::uint16_t>(PeekBiosByte(offset) |
+                                    PeekBiosByte(static_cast<std::uint16_t>(offset + 1)) << 8);
 }
 
 void PokeBiosByte(std::uint16_t offset, std::uint8_t value) {

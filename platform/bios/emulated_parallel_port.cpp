@@ -10,8 +10,8 @@ constexpr std::string_view kPortType = "porttype";
 
 }  // namespace
 
-std::unique_ptr<EmulatedParallelPort> EmulatedParallelPort::Create(const std::string& options, std::uint16_t base,
-                                                                   std::string& error) {
+std::unique_ptr<EmulatedParallelPort> EmulatedParallelPort::Create(const std::string& options,
+                                                                   std::uint16_t base, std::string& error) {
   // Take porttype=N out; everything else is the emulator's.
   int portType = 1;
   std::string rest;

@@ -41,8 +41,10 @@ ParallelDevice* DeviceOf(int lpt) {
   if (slot.device || slot.openFailed) return slot.device.get();
   std::string error;
   const std::uint16_t base = StandardParallelBase(lpt);
-  if (slot.mapping.kind == PortKind::kDevice) slot.device = PpdevPort::Open(slot.mapping.path, base, error);
-  else slot.device = EmulatedParallelPort::Create(slot.mapping.options, base, error);
+  if (slot.mapping.kind == PortKind::kDevice)
+    slot.device = PpdevPort::Open(slot.mapping.path, base, error);
+  else
+    slot.device = EmulatedParallelPort::Create(slot.mapping.options, base, error);
   if (!slot.device) {
     slot.openFailed = true;
     DebugPrint("LPT%d: %s\n", lpt, error);

@@ -33,8 +33,10 @@ SerialLine* LineOf(int port) {
   const std::string name = "COM" + std::to_string(port + 1);
   const PortMapping mapping = ReadPortMapping(name);
   std::string error;
-  if (mapping.kind == PortKind::kDevice) slot.line = TermiosLine::Open(mapping.path, error);
-  else if (mapping.kind == PortKind::kEmulator) slot.line = StartEmulatorLine(mapping.options, error);
+  if (mapping.kind == PortKind::kDevice)
+    slot.line = TermiosLine::Open(mapping.path, error);
+  else if (mapping.kind == PortKind::kEmulator)
+    slot.line = StartEmulatorLine(mapping.options, error);
   if (!slot.line && mapping.kind != PortKind::kNone) DebugPrint("%s: %s\n", name, error);
   return slot.line.get();
 }
@@ -64,14 +66,16 @@ void Int14(SerialRegisters& registers) {
   switch (registers.ah) {
     case kSend: {
       const bool sent = line->Send(registers.al, Deadline(port));
-      registers.ah = static_cast<std::uint8_t>(line->TakeLineErrors() | (sent ? kTransmitterReady : line_status::kTimeOut));
+      registers.ah = static_cast<std::uint8_t>(line->TakeLineErrors() |
+                                               (sent ? kTransmitterReady : line_status::kTimeOut));
       break;
     }
     case kReceive: {
       std::uint8_t byte = 0;
       const bool received = line->Receive(byte, Deadline(port));
       registers.al = byte;
-      registers.ah = static_cast<std::uint8_t>(line->TakeLineErrors() | (received ? Waiting(*line) : line_status::kTimeOut));
+      registers.ah = static_cast<std::uint8_t>(line->TakeLineErrors() |
+                                               (received ? Waiting(*line) : line_status::kTimeOut));
       break;
     }
     case kStatus:

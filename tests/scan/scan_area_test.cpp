@@ -1,17 +1,19 @@
 // What the settings mean on the identified scanner: the effective resolution, the bed in pixels,
 // the pixel sizes and the rules that keep both areas on the bed.
+#include "scan/scan_area.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "scan/scan_area.h"
 #include "scan/scan_settings.h"
 #include "scanner/scanner_state.h"
 
 namespace {
 
 // 50 to 400 dpi, a bed of 3424 x 4640 pixels at 400 dpi.
-void Identify(int zoomStep, std::initializer_list<std::uint16_t> resolutions = {50, 75, 100, 150, 200, 300, 400}) {
+void Identify(int zoomStep,
+              std::initializer_list<std::uint16_t> resolutions = {50, 75, 100, 150, 200, 300, 400}) {
   ScannerIdentity& identity = ProgramIdentity();
   identity = {};
   identity.classB = 1;
@@ -38,14 +40,15 @@ TEST_F(ScanAreaTest, TheEffectiveResolutionIsWhatTheZoomStepMakesOfTheNearestLis
     int step, resolution, zoom;
     float dpi;
   } cases[] = {
-      {1, 100, 100, 100}, {1, 100, 130, 129},  // 130 dpi: 150 dpi at 86 %
-      {10, 100, 130, 135}, {0, 100, 130, 150}, {10, 100, 95, 100},
-      {1, 400, 250, 800},  // the zoom stays within 200 %
-      {1, 50, 40, 25},     // and from 50 % up: 20 dpi is 50 dpi at 40 %, taken at 50 %
+      {1, 100, 100, 100},  {1, 100, 130, 129},  // 130 dpi: 150 dpi at 86 %
+      {10, 100, 130, 135}, {0, 100, 130, 150},
+      {10, 100, 95, 100},  {1, 400, 250, 800},  // the zoom stays within 200 %
+      {1, 50, 40, 25},                          // and from 50 % up: 20 dpi is 50 dpi at 40 %, taken at 50 %
   };
   for (const Case& c : cases) {
     Identify(c.step);
-    EXPECT_FLOAT_EQ(EffectiveDpi(c.resolution, c.zoom), c.dpi) << c.step << " " << c.resolution << " " << c.zoom;
+    EXPECT_FLOAT_EQ(EffectiveDpi(c.resolution, c.zoom), c.dpi)
+        << c.step << " " << c.resolution << " " << c.zoom;
   }
   ProgramIdentity() = {};
   EXPECT_EQ(EffectiveDpi(100, 100), 0.0f);

@@ -1,4 +1,6 @@
 // The scan parameters in the settings file and in SCN files, and the start-up and exit steps.
+#include "scan/scan_settings.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 #include "platform/kernel/settings_writer.h"
 #include "scan/quick_scan.h"
 #include "scan/scan_parameters.h"
-#include "scan/scan_settings.h"
 #include "scanner/connection_settings.h"
 #include "scanner/scan_connect.h"
 #include "scanner/scanner_state.h"
@@ -93,9 +94,10 @@ TEST_F(ScannerTest, AnScnFileHoldsTheNineteenKeysInOrder) {
 }
 
 TEST_F(ScannerTest, StartUpReadsTheScanAndConnectionKeys) {
-  WriteFileText(TestPath("QUILLON.INI"),
-                "[Quillon for Windows]\r\nScanResX=200\r\nScanFullSizeX=\r\nScanParameters=/scans/PHOTO.SCN\r\n"
-                "ScanDevice=3\r\nScanStopBits=2\r\n");
+  WriteFileText(
+      TestPath("QUILLON.INI"),
+      "[Quillon for Windows]\r\nScanResX=200\r\nScanFullSizeX=\r\nScanParameters=/scans/PHOTO.SCN\r\n"
+      "ScanDevice=3\r\nScanStopBits=2\r\n");
   Connection().linkOpened = Connection().scannerIdentified = true;
   QuickScanImage().imagePresent = true;
   ASSERT_TRUE(ReadScanParameters());

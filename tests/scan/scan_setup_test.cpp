@@ -1,5 +1,7 @@
 // The requested setups of the Full-Scan and the Quick-Scan, sent to the emulated scanner, and a
 // Quick-Scan from end to end.
+#include "scan/scan_setup.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +13,6 @@
 #include "scan/quick_scan.h"
 #include "scan/scan_area.h"
 #include "scan/scan_settings.h"
-#include "scan/scan_setup.h"
 #include "scanner/scan_connect.h"
 #include "scanner/scanner_state.h"
 #include "tests/scanner/scan_pixels.h"

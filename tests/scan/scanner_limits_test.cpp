@@ -1,10 +1,11 @@
 // The codes the scanner receives for the settings, and how the settings are fitted to what an
 // identified scanner allows.
+#include "scan/scanner_limits.h"
+
 #include <gtest/gtest.h>
 
 #include "scan/scan_codes.h"
 #include "scan/scan_settings.h"
-#include "scan/scanner_limits.h"
 #include "scanner/scanner_state.h"
 
 namespace {

@@ -67,7 +67,9 @@ TEST_P(ScanFaultTest, EndsWithTheMessagesOfItsKindAndNoImage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ScanFaultTest, ::testing::ValuesIn(kFaults),
-                         [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<FaultCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 struct CancelCase {
   const char* name;
@@ -117,7 +119,9 @@ TEST_P(ScanCancelTest, TellsTheScannerToStopAndLeavesNothingBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cancels, ScanCancelTest, ::testing::ValuesIn(kCancels),
-                         [](const ::testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<CancelCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(ScannerTest, AScanAfterACancelBetweenPagesStartsCleanEvenWhenTheConnectionIsReused) {
   ScannerDevice& device = PipeScanner();
@@ -148,3 +152,10 @@ TEST_F(ScannerTest, ASilentScannerIsNotInitialised) {
 }
 
 }  // namespace
+#include "app/core/watch_box.h"
+namespace {
+TEST(Probe, WatchBox) {
+  EXPECT_TRUE(OpenWatchBox(nullptr, 490));
+  EXPECT_NE(WatchBoxWindow(), nullptr);
+}
+}

@@ -66,18 +66,19 @@ TEST_F(ScannerTest, APortWithNothingAttachedTimesOutAtOnce) {
 }
 
 TEST(PortMap, ReadsDevicesAndEmulatorsFromWinIni) {
-  WriteFileText(TestPath("WIN.INI"),
-                "[ports]\r\nCOM1=/dev/ttyUSB0\r\nCOM2=emulator\r\nCOM3= Emulator , class=A,level=2 \r\nCOM4=\r\n"
-                "LPT1=/dev/parport0\r\n");
+  WriteFileText(
+      TestPath("WIN.INI"),
+      "[ports]\r\nCOM1=/dev/ttyUSB0\r\nCOM2=emulator\r\nCOM3= Emulator , class=A,level=2 \r\nCOM4=\r\n"
+      "LPT1=/dev/parport0\r\n");
   struct Case {
     const char* name;
     PortKind kind;
     const char* path;
     const char* options;
   } cases[] = {
-      {"COM1", PortKind::kDevice, "/dev/ttyUSB0", ""}, {"COM2", PortKind::kEmulator, "", ""},
+      {"COM1", PortKind::kDevice, "/dev/ttyUSB0", ""},      {"COM2", PortKind::kEmulator, "", ""},
       {"COM3", PortKind::kEmulator, "", "class=A,level=2"}, {"COM4", PortKind::kNone, "", ""},
-      {"LPT1", PortKind::kDevice, "/dev/parport0", ""}, {"LPT2", PortKind::kNone, "", ""},
+      {"LPT1", PortKind::kDevice, "/dev/parport0", ""},     {"LPT2", PortKind::kNone, "", ""},
   };
   for (const Case& c : cases) {
     const PortMapping mapping = ReadPortMapping(c.name);
@@ -108,7 +109,8 @@ TEST(BiosDataArea, TheTickCounterFollowsTheProgramsClock) {
 }
 
 TEST(BiosDataArea, SerialTimeOutsDefaultToOne) {
-  for (std::uint16_t port = 0; port < 4; ++port) EXPECT_EQ(PeekBiosByte(bios_data::kSerialTimeOuts + port), 1);
+  for (std::uint16_t port = 0; port < 4; ++port)
+    EXPECT_EQ(PeekBiosByte(bios_data::kSerialTimeOuts + port), 1);
 }
 
 TEST(EmulatorPorts, BadOptionsAreRefusedBeforeAnythingRuns) {

@@ -17,8 +17,8 @@ class CliScanTest : public ::testing::Test {
 
   // Runs the tool; returns its exit status, with what it wrote to both streams in output.
   int Scan(const std::string& arguments, std::string& output) {
-    return RunCommand("PATH='" + std::string(QUILLON_SCANNER_DIR) + "':\"$PATH\" '" + QUILLON_CLI + "' scan " +
-                          arguments + " 2>&1",
+    return RunCommand("PATH='" + std::string(QUILLON_SCANNER_DIR) + "':\"$PATH\" '" + QUILLON_CLI +
+                          "' scan " + arguments + " 2>&1",
                       &output);
   }
 };
@@ -28,7 +28,8 @@ constexpr const char* kSmallArea =
 
 TEST_F(CliScanTest, WritesTheScanAsAPdfFile) {
   std::string output;
-  ASSERT_EQ(Scan(TestPath("OUT") + " --device 1 --set ScanColor=1 --set ScanDataFormat=8" + kSmallArea, output), 0)
+  ASSERT_EQ(
+      Scan(TestPath("OUT") + " --device 1 --set ScanColor=1 --set ScanDataFormat=8" + kSmallArea, output), 0)
       << output;
   PDFImage image;
   ASSERT_EQ(OpenPDF(image, TestPath("OUT")), 0);
@@ -45,10 +46,12 @@ TEST_F(CliScanTest, WritesTheScanAsAPdfFile) {
 }
 
 TEST_F(CliScanTest, SetLinesTakePrecedenceOverTheScnFile) {
-  WriteFileText(TestPath("A.SCN"), "\r\n[Quillon for Windows]\r\nScanResX=200\r\nScanResY=200\r\nScanDataFormat=4\r\n"
-                                   "ScanFullSizeX=0.5\r\nScanFullSizeY=0.25\r\n");
+  WriteFileText(TestPath("A.SCN"),
+                "\r\n[Quillon for Windows]\r\nScanResX=200\r\nScanResY=200\r\nScanDataFormat=4\r\n"
+                "ScanFullSizeX=0.5\r\nScanFullSizeY=0.25\r\n");
   std::string output;
-  ASSERT_EQ(Scan(TestPath("OUT.PDF") + " --device 1 --scn " + TestPath("A.SCN") + " --set ScanResY=100", output), 0)
+  ASSERT_EQ(
+      Scan(TestPath("OUT.PDF") + " --device 1 --scn " + TestPath("A.SCN") + " --set ScanResY=100", output), 0)
       << output;
   PDFImage image;
   ASSERT_EQ(OpenPDF(image, TestPath("OUT.PDF")), 0);
@@ -69,7 +72,8 @@ TEST_F(CliScanTest, RefusesWhatItCannotScan) {
       {" --device 1", 2, "Der Scanbereich ist leer"},
       {" --device 9", 2, "Ein Scannergerät 9 gibt es nicht"},
       {" --device 5 --type 0", 2, "Einen Anschlußtyp 0 gibt es nicht"},
-      {" --device 1 --scn /nowhere/X.SCN", 2, "Die Scanparameterdatei /nowhere/X.SCN kann nicht gelesen werden."},
+      {" --device 1 --scn /nowhere/X.SCN", 2,
+       "Die Scanparameterdatei /nowhere/X.SCN kann nicht gelesen werden."},
       {" --device 2", 1, "Fehler bei der Initialisierung des Scanners."},
       {" --device 0", 1, "Es wurde kein Scanneranschluß angegeben."},
   };

@@ -1,5 +1,7 @@
 // The parallel transport's handshakes and port-type sequences, watched at the port registers of
 // the emulator's model.
+#include "scanner/parallel_transport.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 
 #include "platform/bios/bios_data_area.h"
 #include "platform/bios/io_ports.h"
-#include "scanner/parallel_transport.h"
 #include "scanner/scan_connect.h"
 #include "scanner/scan_link.h"
 #include "scanner/scanner_state.h"
@@ -20,7 +21,8 @@ constexpr std::uint16_t kData = kBase, kStatus = kBase + 1, kControl = kBase + 2
 
 std::uint16_t Ticks() { return PeekBiosWord(bios_data::kTimerTicks); }
 
-std::vector<PortAccess> WritesTo(const std::vector<PortAccess>& accesses, std::size_t from, std::uint16_t port) {
+std::vector<PortAccess> WritesTo(const std::vector<PortAccess>& accesses, std::size_t from,
+                                 std::uint16_t port) {
   std::vector<PortAccess> writes;
   for (std::size_t i = from; i < accesses.size(); ++i)
     if (accesses[i].write && accesses[i].port == port) writes.push_back(accesses[i]);
@@ -94,7 +96,8 @@ TEST_F(ScannerTest, TypeThreeSetsUpTheSystemBoardOnceAtOpening) {
   // Setup: 0x94 bit 7 cleared, 0x95 bit 3 cleared, 0x96 bit 5 set, POS register 2 bit 7 set, then
   // setup off. Output direction: 0x94 0x7F, POS register 2 bit 7 cleared and bit 0 set, 0x94 0xFF.
   ASSERT_EQ(board.size(), 14u);
-  const std::uint16_t ports[] = {0x94, 0x94, 0x95, 0x95, 0x96, 0x96, 0x102, 0x102, 0x94, 0x95, 0x94, 0x102, 0x102, 0x94};
+  const std::uint16_t ports[] = {0x94,  0x94, 0x95, 0x95, 0x96,  0x96,  0x102,
+                                 0x102, 0x94, 0x95, 0x94, 0x102, 0x102, 0x94};
   for (std::size_t i = 0; i < std::size(ports); ++i) EXPECT_EQ(board[i].port, ports[i]) << i;
   EXPECT_EQ(board[1].value, board[0].value & 0x7F);
   EXPECT_EQ(board[3].value, board[2].value & ~0x08);

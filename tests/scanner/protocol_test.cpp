@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "scan/scan_settings.h"
+#include "scanner/connection_settings.h"
 #include "scanner/scan_commands.h"
 #include "scanner/scan_connect.h"
 #include "scanner/scan_link.h"
 #include "scanner/scan_reports.h"
 #include "scanner/scanner_state.h"
 #include "scanner/serial_transport.h"
-#include "scanner/connection_settings.h"
 #include "tests/scanner/scanner_rig.h"
 
 namespace {
@@ -26,8 +26,8 @@ struct GatingCase {
 
 TEST_F(ScannerTest, EachClassAndLevelGetsOnlyItsCommands) {
   const GatingCase cases[] = {
-      {"class=A,level=1", 0, 1, "RA"},      {"class=A,level=2", 0, 2, "RHADBLZ"},
-      {"class=B,level=1", 1, 1, "CRADB"},   {"class=B,level=2", 1, 2, "CRHADBLZ"},
+      {"class=A,level=1", 0, 1, "RA"},        {"class=A,level=2", 0, 2, "RHADBLZ"},
+      {"class=B,level=1", 1, 1, "CRADB"},     {"class=B,level=2", 1, 2, "CRHADBLZ"},
       {"class=B,level=3", 1, 3, "CRHADBLZM"},
   };
   for (const GatingCase& c : cases) {
@@ -47,7 +47,8 @@ TEST_F(ScannerTest, EachClassAndLevelGetsOnlyItsCommands) {
     setup.colourCorrection = 0x10;
     ASSERT_TRUE(ScanSetAll(setup)) << c.scanner;
     EXPECT_EQ(CommandLetters(before), c.sent) << c.scanner;
-    for (std::size_t i = before; i < device.Log().size(); ++i) EXPECT_TRUE(device.Log()[i].accepted) << c.scanner;
+    for (std::size_t i = before; i < device.Log().size(); ++i)
+      EXPECT_TRUE(device.Log()[i].accepted) << c.scanner;
 
     // Only what was sent is stored; a level-1 scanner gets halftoning 0 in place of 0x10.
     const ScannerSetup& current = CurrentSetup();
@@ -84,7 +85,8 @@ const IdentityCase kIdentities[] = {
     {"UnknownItem", "fault=report:garbled", TRUE, 7, 50, 400, 3424, 4640},
     // Only the first 32 count, for the list and for its range.
     {"FortyResolutions",
-     "resolutions=100:110:120:130:140:150:160:170:180:190:200:210:220:230:240:250:260:270:280:290:300:310:320:"
+     "resolutions=100:110:120:130:140:150:160:170:180:190:200:210:220:230:240:250:260:270:280:290:300:310:"
+     "320:"
      "330:340:350:360:370:380:390:400:410:50:60:70:80:90:420:430:440",
      TRUE, 32, 100, 410, -1, -1},
 };
@@ -112,7 +114,9 @@ TEST_P(IdentityTest, FollowsTheReportRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, IdentityTest, ::testing::ValuesIn(kIdentities),
-                         [](const ::testing::TestParamInfo<IdentityCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<IdentityCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // Reports no emulator sends, from a scripted line.
 TEST_F(ScannerTest, OddIdentityReportsAreReadNoFurtherThanTheirLength) {
@@ -123,7 +127,12 @@ TEST_F(ScannerTest, OddIdentityReportsAreReadNoFurtherThanTheirLength) {
     int level, resolutions, minimum;
   } cases[] = {
       // A resolution of 0 dpi cannot be scanned at.
-      {"zero resolution", {'B', '1', 'R', 0, 0, 'R', 100, 0, 'R', 200, 0, 'A', 0x60, 0x0D, 0x20, 0x12}, TRUE, 1, 2, 100},
+      {"zero resolution",
+       {'B', '1', 'R', 0, 0, 'R', 100, 0, 'R', 200, 0, 'A', 0x60, 0x0D, 0x20, 0x12},
+       TRUE,
+       1,
+       2,
+       100},
       // A level that is no digit is no level the program knows.
       {"level x", {'B', 'x', 'R', 100, 0, 'A', 0x60, 0x0D, 0x20, 0x12}, TRUE, 0, 1, 100},
       // The bed size item does not fit into what is left of the payload.

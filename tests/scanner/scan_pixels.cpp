@@ -23,7 +23,8 @@ int ChartValue(std::uint32_t x, std::uint32_t y, Channel channel) {
 
 int ExpectedSample(const ScanGeometry& g, Channel channel, int bits, int i, int j, Halftone halftone) {
   const auto bed = [&g](int position, int resolution, int zoom) {
-    return static_cast<std::uint32_t>(static_cast<long long>(position) * g.bedDpi * 100 / (resolution * zoom));
+    return static_cast<std::uint32_t>(static_cast<long long>(position) * g.bedDpi * 100 /
+                                      (resolution * zoom));
   };
   const std::uint32_t x = bed(g.offsetX + i, g.resolutionX, g.zoomX);
   const std::uint32_t y = bed(g.offsetY + j, g.resolutionY, g.zoomY);
@@ -56,15 +57,15 @@ int ImagePlanes::Value(int x, int y, int first, int count) const {
   return value;
 }
 
-::testing::AssertionResult MatchesChart(const ImagePlanes& planes, const ScanGeometry& g, Channel channel, int bits,
-                                        int first, Halftone halftone) {
+::testing::AssertionResult MatchesChart(const ImagePlanes& planes, const ScanGeometry& g, Channel channel,
+                                        int bits, int first, Halftone halftone) {
   for (int j = 0; j < g.height; ++j)
     for (int i = 0; i < g.width; ++i) {
       const int expected = ExpectedSample(g, channel, bits, i, j, halftone);
       const int actual = planes.Value(i, j, first, bits);
       if (actual != expected)
-        return ::testing::AssertionFailure() << "pixel (" << i << ", " << j << ") is " << actual << ", expected "
-                                             << expected;
+        return ::testing::AssertionFailure()
+               << "pixel (" << i << ", " << j << ") is " << actual << ", expected " << expected;
     }
   return ::testing::AssertionSuccess();
 }

@@ -41,5 +41,6 @@ class ImagePlanes {
 };
 
 // Every pixel of the image's planes first .. first + bits - 1 against the chart.
-::testing::AssertionResult MatchesChart(const ImagePlanes& planes, const ScanGeometry& geometry, Channel channel,
-                                        int bits, int first, Halftone halftone = Halftone::kOff);
+::testing::AssertionResult MatchesChart(const ImagePlanes& planes, const ScanGeometry& geometry,
+                                        Channel channel, int bits, int first,
+                                        Halftone halftone = Halftone::kOff);

@@ -64,7 +64,8 @@ struct PortAccess {
 // The emulator's register model as an LPT port, every access recorded.
 class ModelParallelDevice : public ParallelDevice {
  public:
-  ModelParallelDevice(ParallelPortModel& model, std::vector<PortAccess>& record) : model_(model), record_(record) {}
+  ModelParallelDevice(ParallelPortModel& model, std::vector<PortAccess>& record)
+      : model_(model), record_(record) {}
   std::uint8_t In(std::uint16_t port) override;
   void Out(std::uint16_t port, std::uint8_t value) override;
 

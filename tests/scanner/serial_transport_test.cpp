@@ -1,11 +1,12 @@
 // The serial transport's routines over the BIOS services.
+#include "scanner/serial_transport.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/bios/bios_data_area.h"
 #include "platform/bios/serial_status.h"
 #include "scanner/scan_link.h"
 #include "scanner/scanner_state.h"
-#include "scanner/serial_transport.h"
 #include "tests/scanner/scanner_rig.h"
 
 namespace {
@@ -19,11 +20,12 @@ TEST_F(ScannerTest, OpeningSetsTheTimeOutAndResetsTheScanner) {
 }
 
 TEST_F(ScannerTest, OnlyTheFourPortsHaveTimeOuts) {
-  const std::uint8_t before[] = {PeekBiosByte(0x7C), PeekBiosByte(0x7D), PeekBiosByte(0x7E), PeekBiosByte(0x7F),
-                                 PeekBiosByte(0x80)};
+  const std::uint8_t before[] = {PeekBiosByte(0x7C), PeekBiosByte(0x7D), PeekBiosByte(0x7E),
+                                 PeekBiosByte(0x7F), PeekBiosByte(0x80)};
   SerialSetTimeout(4, 99);
   SerialSetTimeout(-1, 99);
-  for (std::uint16_t i = 0; i < 5; ++i) EXPECT_EQ(PeekBiosByte(static_cast<std::uint16_t>(0x7C + i)), before[i]);
+  for (std::uint16_t i = 0; i < 5; ++i)
+    EXPECT_EQ(PeekBiosByte(static_cast<std::uint16_t>(0x7C + i)), before[i]);
   SerialSetTimeout(3, 7);
   EXPECT_EQ(PeekBiosByte(0x7F), 7);
 }
@@ -41,8 +43,8 @@ TEST_F(ScannerTest, ALineErrorFailsTheReadButKeepsItsByte) {
   ScannerDevice& device = PipeScanner();
   ASSERT_TRUE(InitSerial(1));
   ASSERT_TRUE(ScanWriteByte(0x18));  // CAN is always acknowledged
-  for (std::uint8_t error : {line_status::kOverrun, line_status::kParityError, line_status::kFramingError,
-                             line_status::kBreak}) {
+  for (std::uint8_t error :
+       {line_status::kOverrun, line_status::kParityError, line_status::kFramingError, line_status::kBreak}) {
     Line().InjectErrors(error);
     BYTE byte = 0;
     EXPECT_FALSE(SerialReadByte(0, &byte)) << int{error};

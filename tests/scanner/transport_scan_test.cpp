@@ -7,9 +7,9 @@
 
 #include "app/core/document_state.h"
 #include "scan/full_scan.h"
+#include "scanner/connection_settings.h"
 #include "tests/scanner/scan_fixture.h"
 #include "tests/scanner/scan_pixels.h"
-#include "scanner/connection_settings.h"
 #include "tests/scanner/scanner_rig.h"
 #include "tests/support/test_files.h"
 
