@@ -134,7 +134,8 @@ void Append(Console& c, std::string_view text) {
   const int base = FirstLineY(c.window, c);
   RECT client;
   GetClientRect(c.window, &client);
-  const RECT changed{0, base + std::max(0, firstRow - scrolled) * c.cellHeight, client.right, base + (c.row + 1) * c.cellHeight};
+  const RECT changed{0, base + std::max(0, firstRow - scrolled) * c.cellHeight, client.right,
+                     base + (c.row + 1) * c.cellHeight};
   InvalidateRect(c.window, &changed, TRUE);
   UpdateWindow(c.window);
 }
@@ -150,8 +151,9 @@ LRESULT STDIOWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETMINMAXINFO: {
       if (c.cellHeight == 0) break;
       auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
-      const POINT most{2 * GetSystemMetrics(SM_CXFRAME) + kColumns * c.cellWidth,
-                       GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFRAME) + kRows * c.cellHeight - 1};
+      const POINT most{
+          2 * GetSystemMetrics(SM_CXFRAME) + kColumns * c.cellWidth,
+          GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFRAME) + kRows * c.cellHeight - 1};
       info->ptMaxSize = most;
       info->ptMaxTrackSize = most;
       return 0;
@@ -194,7 +196,8 @@ HWND CreateDebugWindow(std::string_view title, DWORD style, int x, int y, int wi
   Console& c = TheConsole();
   if (IsWindow(c.window)) return c.window;
   c.quitOnClose = quitOnClose;
-  c.window = CreateWindow(kClassName, title, style, x, y, width, height, parent, nullptr, Shell().instance, nullptr);
+  c.window =
+      CreateWindow(kClassName, title, style, x, y, width, height, parent, nullptr, Shell().instance, nullptr);
   return c.window;
 }
 
@@ -215,8 +218,8 @@ BOOL ShowDebugText(std::string_view text) {
   if (!IsWindow(c.window)) {
     std::string title;
     LoadString(Shell().instance, kOnDemandTitle, title, 41);
-    if (!CreateDebugWindow(title, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                           nullptr, false))
+    if (!CreateDebugWindow(title, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                           CW_USEDEFAULT, nullptr, false))
       return FALSE;
     ShowWindow(c.window, SW_SHOWNORMAL);
     UpdateWindow(c.window);

@@ -32,8 +32,9 @@ std::uint64_t PathHash(const std::string& text) {
 
 std::string InstanceLockPath(const std::string& settingsFile) {
   const std::uint64_t hash = PathHash(settingsFile);
-  return LockFolder() + "/quillon-" + FormatText("%08x%08x", static_cast<std::uint32_t>(hash >> 32),
-                                                 static_cast<std::uint32_t>(hash)) + ".lock";
+  return LockFolder() + "/quillon-" +
+         FormatText("%08x%08x", static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(hash)) +
+         ".lock";
 }
 
 HINSTANCE TakeInstanceLock(const std::string& settingsFile) {

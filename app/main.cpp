@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
   HINSTANCE previous = TakeInstanceLock(SettingsFilePath(section));
   // A second copy ends before it shows anything.
   if (previous) return WinMain(ProgramInstance(), previous, commandLine, SW_SHOWNORMAL);
-  SdlPresenter presenter(CurrentDisplayConfig().width, CurrentDisplayConfig().height, CurrentDisplayConfig().scale);
+  SdlPresenter presenter(CurrentDisplayConfig().width, CurrentDisplayConfig().height,
+                         CurrentDisplayConfig().scale);
   if (!presenter.Open()) {
     std::fprintf(stderr, "quillon: %s\n", presenter.Error().c_str());
     return 1;

@@ -13,7 +13,9 @@ constexpr UINT kAbout = 6009;
 
 void Quit(HWND window) { PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0); }
 
-void About(HWND window) { DialogBox(Shell().instance, "AboutBox", window, MakeProcInstance(ABOUTDLGPROC, Shell().instance)); }
+void About(HWND window) {
+  DialogBox(Shell().instance, "AboutBox", window, MakeProcInstance(ABOUTDLGPROC, Shell().instance));
+}
 
 struct Command {
   UINT id;

@@ -71,14 +71,15 @@ bool CreateMainWindow(int showCommand) {
     cy = saved.bottom - saved.top;
     ClampWindowRect(x, y, cx, cy);
   }
-  HWND window = CreateWindow("TrevantWndClass", Shell().title, WS_OVERLAPPEDWINDOW, x, y, cx, cy, nullptr, nullptr,
-                             Shell().instance, nullptr);
+  HWND window = CreateWindow("TrevantWndClass", Shell().title, WS_OVERLAPPEDWINDOW, x, y, cx, cy, nullptr,
+                             nullptr, Shell().instance, nullptr);
   if (!window) return false;
   Shell().mainWindow = window;
   ShowWindow(window, showCommand);
   UpdateWindow(window);
   if (Shell().debugMode) {
-    InsertMenu(GetMenu(window), kDiskInfoCommand, MF_BYCOMMAND | MF_STRING, kSystemInfoCommand, Text(kSystemItemText));
+    InsertMenu(GetMenu(window), kDiskInfoCommand, MF_BYCOMMAND | MF_STRING, kSystemInfoCommand,
+               Text(kSystemItemText));
     DrawMenuBar(window);
   }
   return true;

@@ -6,14 +6,14 @@
 
 struct ProgramCursors {
   HCURSOR arrow = nullptr;
-  HCURSOR wait = nullptr;       // while screen operations run
-  HCURSOR size = nullptr;       // four ways: over the overview frame and inside the quick-scan mark
-  HCURSOR sizeWE = nullptr;     // left and right of the mark
-  HCURSOR sizeNS = nullptr;     // above and below it
-  HCURSOR sizeNESW = nullptr;   // its upper-right and lower-left corners
-  HCURSOR sizeNWSE = nullptr;   // the other two corners
-  HCURSOR help = nullptr;       // "HelpCursor"
-  HCURSOR stop = nullptr;       // "StopCursor"
+  HCURSOR wait = nullptr;      // while screen operations run
+  HCURSOR size = nullptr;      // four ways: over the overview frame and inside the quick-scan mark
+  HCURSOR sizeWE = nullptr;    // left and right of the mark
+  HCURSOR sizeNS = nullptr;    // above and below it
+  HCURSOR sizeNESW = nullptr;  // its upper-right and lower-left corners
+  HCURSOR sizeNWSE = nullptr;  // the other two corners
+  HCURSOR help = nullptr;      // "HelpCursor"
+  HCURSOR stop = nullptr;      // "StopCursor"
 };
 
 ProgramCursors& Cursors();

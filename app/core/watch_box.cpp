@@ -51,7 +51,8 @@ BOOL WATCHDLGPROC(HWND /*dialog*/, UINT message, WPARAM wParam, LPARAM /*lParam*
 BOOL OpenWatchBox(HWND owner, UINT captionNumber) {
   if (WatchBoxWindow()) return TRUE;
   Watch().cancelled = false;
-  HWND box = CreateDialog(Shell().instance, "WatchBox", Shell().mainWindow, MakeProcInstance(WATCHDLGPROC, Shell().instance));
+  HWND box = CreateDialog(Shell().instance, "WatchBox", Shell().mainWindow,
+                          MakeProcInstance(WATCHDLGPROC, Shell().instance));
   Shell().watchBox = box;
   if (!box) return FALSE;
   SetWindowText(box, Text(captionNumber, 80));

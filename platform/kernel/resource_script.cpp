@@ -34,11 +34,13 @@ class Lexer {
       token.text = ReadString();
     } else if (std::isdigit(static_cast<unsigned char>(c)) || c == '-') {
       token.kind = TokenKind::kNumber;
-      token.text = ReadWhile([](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '-'; });
+      token.text =
+          ReadWhile([](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '-'; });
       token.number = std::stol(token.text, nullptr, 0);
     } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
       token.kind = TokenKind::kWord;
-      token.text = ReadWhile([](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_'; });
+      token.text =
+          ReadWhile([](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_'; });
     } else {
       Fail(std::string("unexpected character '") + c + "'");
     }
@@ -94,11 +96,21 @@ class Lexer {
       if (pos_ >= text_.size()) Fail("unterminated string");
       const char e = text_[pos_++];
       switch (e) {
-        case 'n': out += '\n'; break;
-        case 't': out += '\t'; break;
-        case 'b': out += '\x08'; break;
-        case '\\': out += '\\'; break;
-        case '"': out += '"'; break;
+        case 'n':
+          out += '\n';
+          break;
+        case 't':
+          out += '\t';
+          break;
+        case 'b':
+          out += '\x08';
+          break;
+        case '\\':
+          out += '\\';
+          break;
+        case '"':
+          out += '"';
+          break;
         case 'x': {
           const std::string hex(text_.substr(pos_, 2));
           if (hex.size() != 2 || !std::isxdigit(static_cast<unsigned char>(hex[0])) ||
@@ -263,8 +275,8 @@ class Parser {
 
   DialogItemResource ParseDialogItem() {
     static constexpr std::string_view kTextStatements[] = {
-        "LTEXT",       "CTEXT",           "RTEXT",    "PUSHBUTTON", "DEFPUSHBUTTON", "CHECKBOX",
-        "AUTOCHECKBOX", "RADIOBUTTON", "AUTORADIOBUTTON", "GROUPBOX", "STATE3",        "AUTO3STATE"};
+        "LTEXT",        "CTEXT",       "RTEXT",           "PUSHBUTTON", "DEFPUSHBUTTON", "CHECKBOX",
+        "AUTOCHECKBOX", "RADIOBUTTON", "AUTORADIOBUTTON", "GROUPBOX",   "STATE3",        "AUTO3STATE"};
     static constexpr std::string_view kPlainStatements[] = {"EDITTEXT", "LISTBOX", "COMBOBOX", "SCROLLBAR"};
     if (current_.kind != TokenKind::kWord) lexer_.Fail("control statement expected");
     DialogItemResource item;
@@ -401,7 +413,8 @@ class Parser {
     return text;
   }
   std::string TakeNameOrString() {
-    if (current_.kind != TokenKind::kString && current_.kind != TokenKind::kWord && current_.kind != TokenKind::kNumber)
+    if (current_.kind != TokenKind::kString && current_.kind != TokenKind::kWord &&
+        current_.kind != TokenKind::kNumber)
       lexer_.Fail("name expected");
     std::string text = current_.kind == TokenKind::kNumber ? ResourceKey(current_.text) : current_.text;
     Advance();

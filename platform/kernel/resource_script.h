@@ -63,7 +63,7 @@ struct MenuItemResource {
   unsigned id = 0;
   bool separator = false;
   bool popup = false;
-  std::vector<std::string> options;  // GRAYED, CHECKED, INACTIVE, MENUBARBREAK, MENUBREAK, HELP
+  std::vector<std::string> options;     // GRAYED, CHECKED, INACTIVE, MENUBARBREAK, MENUBREAK, HELP
   std::vector<MenuItemResource> items;  // a popup's items
 };
 
@@ -82,8 +82,8 @@ struct DialogItemResource {
   std::string statement;  // LTEXT, CTEXT, RTEXT, PUSHBUTTON, DEFPUSHBUTTON, CHECKBOX, ... or CONTROL
   std::string text;
   int id = 0;
-  std::string className;  // CONTROL only
-  StyleExpression style;  // the statement's own style terms (added to its defaults)
+  std::string className;             // CONTROL only
+  StyleExpression style;             // the statement's own style terms (added to its defaults)
   int x = 0, y = 0, cx = 0, cy = 0;  // dialog units; ICON gives no size
 };
 

@@ -17,14 +17,16 @@ bool Empty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
 
 }  // namespace
 
-void ComposeFrame(Frame& frame, std::span<const Layer> layers, const SystemPalette& palette, const RECT& area) {
+void ComposeFrame(Frame& frame, std::span<const Layer> layers, const SystemPalette& palette,
+                  const RECT& area) {
   const RECT target = Clip(area, RECT{0, 0, frame.width, frame.height});
   if (Empty(target)) return;
   std::array<std::uint32_t, SystemPalette::kSize> colors{};
   bool colorsMade = false;
   for (const Layer& layer : layers) {
     const Surface& surface = *layer.surface;
-    const RECT place = Clip(target, RECT{layer.x, layer.y, layer.x + surface.width(), layer.y + surface.height()});
+    const RECT place =
+        Clip(target, RECT{layer.x, layer.y, layer.x + surface.width(), layer.y + surface.height()});
     if (Empty(place)) continue;
     const int count = place.right - place.left;
     for (int y = place.top; y < place.bottom; ++y) {
@@ -36,7 +38,8 @@ void ComposeFrame(Frame& frame, std::span<const Layer> layers, const SystemPalet
         continue;
       }
       if (!colorsMade) {
-        for (int i = 0; i < SystemPalette::kSize; ++i) colors[static_cast<std::size_t>(i)] = RgbPixelFromColor(palette.Color(i));
+        for (int i = 0; i < SystemPalette::kSize; ++i)
+          colors[static_cast<std::size_t>(i)] = RgbPixelFromColor(palette.Color(i));
         colorsMade = true;
       }
       for (int i = 0; i < count; ++i) out[i] = colors[row[sx + i]];

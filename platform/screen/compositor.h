@@ -17,6 +17,7 @@ struct Layer {
 
 // Redraws area of the frame (clipped to it) from the layers, bottom first. Indexed surfaces take
 // their colours from the system palette.
-void ComposeFrame(Frame& frame, std::span<const Layer> layers, const SystemPalette& palette, const RECT& area);
+void ComposeFrame(Frame& frame, std::span<const Layer> layers, const SystemPalette& palette,
+                  const RECT& area);
 // Inverts the pixels of a rectangle (the caret is drawn so, over the composed picture).
 void InvertFrameRect(Frame& frame, const RECT& rect);

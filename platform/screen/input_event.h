@@ -13,9 +13,9 @@ struct InputEvent {
   int x = 0;  // mouse events: the cursor on the desktop
   int y = 0;
   Button button = Button::kLeft;
-  unsigned virtualKey = 0;  // key events: the VK code
-  bool extended = false;    // a key of the cursor and editing block rather than the keypad's
-  bool repeat = false;      // a key held down that repeats
-  std::string text;         // key-down: the characters the key types (UTF-8); kText: text without a key
+  unsigned virtualKey = 0;   // key events: the VK code
+  bool extended = false;     // a key of the cursor and editing block rather than the keypad's
+  bool repeat = false;       // a key held down that repeats
+  std::string text;          // key-down: the characters the key types (UTF-8); kText: text without a key
   std::uint32_t timeMs = 0;  // when it happened, on the program's clock
 };

@@ -47,7 +47,8 @@ BOOL WritePng(const std::string& path, const Frame& frame, const RECT& area) {
   }
   uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
   std::vector<unsigned char> packed(packedSize);
-  if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 6) != Z_OK) return FALSE;
+  if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 6) != Z_OK)
+    return FALSE;
   packed.resize(packedSize);
 
   std::vector<unsigned char> header;

@@ -12,10 +12,33 @@ namespace {
 
 // The virtual keys of the window system (their values are fixed by the interface it offers).
 enum : unsigned {
-  kBack = 0x08, kTab = 0x09, kReturn = 0x0D, kShift = 0x10, kControl = 0x11, kMenu = 0x12, kPause = 0x13,
-  kEscape = 0x1B, kSpace = 0x20, kPrior = 0x21, kNext = 0x22, kEnd = 0x23, kHome = 0x24, kLeft = 0x25,
-  kUp = 0x26, kRight = 0x27, kDown = 0x28, kInsert = 0x2D, kDelete = 0x2E, kNumpad0 = 0x60, kMultiply = 0x6A,
-  kAdd = 0x6B, kSubtract = 0x6D, kDecimal = 0x6E, kDivide = 0x6F, kF1 = 0x70, kOemCharacter = 0xDF,
+  kBack = 0x08,
+  kTab = 0x09,
+  kReturn = 0x0D,
+  kShift = 0x10,
+  kControl = 0x11,
+  kMenu = 0x12,
+  kPause = 0x13,
+  kEscape = 0x1B,
+  kSpace = 0x20,
+  kPrior = 0x21,
+  kNext = 0x22,
+  kEnd = 0x23,
+  kHome = 0x24,
+  kLeft = 0x25,
+  kUp = 0x26,
+  kRight = 0x27,
+  kDown = 0x28,
+  kInsert = 0x2D,
+  kDelete = 0x2E,
+  kNumpad0 = 0x60,
+  kMultiply = 0x6A,
+  kAdd = 0x6B,
+  kSubtract = 0x6D,
+  kDecimal = 0x6E,
+  kDivide = 0x6F,
+  kF1 = 0x70,
+  kOemCharacter = 0xDF,
 };
 
 struct KeyInfo {
@@ -26,47 +49,77 @@ struct KeyInfo {
 KeyInfo Translate(const SDL_Keysym& key) {
   const SDL_Scancode scan = key.scancode;
   // The keypad is told apart by where the key is, whatever Num Lock says.
-  if (scan >= SDL_SCANCODE_KP_1 && scan <= SDL_SCANCODE_KP_9) return {kNumpad0 + 1 + (scan - SDL_SCANCODE_KP_1), false};
+  if (scan >= SDL_SCANCODE_KP_1 && scan <= SDL_SCANCODE_KP_9)
+    return {kNumpad0 + 1 + (scan - SDL_SCANCODE_KP_1), false};
   switch (scan) {
-    case SDL_SCANCODE_KP_0: return {kNumpad0, false};
-    case SDL_SCANCODE_KP_PLUS: return {kAdd, false};
-    case SDL_SCANCODE_KP_MINUS: return {kSubtract, false};
-    case SDL_SCANCODE_KP_MULTIPLY: return {kMultiply, false};
-    case SDL_SCANCODE_KP_DIVIDE: return {kDivide, true};
-    case SDL_SCANCODE_KP_PERIOD: return {kDecimal, false};
-    case SDL_SCANCODE_KP_ENTER: return {kReturn, true};
-    default: break;
+    case SDL_SCANCODE_KP_0:
+      return {kNumpad0, false};
+    case SDL_SCANCODE_KP_PLUS:
+      return {kAdd, false};
+    case SDL_SCANCODE_KP_MINUS:
+      return {kSubtract, false};
+    case SDL_SCANCODE_KP_MULTIPLY:
+      return {kMultiply, false};
+    case SDL_SCANCODE_KP_DIVIDE:
+      return {kDivide, true};
+    case SDL_SCANCODE_KP_PERIOD:
+      return {kDecimal, false};
+    case SDL_SCANCODE_KP_ENTER:
+      return {kReturn, true};
+    default:
+      break;
   }
   if (scan >= SDL_SCANCODE_F1 && scan <= SDL_SCANCODE_F12) return {kF1 + (scan - SDL_SCANCODE_F1), false};
   const SDL_Keycode code = key.sym;
   if (code >= SDLK_a && code <= SDLK_z) return {static_cast<unsigned>('A' + (code - SDLK_a)), false};
   if (code >= SDLK_0 && code <= SDLK_9) return {static_cast<unsigned>('0' + (code - SDLK_0)), false};
   switch (code) {
-    case SDLK_BACKSPACE: return {kBack, false};
-    case SDLK_TAB: return {kTab, false};
-    case SDLK_RETURN: return {kReturn, false};
-    case SDLK_ESCAPE: return {kEscape, false};
-    case SDLK_SPACE: return {kSpace, false};
-    case SDLK_PAGEUP: return {kPrior, true};
-    case SDLK_PAGEDOWN: return {kNext, true};
-    case SDLK_END: return {kEnd, true};
-    case SDLK_HOME: return {kHome, true};
-    case SDLK_LEFT: return {kLeft, true};
-    case SDLK_UP: return {kUp, true};
-    case SDLK_RIGHT: return {kRight, true};
-    case SDLK_DOWN: return {kDown, true};
-    case SDLK_INSERT: return {kInsert, true};
-    case SDLK_DELETE: return {kDelete, true};
-    case SDLK_PAUSE: return {kPause, false};
+    case SDLK_BACKSPACE:
+      return {kBack, false};
+    case SDLK_TAB:
+      return {kTab, false};
+    case SDLK_RETURN:
+      return {kReturn, false};
+    case SDLK_ESCAPE:
+      return {kEscape, false};
+    case SDLK_SPACE:
+      return {kSpace, false};
+    case SDLK_PAGEUP:
+      return {kPrior, true};
+    case SDLK_PAGEDOWN:
+      return {kNext, true};
+    case SDLK_END:
+      return {kEnd, true};
+    case SDLK_HOME:
+      return {kHome, true};
+    case SDLK_LEFT:
+      return {kLeft, true};
+    case SDLK_UP:
+      return {kUp, true};
+    case SDLK_RIGHT:
+      return {kRight, true};
+    case SDLK_DOWN:
+      return {kDown, true};
+    case SDLK_INSERT:
+      return {kInsert, true};
+    case SDLK_DELETE:
+      return {kDelete, true};
+    case SDLK_PAUSE:
+      return {kPause, false};
     case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return {kShift, false};
+    case SDLK_RSHIFT:
+      return {kShift, false};
     case SDLK_LCTRL:
-    case SDLK_RCTRL: return {kControl, false};
-    case SDLK_LALT: return {kMenu, false};
+    case SDLK_RCTRL:
+      return {kControl, false};
+    case SDLK_LALT:
+      return {kMenu, false};
     // AltGr only types characters; it is not the Alt of menus and accelerators.
     case SDLK_RALT:
-    case SDLK_MODE: return {0, false};
-    default: return {kOemCharacter, false};
+    case SDLK_MODE:
+      return {0, false};
+    default:
+      return {kOemCharacter, false};
   }
 }
 
@@ -137,12 +190,14 @@ bool SdlPresenter::Open() {
     return false;
   }
   s.initialized = true;
-  s.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width * s.scale, s.height * s.scale, 0);
+  s.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width * s.scale,
+                              s.height * s.scale, 0);
   if (s.window) s.renderer = SDL_CreateRenderer(s.window, -1, 0);
   if (s.renderer) {
     SDL_RenderSetLogicalSize(s.renderer, s.width, s.height);
     SDL_RenderSetIntegerScale(s.renderer, SDL_TRUE);
-    s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, s.width, s.height);
+    s.texture =
+        SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, s.width, s.height);
   }
   if (!s.texture) {
     s.error = SDL_GetError();
@@ -180,8 +235,10 @@ bool SdlPresenter::PollEvent(InputEvent& out) {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT) continue;
-        out.kind = event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::kButtonDown : InputEvent::Kind::kButtonUp;
-        out.button = event.button.button == SDL_BUTTON_LEFT ? InputEvent::Button::kLeft : InputEvent::Button::kRight;
+        out.kind =
+            event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::kButtonDown : InputEvent::Kind::kButtonUp;
+        out.button =
+            event.button.button == SDL_BUTTON_LEFT ? InputEvent::Button::kLeft : InputEvent::Button::kRight;
         out.x = event.button.x;
         out.y = event.button.y;
         return true;
@@ -235,8 +292,8 @@ void SdlPresenter::SetCursor(const CursorImage* cursor) {
     // SDL cannot invert what lies under a cursor; such pixels show black.
     for (std::uint32_t& pixel : pixels)
       if ((pixel >> 24) == 1) pixel = 0xFF000000;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), cursor->width, cursor->height, 32,
-                                                               cursor->width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels.data(), cursor->width, cursor->height, 32, cursor->width * 4, SDL_PIXELFORMAT_ARGB8888);
     SDL_Cursor* made = surface ? SDL_CreateColorCursor(surface, cursor->hotX, cursor->hotY) : nullptr;
     if (surface) SDL_FreeSurface(surface);
     found = s.cursors.emplace(cursor, made).first;

@@ -75,7 +75,9 @@ int PopupItem(HWND menuWindow, std::string_view text) {
 
 }  // namespace
 
-ProgramDriver::ProgramDriver() : presenter_([this](bool waiting) { return Turn(waiting); }) { OpenDesktop(presenter_); }
+ProgramDriver::ProgramDriver() : presenter_([this](bool waiting) { return Turn(waiting); }) {
+  OpenDesktop(presenter_);
+}
 
 ProgramDriver::~ProgramDriver() { CloseDesktop(); }
 
@@ -222,31 +224,23 @@ ProgramDriver& ProgramDriver::DragAt(POINT from, POINT to) {
   });
 }
 
-ProgramDriver& ProgramDriver::ClickControl(int controlId, bool twice) {
-  const std::string what = std::string(twice ? "double click" : "click") + " on control " + std::to_string(controlId);
+ProgramDriver& ProgramDriver::Click(int controlId) {
   return When(
-      what,
+      "a click on control " + std::to_string(controlId),
       [controlId] {
         HWND control = Control(controlId);
         return control && IsWindowEnabled(control);
       },
-      [this, controlId, twice] {
+      [this, controlId] {
         RECT r;
         GetWindowRect(Control(controlId), &r);
         const POINT at = CenterOf(r);
         NextTime(kActionGapMs);
         QueueMouse(InputEvent::Kind::kMouseMove, at);
-        for (int n = 0; n < (twice ? 2 : 1); ++n) {
-          QueueMouse(InputEvent::Kind::kButtonDown, at);
-          QueueMouse(InputEvent::Kind::kButtonUp, at);
-          NextTime(kDoubleClickGapMs);
-        }
+        QueueMouse(InputEvent::Kind::kButtonDown, at);
+        QueueMouse(InputEvent::Kind::kButtonUp, at);
       });
 }
-
-ProgramDriver& ProgramDriver::Click(int controlId) { return ClickControl(controlId, false); }
-
-ProgramDriver& ProgramDriver::DoubleClick(int controlId) { return ClickControl(controlId, true); }
 
 ProgramDriver& ProgramDriver::Answer(int button) {
   return When(
@@ -265,32 +259,37 @@ ProgramDriver& ProgramDriver::Answer(int button) {
 ProgramDriver& ProgramDriver::ChooseMenu(std::initializer_list<std::string_view> path) {
   const std::vector<std::string> items(path.begin(), path.end());
   if (items.empty()) return *this;
-  When("the menu bar item " + items.front(), [bar = items.front()] { return BarItem(ActiveWindow(), bar) >= 0; },
-       [this, bar = items.front()] {
-         HWND window = ActiveWindow();
-         const int index = BarItem(window, bar);
-         const RECT barRect = MenuBarRect(window);
-         const RECT outer = ScreenWindowRect(window);
-         const RECT item = Offset(LiveMenu(GetMenu(window))->items[static_cast<std::size_t>(index)].rect,
-                                  outer.left + barRect.left, outer.top + barRect.top);
-         NextTime(kActionGapMs);
-         QueueMouse(InputEvent::Kind::kMouseMove, CenterOf(item));
-         QueueMouse(InputEvent::Kind::kButtonDown, CenterOf(item));
-         QueueMouse(InputEvent::Kind::kButtonUp, CenterOf(item));
-       });
+  When(
+      "the menu bar item " + items.front(),
+      [bar = items.front()] { return BarItem(ActiveWindow(), bar) >= 0; },
+      [this, bar = items.front()] {
+        HWND window = ActiveWindow();
+        const int index = BarItem(window, bar);
+        const RECT barRect = MenuBarRect(window);
+        const RECT outer = ScreenWindowRect(window);
+        const RECT item = Offset(LiveMenu(GetMenu(window))->items[static_cast<std::size_t>(index)].rect,
+                                 outer.left + barRect.left, outer.top + barRect.top);
+        NextTime(kActionGapMs);
+        QueueMouse(InputEvent::Kind::kMouseMove, CenterOf(item));
+        QueueMouse(InputEvent::Kind::kButtonDown, CenterOf(item));
+        QueueMouse(InputEvent::Kind::kButtonUp, CenterOf(item));
+      });
   for (std::size_t i = 1; i < items.size(); ++i) {
-    When("the menu item " + items[i], [text = items[i]] { return OpenMenu() && PopupItem(OpenMenu(), text) >= 0; },
-         [this, text = items[i]] {
-           HWND menuWindow = OpenMenu();
-           const int index = PopupItem(menuWindow, text);
-           const RECT client = ScreenClientRect(menuWindow);
-           const RECT item = Offset(LiveMenu(MenuOfWindow(menuWindow))->items[static_cast<std::size_t>(index)].rect,
-                                    client.left, client.top);
-           NextTime(kActionGapMs);
-           QueueMouse(InputEvent::Kind::kMouseMove, CenterOf(item));
-           QueueMouse(InputEvent::Kind::kButtonDown, CenterOf(item));
-           QueueMouse(InputEvent::Kind::kButtonUp, CenterOf(item));
-         });
+    When(
+        "the menu item " + items[i],
+        [text = items[i]] { return OpenMenu() && PopupItem(OpenMenu(), text) >= 0; },
+        [this, text = items[i]] {
+          HWND menuWindow = OpenMenu();
+          const int index = PopupItem(menuWindow, text);
+          const RECT client = ScreenClientRect(menuWindow);
+          const RECT item =
+              Offset(LiveMenu(MenuOfWindow(menuWindow))->items[static_cast<std::size_t>(index)].rect,
+                     client.left, client.top);
+          NextTime(kActionGapMs);
+          QueueMouse(InputEvent::Kind::kMouseMove, CenterOf(item));
+          QueueMouse(InputEvent::Kind::kButtonDown, CenterOf(item));
+          QueueMouse(InputEvent::Kind::kButtonUp, CenterOf(item));
+        });
   }
   return *this;
 }

@@ -67,7 +67,6 @@ class ProgramDriver {
   // Clicks the middle of the control with that id, in the active window (a dialog or a message
   // box), once it is there and enabled.
   ProgramDriver& Click(int controlId);
-  ProgramDriver& DoubleClick(int controlId);
   // Presses a message box's button (IDYES, IDNO ...) once a message box is active.
   ProgramDriver& Answer(int button);
   // Chooses a menu item by mouse: the menu bar's item, then the item of its popup, by their
@@ -106,7 +105,6 @@ class ProgramDriver {
   bool Turn(bool waiting);
   void QueueKey(UINT virtualKey, bool down, std::string text = {});
   void QueueMouse(InputEvent::Kind kind, POINT screen);
-  ProgramDriver& ClickControl(int controlId, bool twice);
   std::uint32_t NextTime(std::uint32_t step);
 
   HeadlessPresenter presenter_;

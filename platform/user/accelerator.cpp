@@ -70,7 +70,8 @@ HACCEL LoadAccelerators(HINSTANCE instance, std::string_view name) {
   for (const AcceleratorResource& entry : *resource) {
     Accelerator accelerator;
     accelerator.virtualKey = Has(entry.options, "VIRTKEY");
-    accelerator.key = entry.keyName.empty() ? static_cast<UINT>(entry.keyCode) : VirtualKeyFromName(entry.keyName);
+    accelerator.key =
+        entry.keyName.empty() ? static_cast<UINT>(entry.keyCode) : VirtualKeyFromName(entry.keyName);
     accelerator.alt = Has(entry.options, "ALT");
     accelerator.shift = Has(entry.options, "SHIFT");
     accelerator.control = Has(entry.options, "CONTROL");

@@ -47,9 +47,7 @@ struct ButtonState : WindowExtension {
 
 DWORD Kind(HWND window) { return static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)) & BS_TYPEMASK; }
 
-bool IsCheckKind(DWORD kind) {
-  return kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_3STATE || kind == BS_AUTO3STATE;
-}
+bool IsCheckKind(DWORD kind) { return kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX; }
 
 bool IsRadioKind(DWORD kind) { return kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON; }
 
@@ -110,8 +108,8 @@ void PaintCheck(HDC dc, HWND window, const ButtonState& state, const std::string
   } else {
     const RECT box{x, y, x + kBoxSize, y + kBoxSize};
     FrameSys(dc, box, COLOR_WINDOWFRAME);
-    if (state.pushed) FrameSys(dc, RECT{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, COLOR_WINDOWFRAME);
-    if (state.check == 2) FillSys(dc, RECT{box.left + 2, box.top + 2, box.right - 2, box.bottom - 2}, COLOR_BTNSHADOW);
+    if (state.pushed)
+      FrameSys(dc, RECT{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, COLOR_WINDOWFRAME);
     if (state.check == 1) {
       for (int i = 1; i < kBoxSize - 1; ++i) {
         SetPixel(dc, box.left + i, box.top + i, ink);
@@ -137,7 +135,8 @@ void PaintGroup(HDC dc, HWND window, const std::string& text, bool enabled) {
   RECT caption{8, 0, std::min<int>(client.right - 2, 8 + (extent.right - extent.left) + 4), textHeight};
   FillSys(dc, caption, COLOR_WINDOW);
   caption.left += 2;
-  DrawLabel(dc, text, caption, DT_LEFT | DT_TOP | DT_SINGLELINE, GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+  DrawLabel(dc, text, caption, DT_LEFT | DT_TOP | DT_SINGLELINE,
+            GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
 }
 
 void PaintOwnerDraw(HDC dc, HWND window, const ButtonState& state, bool enabled, UINT action) {
@@ -145,11 +144,13 @@ void PaintOwnerDraw(HDC dc, HWND window, const ButtonState& state, bool enabled,
   item.CtlType = ODT_BUTTON;
   item.CtlID = static_cast<UINT>(GetDlgCtrlID(window));
   item.itemAction = action;
-  item.itemState = (state.pushed ? ODS_SELECTED : 0) | (state.focused ? ODS_FOCUS : 0) | (enabled ? 0 : ODS_DISABLED);
+  item.itemState =
+      (state.pushed ? ODS_SELECTED : 0) | (state.focused ? ODS_FOCUS : 0) | (enabled ? 0 : ODS_DISABLED);
   item.hwndItem = window;
   item.hDC = dc;
   item.rcItem = ClientOf(window);
-  SendMessage(GetParent(window), WM_DRAWITEM, static_cast<WPARAM>(item.CtlID), reinterpret_cast<LPARAM>(&item));
+  SendMessage(GetParent(window), WM_DRAWITEM, static_cast<WPARAM>(item.CtlID),
+              reinterpret_cast<LPARAM>(&item));
 }
 
 void Paint(HWND window, HDC dc, UINT action) {
@@ -197,14 +198,10 @@ void Click(HWND window) {
     case BS_AUTOCHECKBOX:
       SetCheck(window, state.check ? 0 : 1);
       break;
-    case BS_AUTO3STATE:
-      SetCheck(window, (state.check + 1) % 3);
-      break;
     case BS_AUTORADIOBUTTON:
       // Checking one radio button of a group unchecks the others.
       for (HWND other : GroupOf(window))
-        if (other != window && Kind(other) == BS_AUTORADIOBUTTON)
-          SendMessage(other, BM_SETCHECK, 0, 0);
+        if (other != window && Kind(other) == BS_AUTORADIOBUTTON) SendMessage(other, BM_SETCHECK, 0, 0);
       SetCheck(window, 1);
       break;
     default:
@@ -311,16 +308,12 @@ LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case BM_GETCHECK:
       return static_cast<LRESULT>(state.check);
     case BM_SETCHECK:
-      if (IsCheckKind(kind) || IsRadioKind(kind)) SetCheck(window, static_cast<UINT>(wParam) % 3);
-      return 0;
-    case BM_GETSTATE:
-      return static_cast<LRESULT>(state.check | (state.pushed ? 0x04 : 0) | (state.focused ? 0x08 : 0));
-    case BM_SETSTATE:
-      SetPushed(window, wParam != 0);
+      if (IsCheckKind(kind) || IsRadioKind(kind)) SetCheck(window, wParam ? 1 : 0);
       return 0;
     case BM_SETSTYLE:
       SetWindowLong(window, GWL_STYLE,
-                    static_cast<LONG>((static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)) & ~BS_TYPEMASK) | (wParam & BS_TYPEMASK)));
+                    static_cast<LONG>((static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)) & ~BS_TYPEMASK) |
+                                      (wParam & BS_TYPEMASK)));
       if (lParam) Redraw(window, ODA_DRAWENTIRE);
       return 0;
     default:

@@ -71,11 +71,6 @@ BOOL SetCaretPos(int x, int y) {
   return TRUE;
 }
 
-BOOL GetCaretPos(POINT* point) {
-  *point = TheCaret().position;
-  return TheCaret().window != nullptr;
-}
-
 bool VisibleCaretRect(RECT& screen) {
   const Caret& caret = TheCaret();
   if (!Live(caret.window) || caret.hidden > 0 || !IsReallyVisible(caret.window)) return false;

@@ -10,4 +10,3 @@ BOOL DestroyCaret();
 BOOL ShowCaret(HWND window);
 BOOL HideCaret(HWND window);
 BOOL SetCaretPos(int x, int y);  // client coordinates of the caret's window
-BOOL GetCaretPos(POINT* point);

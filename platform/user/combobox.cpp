@@ -54,7 +54,8 @@ void Paint(HWND window, HDC dc, const ComboState& state) {
   FillSys(dc, field, COLOR_WINDOW);
   FrameSys(dc, field, COLOR_WINDOWFRAME);
   FrameSys(dc, button, COLOR_WINDOWFRAME);
-  DrawRaisedFace(dc, RECT{button.left + 1, button.top + 1, button.right - 1, button.bottom - 1}, 1, state.dropped);
+  DrawRaisedFace(dc, RECT{button.left + 1, button.top + 1, button.right - 1, button.bottom - 1}, 1,
+                 state.dropped);
   // The button's arrow stands on a bar.
   RECT arrow = button;
   arrow.bottom -= 3;
@@ -71,7 +72,9 @@ void Paint(HWND window, HDC dc, const ComboState& state) {
     RECT inner = text;
     inner.left += 1;
     DrawLabel(dc, label, inner, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX,
-              GetSysColor(!IsWindowEnabled(window) ? COLOR_GRAYTEXT : lit ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+              GetSysColor(!IsWindowEnabled(window) ? COLOR_GRAYTEXT
+                          : lit                    ? COLOR_HIGHLIGHTTEXT
+                                                   : COLOR_WINDOWTEXT));
   }
   if (state.focused) DrawFocusRect(dc, &text);
 }
@@ -131,7 +134,8 @@ void DropList(HWND window, ComboState& state) {
           ToList(state, LB_GETITEMRECT, static_cast<WPARAM>(top), reinterpret_cast<LPARAM>(&item));
           const int height = std::max(1, item.bottom - item.top);
           chosen = top + p.y / height;
-          if (chosen < static_cast<int>(ToList(state, LB_GETCOUNT, 0, 0))) ToList(state, LB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
+          if (chosen < static_cast<int>(ToList(state, LB_GETCOUNT, 0, 0)))
+            ToList(state, LB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
         }
         break;
       case WM_LBUTTONDOWN:
@@ -193,20 +197,22 @@ void DropList(HWND window, ComboState& state) {
 // Combo messages that are list messages under another number.
 UINT ListMessage(UINT message) {
   switch (message) {
-    case CB_ADDSTRING: return LB_ADDSTRING;
-    case CB_DELETESTRING: return LB_DELETESTRING;
-    case CB_GETCOUNT: return LB_GETCOUNT;
-    case CB_GETCURSEL: return LB_GETCURSEL;
-    case CB_GETLBTEXT: return LB_GETTEXT;
-    case CB_GETLBTEXTLEN: return LB_GETTEXTLEN;
-    case CB_INSERTSTRING: return LB_INSERTSTRING;
-    case CB_RESETCONTENT: return LB_RESETCONTENT;
-    case CB_FINDSTRING: return LB_FINDSTRING;
-    case CB_SELECTSTRING: return LB_SELECTSTRING;
-    case CB_SETCURSEL: return LB_SETCURSEL;
-    case CB_GETITEMDATA: return LB_GETITEMDATA;
-    case CB_SETITEMDATA: return LB_SETITEMDATA;
-    default: return 0;
+    case CB_ADDSTRING:
+      return LB_ADDSTRING;
+    case CB_GETCOUNT:
+      return LB_GETCOUNT;
+    case CB_GETCURSEL:
+      return LB_GETCURSEL;
+    case CB_GETLBTEXT:
+      return LB_GETTEXT;
+    case CB_GETLBTEXTLEN:
+      return LB_GETTEXTLEN;
+    case CB_RESETCONTENT:
+      return LB_RESETCONTENT;
+    case CB_SETCURSEL:
+      return LB_SETCURSEL;
+    default:
+      return 0;
   }
 }
 
@@ -224,9 +230,7 @@ LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   ComboState& state = ControlState<ComboState>(window);
   if (const UINT listMessage = ListMessage(message)) {
     const LRESULT result = ToList(state, listMessage, wParam, lParam);
-    if (message == CB_SETCURSEL || message == CB_SELECTSTRING || message == CB_RESETCONTENT ||
-        message == CB_DELETESTRING || message == CB_INSERTSTRING || message == CB_ADDSTRING)
-      Repaint(window);
+    if (message == CB_SETCURSEL || message == CB_RESETCONTENT || message == CB_ADDSTRING) Repaint(window);
     return result;
   }
   switch (message) {
@@ -237,11 +241,13 @@ LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       const int field = FieldHeight();
       state.listHeight = std::max(field, static_cast<int>(outer.bottom - outer.top) - field);
       const DWORD sort = (GetWindowLong(window, GWL_STYLE) & CBS_SORT) ? LBS_SORT : 0;
-      state.list = CreateWindowEx(0, kComboListClass, "", WS_POPUP | WS_BORDER | WS_VSCROLL | sort, 0, 0,
-                                  outer.right - outer.left, state.listHeight, window, nullptr, nullptr, nullptr);
+      state.list =
+          CreateWindowEx(0, kComboListClass, "", WS_POPUP | WS_BORDER | WS_VSCROLL | sort, 0, 0,
+                         outer.right - outer.left, state.listHeight, window, nullptr, nullptr, nullptr);
       if (!state.list) return -1;
       AttachListToCombo(state.list, window);
-      SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, field, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+      SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, field,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;
     }
     case WM_DESTROY:
@@ -295,17 +301,11 @@ LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       if (wParam <= ' ') return 0;
       std::string typed;
       AppendUtf8(typed, static_cast<char32_t>(wParam));
-      const LRESULT found = ToList(state, LB_FINDSTRING, static_cast<WPARAM>(Selected(state)), reinterpret_cast<LPARAM>(typed.c_str()));
+      const LRESULT found = ToList(state, LB_FINDSTRING, static_cast<WPARAM>(Selected(state)),
+                                   reinterpret_cast<LPARAM>(typed.c_str()));
       if (found >= 0) Select(window, state, static_cast<int>(found), true);
       return 0;
     }
-    case CB_SHOWDROPDOWN:
-      if (wParam) {
-        DropList(window, state);
-      } else {
-        CloseList(window, state);
-      }
-      return TRUE;
     case kListNotifyCombo:
       return 0;
     default:

@@ -29,24 +29,42 @@ constexpr std::uint32_t kInvert = 0x01000000;
 // The sixteen colours of the display, by the characters of the pixel art.
 std::uint32_t ArtColor(char c) {
   switch (c) {
-    case 'K': return kOpaque | 0x000000;
-    case 'W': return kOpaque | 0xFFFFFF;
-    case 'S': return kOpaque | 0x808080;
-    case 's': return kOpaque | 0xC0C0C0;
-    case 'R': return kOpaque | 0x800000;
-    case 'r': return kOpaque | 0xFF0000;
-    case 'G': return kOpaque | 0x008000;
-    case 'g': return kOpaque | 0x00FF00;
-    case 'B': return kOpaque | 0x000080;
-    case 'b': return kOpaque | 0x0000FF;
-    case 'Y': return kOpaque | 0x808000;
-    case 'y': return kOpaque | 0xFFFF00;
-    case 'C': return kOpaque | 0x008080;
-    case 'c': return kOpaque | 0x00FFFF;
-    case 'M': return kOpaque | 0x800080;
-    case 'm': return kOpaque | 0xFF00FF;
-    case 'X': return kInvert;
-    default: return 0;
+    case 'K':
+      return kOpaque | 0x000000;
+    case 'W':
+      return kOpaque | 0xFFFFFF;
+    case 'S':
+      return kOpaque | 0x808080;
+    case 's':
+      return kOpaque | 0xC0C0C0;
+    case 'R':
+      return kOpaque | 0x800000;
+    case 'r':
+      return kOpaque | 0xFF0000;
+    case 'G':
+      return kOpaque | 0x008000;
+    case 'g':
+      return kOpaque | 0x00FF00;
+    case 'B':
+      return kOpaque | 0x000080;
+    case 'b':
+      return kOpaque | 0x0000FF;
+    case 'Y':
+      return kOpaque | 0x808000;
+    case 'y':
+      return kOpaque | 0xFFFF00;
+    case 'C':
+      return kOpaque | 0x008080;
+    case 'c':
+      return kOpaque | 0x00FFFF;
+    case 'M':
+      return kOpaque | 0x800080;
+    case 'm':
+      return kOpaque | 0xFF00FF;
+    case 'X':
+      return kInvert;
+    default:
+      return 0;
   }
 }
 
@@ -59,8 +77,8 @@ std::vector<std::uint32_t> Pixels(const PixelArtResource& art) {
 
 template <class Handle, class Make>
 Handle Load(std::map<std::pair<bool, std::string>, std::unique_ptr<std::remove_pointer_t<Handle>>>& cache,
-            HINSTANCE instance, std::string_view name, const std::map<std::string, PixelArtResource>& resources,
-            Make make) {
+            HINSTANCE instance, std::string_view name,
+            const std::map<std::string, PixelArtResource>& resources, Make make) {
   const auto key = std::make_pair(instance != nullptr, ResourceKey(name));
   if (const auto found = cache.find(key); found != cache.end()) return found->second.get();
   const PixelArtResource* art = FindResource(resources, name);
@@ -85,25 +103,27 @@ Cursors& TheCursors() {
 }  // namespace
 
 HCURSOR LoadCursor(HINSTANCE instance, std::string_view name) {
-  return Load<HCURSOR>(TheCursors().cursors, instance, name, ResourcesOf(instance).cursors, [](const PixelArtResource& art) {
-    auto cursor = std::make_unique<HCURSOR__>();
-    cursor->image.width = static_cast<int>(art.rows.front().size());
-    cursor->image.height = static_cast<int>(art.rows.size());
-    cursor->image.hotX = art.hotX;
-    cursor->image.hotY = art.hotY;
-    cursor->image.pixels = Pixels(art);
-    return cursor;
-  });
+  return Load<HCURSOR>(TheCursors().cursors, instance, name, ResourcesOf(instance).cursors,
+                       [](const PixelArtResource& art) {
+                         auto cursor = std::make_unique<HCURSOR__>();
+                         cursor->image.width = static_cast<int>(art.rows.front().size());
+                         cursor->image.height = static_cast<int>(art.rows.size());
+                         cursor->image.hotX = art.hotX;
+                         cursor->image.hotY = art.hotY;
+                         cursor->image.pixels = Pixels(art);
+                         return cursor;
+                       });
 }
 
 HICON LoadIcon(HINSTANCE instance, std::string_view name) {
-  return Load<HICON>(TheCursors().icons, instance, name, ResourcesOf(instance).icons, [](const PixelArtResource& art) {
-    auto icon = std::make_unique<HICON__>();
-    icon->width = static_cast<int>(art.rows.front().size());
-    icon->height = static_cast<int>(art.rows.size());
-    icon->pixels = Pixels(art);
-    return icon;
-  });
+  return Load<HICON>(TheCursors().icons, instance, name, ResourcesOf(instance).icons,
+                     [](const PixelArtResource& art) {
+                       auto icon = std::make_unique<HICON__>();
+                       icon->width = static_cast<int>(art.rows.front().size());
+                       icon->height = static_cast<int>(art.rows.size());
+                       icon->pixels = Pixels(art);
+                       return icon;
+                     });
 }
 
 HCURSOR SetCursor(HCURSOR cursor) {
@@ -115,8 +135,6 @@ HCURSOR SetCursor(HCURSOR cursor) {
   }
   return previous;
 }
-
-HCURSOR GetCursor() { return TheCursors().current; }
 
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon) {
   if (!dc || !icon) return FALSE;

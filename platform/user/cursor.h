@@ -8,10 +8,7 @@
 inline constexpr std::string_view IDC_ARROW = "#32512";
 inline constexpr std::string_view IDC_IBEAM = "#32513";
 inline constexpr std::string_view IDC_WAIT = "#32514";
-inline constexpr std::string_view IDC_CROSS = "#32515";
-inline constexpr std::string_view IDC_UPARROW = "#32516";
 inline constexpr std::string_view IDC_SIZE = "#32640";
-inline constexpr std::string_view IDC_ICON = "#32641";
 inline constexpr std::string_view IDC_SIZENWSE = "#32642";
 inline constexpr std::string_view IDC_SIZENESW = "#32643";
 inline constexpr std::string_view IDC_SIZEWE = "#32644";
@@ -28,7 +25,5 @@ HCURSOR LoadCursor(HINSTANCE instance, std::string_view name);
 HICON LoadIcon(HINSTANCE instance, std::string_view name);
 // Returns the previous cursor; nullptr hides the cursor.
 HCURSOR SetCursor(HCURSOR cursor);
-HCURSOR GetCursor();
-void GetCursorPos(POINT* point);
 // Draws the icon with its upper-left corner at x, y.
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon);

@@ -37,7 +37,9 @@ bool IsPushButton(HWND control) {
 // The push button that Enter presses now, and shows the thick frame.
 void ShowDefaultButton(HWND dialog, HWND focused) {
   DialogState* state = DialogStateOf(dialog);
-  HWND wanted = focused && IsPushButton(focused) ? focused : (state && state->defaultId ? GetDlgItem(dialog, state->defaultId) : nullptr);
+  HWND wanted = focused && IsPushButton(focused)
+                    ? focused
+                    : (state && state->defaultId ? GetDlgItem(dialog, state->defaultId) : nullptr);
   for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     if (!IsPushButton(child)) continue;
     const DWORD style = child == wanted ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
@@ -50,7 +52,8 @@ int EnterId(HWND dialog) {
   HWND focus = GetFocus();
   if (focus && IsChild(dialog, focus) && IsPushButton(focus)) return GetDlgCtrlID(focus);
   const LRESULT def = SendMessage(dialog, DM_GETDEFID, 0, 0);
-  return HIWORD(static_cast<std::uintptr_t>(def)) == DC_HASDEFID ? LOWORD(static_cast<std::uintptr_t>(def)) : IDOK;
+  return HIWORD(static_cast<std::uintptr_t>(def)) == DC_HASDEFID ? LOWORD(static_cast<std::uintptr_t>(def))
+                                                                 : IDOK;
 }
 
 void SendCommand(HWND dialog, int id) {
@@ -71,11 +74,13 @@ void Press(HWND button) {
 bool TryMnemonic(HWND dialog, char32_t typed) {
   const char32_t key = AnsiUpperChar(typed);
   std::vector<HWND> children;
-  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) children.push_back(child);
+  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    children.push_back(child);
   if (children.empty()) return false;
   // The search starts after the focus, so that a letter used twice goes round the controls.
   const auto focus = std::find(children.begin(), children.end(), GetFocus());
-  const std::size_t start = focus == children.end() ? 0 : static_cast<std::size_t>(focus - children.begin()) + 1;
+  const std::size_t start =
+      focus == children.end() ? 0 : static_cast<std::size_t>(focus - children.begin()) + 1;
   for (std::size_t n = 0; n < children.size(); ++n) {
     HWND control = children[(start + n) % children.size()];
     if (!Usable(control)) continue;
@@ -136,7 +141,8 @@ bool Navigate(HWND dialog, MSG* message) {
 
 void RestoreFocus(HWND dialog) {
   DialogState* state = DialogStateOf(dialog);
-  HWND target = state && IsWindow(state->savedFocus) && IsChild(dialog, state->savedFocus) ? state->savedFocus : nullptr;
+  HWND target = state && IsWindow(state->savedFocus) && IsChild(dialog, state->savedFocus) ? state->savedFocus
+                                                                                           : nullptr;
   if (!target) target = GetNextDlgTabItem(dialog, nullptr, FALSE);
   if (target) {
     FocusDialogControl(dialog, target);
@@ -147,7 +153,8 @@ void RestoreFocus(HWND dialog) {
 
 std::vector<HWND> Controls(HWND dialog) {
   std::vector<HWND> controls;
-  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) controls.push_back(child);
+  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    controls.push_back(child);
   return controls;
 }
 
@@ -215,7 +222,8 @@ LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_CLOSE:
       // The close box cancels the dialog.
-      PostMessage(dialog, WM_COMMAND, IDCANCEL, MAKELONG(WindowWord(GetDlgItem(dialog, IDCANCEL)), BN_CLICKED));
+      PostMessage(dialog, WM_COMMAND, IDCANCEL,
+                  MAKELONG(WindowWord(GetDlgItem(dialog, IDCANCEL)), BN_CLICKED));
       return 0;
     case WM_ACTIVATE:
       if (!state) break;
@@ -236,7 +244,8 @@ LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
       ShowDefaultButton(dialog, GetFocus());
       return TRUE;
     case WM_NEXTDLGCTL: {
-      HWND next = lParam ? reinterpret_cast<HWND>(wParam) : GetNextDlgTabItem(dialog, GetFocus(), wParam != 0);
+      HWND next =
+          lParam ? reinterpret_cast<HWND>(wParam) : GetNextDlgTabItem(dialog, GetFocus(), wParam != 0);
       if (next) FocusDialogControl(dialog, next);
       return 0;
     }

@@ -83,7 +83,8 @@ void NonClientButtonDown(HWND window, LRESULT hit, POINT screen) {
       return;
     case HTSYSMENU:
     case HTMENU:
-      SendMessage(window, WM_SYSCOMMAND, SC_MOUSEMENU + static_cast<WPARAM>(hit), MAKEPOINTPARAM(screen.x, screen.y));
+      SendMessage(window, WM_SYSCOMMAND, SC_MOUSEMENU + static_cast<WPARAM>(hit),
+                  MAKEPOINTPARAM(screen.x, screen.y));
       return;
     case HTREDUCE:
       if (TrackCaptionButton(window, hit)) SendMessage(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
@@ -100,7 +101,8 @@ void NonClientButtonDown(HWND window, LRESULT hit, POINT screen) {
       break;
   }
   if (hit >= HTLEFT && hit <= HTBOTTOMRIGHT && HasThickFrame(w->style) && !(w->style & WS_MAXIMIZE))
-    SendMessage(window, WM_SYSCOMMAND, SC_SIZE + static_cast<WPARAM>(hit - HTLEFT + 1), MAKEPOINTPARAM(screen.x, screen.y));
+    SendMessage(window, WM_SYSCOMMAND, SC_SIZE + static_cast<WPARAM>(hit - HTLEFT + 1),
+                MAKEPOINTPARAM(screen.x, screen.y));
   if (hit == HTSIZE && HasThickFrame(w->style) && !(w->style & WS_MAXIMIZE))
     SendMessage(window, WM_SYSCOMMAND, SC_SIZE + 8, MAKEPOINTPARAM(screen.x, screen.y));
 }

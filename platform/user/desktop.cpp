@@ -91,7 +91,8 @@ std::vector<Layer> Layers() {
   const auto& tops = TopLevelWindows();
   for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
     HWND__* w = Live(*it);
-    if ((w->style & WS_VISIBLE) && w->surface) layers.push_back(Layer{w->surface.get(), w->rect.left, w->rect.top});
+    if ((w->style & WS_VISIBLE) && w->surface)
+      layers.push_back(Layer{w->surface.get(), w->rect.left, w->rect.top});
   }
   return layers;
 }
@@ -104,7 +105,8 @@ void Compose(const RECT& area) {
   if (VisibleCaretRect(caret)) {
     // The caret shows only where its window is on top.
     const POINT corner{caret.left, caret.top};
-    if (TopLevelOf(WindowFromPoint(corner)) == TopLevelOf(CaretWindow())) InvertFrameRect(s.frame, Intersection(caret, area));
+    if (TopLevelOf(WindowFromPoint(corner)) == TopLevelOf(CaretWindow()))
+      InvertFrameRect(s.frame, Intersection(caret, area));
   }
 }
 

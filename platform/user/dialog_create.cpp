@@ -45,9 +45,9 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const DialogTemplate& dialog, 
   }
   RECT outer = place;
   AdjustWindowRectEx(&outer, dialog.style, FALSE, dialog.exStyle);
-  HWND window = CreateWindowEx(dialog.exStyle, kDialogClass, dialog.caption, dialog.style & ~WS_VISIBLE, outer.left,
-                               outer.top, outer.right - outer.left, outer.bottom - outer.top, ownerTop, nullptr,
-                               instance, nullptr);
+  HWND window = CreateWindowEx(dialog.exStyle, kDialogClass, dialog.caption, dialog.style & ~WS_VISIBLE,
+                               outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
+                               ownerTop, nullptr, instance, nullptr);
   if (!window) return nullptr;
   auto state = std::make_unique<DialogState>();
   state->procedure = procedure;
@@ -55,14 +55,16 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const DialogTemplate& dialog, 
   Live(window)->extension = std::move(state);
   for (const DialogItemTemplate& item : dialog.items) {
     const RECT r = ToPixels(dialog, item.rect);
-    HWND control = CreateWindowEx(0, item.className, item.text, item.style | WS_CHILD, r.left, r.top, r.right - r.left,
-                                  r.bottom - r.top, window, reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(item.id)),
-                                  instance, nullptr);
+    HWND control =
+        CreateWindowEx(0, item.className, item.text, item.style | WS_CHILD, r.left, r.top, r.right - r.left,
+                       r.bottom - r.top, window,
+                       reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(item.id)), instance, nullptr);
     if (!control) {
       DestroyWindow(window);
       return nullptr;
     }
-    if ((item.style & 0x0F) == BS_DEFPUSHBUTTON && item.className == kButtonClass && dialogState->defaultId == 0)
+    if ((item.style & 0x0F) == BS_DEFPUSHBUTTON && item.className == kButtonClass &&
+        dialogState->defaultId == 0)
       dialogState->defaultId = item.id;
   }
   HWND first = FirstTabStop(window);
@@ -98,7 +100,8 @@ int RunDialogFromTemplate(HINSTANCE instance, const DialogTemplate& dialog, HWND
     if (!PeekMessage(&message, nullptr, 0, 0, PM_REMOVE | PM_NOYIELD)) {
       if (!(dialog.style & DS_NOIDLEMSG) && ownerTop)
         SendMessage(ownerTop, WM_ENTERIDLE, MSGF_DIALOGBOX, reinterpret_cast<LPARAM>(window));
-      if (IsWindow(window) && !DialogStateOf(window)->ended && !PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE | PM_NOYIELD))
+      if (IsWindow(window) && !DialogStateOf(window)->ended &&
+          !PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE | PM_NOYIELD))
         WaitMessage();
       continue;
     }

@@ -23,7 +23,7 @@ struct DialogItemTemplate {
 struct DialogTemplate {
   DWORD style = 0;
   DWORD exStyle = 0;
-  RECT rect{};  // left, top, width and height of the client area, in the template's units
+  RECT rect{};            // left, top, width and height of the client area, in the template's units
   bool inPixels = false;  // units are pixels (a message box), not dialog units
   std::string caption;
   std::vector<DialogItemTemplate> items;

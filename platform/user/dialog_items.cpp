@@ -14,7 +14,9 @@ HWND GetDlgItem(HWND dialog, int id) {
   return nullptr;
 }
 
-void SetDlgItemText(HWND dialog, int id, std::string_view text) { SetWindowText(GetDlgItem(dialog, id), text); }
+void SetDlgItemText(HWND dialog, int id, std::string_view text) {
+  SetWindowText(GetDlgItem(dialog, id), text);
+}
 
 int GetDlgItemText(HWND dialog, int id, std::string& text, int maxCount) {
   return GetWindowText(GetDlgItem(dialog, id), text, maxCount);
@@ -24,7 +26,9 @@ LRESULT SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wParam, LPA
   return SendMessage(GetDlgItem(dialog, id), message, wParam, lParam);
 }
 
-void CheckDlgButton(HWND dialog, int id, UINT check) { SendDlgItemMessage(dialog, id, BM_SETCHECK, check, 0); }
+void CheckDlgButton(HWND dialog, int id, UINT check) {
+  SendDlgItemMessage(dialog, id, BM_SETCHECK, check, 0);
+}
 
 UINT IsDlgButtonChecked(HWND dialog, int id) {
   return static_cast<UINT>(SendDlgItemMessage(dialog, id, BM_GETCHECK, 0, 0));

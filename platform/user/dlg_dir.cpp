@@ -63,7 +63,8 @@ bool NameMatches(std::string_view pattern, std::string_view name) {
   if (patternDot == std::string_view::npos) return PartMatches(Upper(pattern), Upper(name));
   const auto nameDot = name.rfind('.');
   const std::string_view base = nameDot == std::string_view::npos ? name : name.substr(0, nameDot);
-  const std::string_view ext = nameDot == std::string_view::npos ? std::string_view() : name.substr(nameDot + 1);
+  const std::string_view ext =
+      nameDot == std::string_view::npos ? std::string_view() : name.substr(nameDot + 1);
   return PartMatches(Upper(pattern.substr(0, patternDot)), Upper(base)) &&
          PartMatches(Upper(pattern.substr(patternDot + 1)), Upper(ext));
 }
@@ -75,7 +76,8 @@ bool IsDriveRoot(const std::string& folder) {
 }
 
 void SortByName(std::vector<std::string>& names) {
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return lstrcmpi(a, b) < 0; });
+  std::sort(names.begin(), names.end(),
+            [](const std::string& a, const std::string& b) { return lstrcmpi(a, b) < 0; });
 }
 
 }  // namespace
@@ -108,7 +110,8 @@ std::vector<std::string> DirectoryEntries(std::string_view pattern, UINT attribu
   entries.insert(entries.end(), directories.begin(), directories.end());
   if (attributes & DDL_DRIVES)
     for (char letter = 'A'; letter <= 'Z'; ++letter)
-      if (DriveFolder(letter)) entries.push_back(std::string("[-") + static_cast<char>(letter - 'A' + 'a') + "-]");
+      if (DriveFolder(letter))
+        entries.push_back(std::string("[-") + static_cast<char>(letter - 'A' + 'a') + "-]");
   return entries;
 }
 
@@ -146,7 +149,8 @@ BOOL DlgDirSelect(HWND dialog, std::string& path, int listId) {
   path.clear();
   if (selected < 0) return FALSE;
   std::string text;
-  SendDlgItemMessage(dialog, listId, LB_GETTEXT, static_cast<WPARAM>(selected), reinterpret_cast<LPARAM>(&text));
+  SendDlgItemMessage(dialog, listId, LB_GETTEXT, static_cast<WPARAM>(selected),
+                     reinterpret_cast<LPARAM>(&text));
   if (text.size() == 5 && text.compare(0, 2, "[-") == 0 && text.compare(3, 2, "-]") == 0) {
     path = std::string(1, text[2]) + ":";
     return TRUE;

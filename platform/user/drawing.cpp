@@ -4,16 +4,18 @@
 
 #include "platform/gdi/brush.h"
 #include "platform/gdi/dc.h"
-#include "platform/gdi/stock_objects.h"
 #include "platform/gdi/dc_state.h"
 #include "platform/gdi/draw_text.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/gdi/shapes.h"
+#include "platform/gdi/stock_objects.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text.h"
 #include "platform/user/painting.h"
 
-HBRUSH SysColorBrush(int colorIndex) { return reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(colorIndex + 1)); }
+HBRUSH SysColorBrush(int colorIndex) {
+  return reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(colorIndex + 1));
+}
 
 void FillSys(HDC dc, const RECT& rect, int colorIndex) { FillRect(dc, &rect, SysColorBrush(colorIndex)); }
 
@@ -52,8 +54,8 @@ void DrawPushButtonFrame(HDC dc, const RECT& rect, bool isDefault, bool pushed) 
     FillSys(dc, RECT{r.left, r.top + 1, r.left + 1, r.bottom - 1}, COLOR_WINDOWFRAME);
     FillSys(dc, RECT{r.right - 1, r.top + 1, r.right, r.bottom - 1}, COLOR_WINDOWFRAME);
   }
-  DrawRaisedFace(dc, RECT{rect.left + border, rect.top + border, rect.right - border, rect.bottom - border}, 2,
-                 pushed);
+  DrawRaisedFace(dc, RECT{rect.left + border, rect.top + border, rect.right - border, rect.bottom - border},
+                 2, pushed);
 }
 
 void DrawArrow(HDC dc, const RECT& rect, Arrow direction, COLORREF color) {

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/gdi/dc.h"
 #include "platform/gdi/clipping.h"
+#include "platform/gdi/dc.h"
 #include "platform/gdi/dc_state.h"
 #include "platform/gdi/stock_objects.h"
 #include "platform/gdi/sys_colors.h"
@@ -66,7 +66,8 @@ void Measure(HWND window, EditState& state) {
   const std::u32string shown = Shown(window, state);
   HDC dc = MeasuringDC();
   state.widths.assign(1, 0);
-  for (std::size_t i = 1; i <= shown.size(); ++i) state.widths.push_back(TextWidth(dc, ToUtf8(shown.substr(0, i))));
+  for (std::size_t i = 1; i <= shown.size(); ++i)
+    state.widths.push_back(TextWidth(dc, ToUtf8(shown.substr(0, i))));
   DeleteDC(dc);
 }
 
@@ -96,7 +97,9 @@ int TextLeft(HWND window, const EditState& state) {
   return kMargin - state.scroll;
 }
 
-int XOf(HWND window, const EditState& state, std::size_t index) { return TextLeft(window, state) + state.widths[index]; }
+int XOf(HWND window, const EditState& state, std::size_t index) {
+  return TextLeft(window, state) + state.widths[index];
+}
 
 std::size_t IndexAt(HWND window, const EditState& state, int x) {
   const int offset = x - TextLeft(window, state);
@@ -197,7 +200,9 @@ void Paint(HWND window, HDC dc, EditState& state) {
   SetBkMode(dc, OPAQUE);
   auto run = [&](std::size_t begin, std::size_t end, bool selected) {
     if (begin >= end) return;
-    SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+    SetTextColor(dc, GetSysColor(selected  ? COLOR_HIGHLIGHTTEXT
+                                 : enabled ? COLOR_WINDOWTEXT
+                                           : COLOR_GRAYTEXT));
     SetBkColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
     TextOut(dc, XOf(window, state, begin), 1, ToUtf8(shown.substr(begin, end - begin)));
   };
@@ -219,7 +224,8 @@ void KeyDown(HWND window, EditState& state, UINT key) {
   auto move = [&](std::size_t to) {
     if (!shift && state.anchor != state.caret && (key == VK_LEFT || key == VK_RIGHT)) {
       // Without Shift an arrow gives up the selection, leaving the caret at its edge.
-      const std::size_t edge = key == VK_LEFT ? std::min(state.anchor, state.caret) : std::max(state.anchor, state.caret);
+      const std::size_t edge =
+          key == VK_LEFT ? std::min(state.anchor, state.caret) : std::max(state.anchor, state.caret);
       Select(window, state, edge, edge);
       return;
     }
@@ -349,7 +355,8 @@ LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_MOUSEMOVE:
-      if (state.tracking) Select(window, state, state.anchor, IndexAt(window, state, PointFromParam(lParam).x));
+      if (state.tracking)
+        Select(window, state, state.anchor, IndexAt(window, state, PointFromParam(lParam).x));
       return 0;
     case WM_LBUTTONUP:
       if (state.tracking) {
@@ -367,7 +374,8 @@ LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case EM_GETSEL:
-      return MAKELONG(static_cast<WORD>(std::min(state.anchor, state.caret)), static_cast<WORD>(std::max(state.anchor, state.caret)));
+      return MAKELONG(static_cast<WORD>(std::min(state.anchor, state.caret)),
+                      static_cast<WORD>(std::max(state.anchor, state.caret)));
     case EM_SETSEL: {
       const int start = static_cast<SHORT>(LOWORD(static_cast<std::uintptr_t>(lParam)));
       const int end = static_cast<SHORT>(HIWORD(static_cast<std::uintptr_t>(lParam)));
@@ -378,18 +386,8 @@ LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     }
-    case EM_GETMODIFY:
-      return state.modified ? TRUE : FALSE;
-    case EM_SETMODIFY:
-      state.modified = wParam != 0;
-      return 0;
     case EM_LIMITTEXT:
       state.limit = wParam == 0 ? kDefaultLimit : static_cast<std::size_t>(wParam);
-      return 0;
-    case EM_LINELENGTH:
-      return static_cast<LRESULT>(state.text.size());
-    case EM_REPLACESEL:
-      ReplaceSelection(window, state, CodePoints(lParam ? reinterpret_cast<const char*>(lParam) : ""), false);
       return 0;
     default:
       return DefWindowProc(window, message, wParam, lParam);

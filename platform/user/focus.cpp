@@ -68,7 +68,8 @@ void ActivateWindow(HWND window, WPARAM how) {
   MarkWindowDirty(window);
   SendMessage(window, WM_QUERYNEWPALETTE, 0, 0);
   SendMessage(window, WM_NCACTIVATE, TRUE, 0);
-  SendMessage(window, WM_ACTIVATE, how, MAKELONG(WindowWord(previous), static_cast<WORD>(IsIconic(window) ? 1 : 0)));
+  SendMessage(window, WM_ACTIVATE, how,
+              MAKELONG(WindowWord(previous), static_cast<WORD>(IsIconic(window) ? 1 : 0)));
   // The focus belongs inside the active window; one left behind in the old window goes.
   if (GetFocus() && !Within(GetFocus(), window)) SetFocus(nullptr);
 }

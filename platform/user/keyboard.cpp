@@ -66,21 +66,51 @@ struct KeyName {
 };
 
 constexpr KeyName kKeyNames[] = {
-    {"VK_BACK", VK_BACK},         {"VK_TAB", VK_TAB},           {"VK_RETURN", VK_RETURN},
-    {"VK_SHIFT", VK_SHIFT},       {"VK_CONTROL", VK_CONTROL},   {"VK_MENU", VK_MENU},
-    {"VK_ESCAPE", VK_ESCAPE},     {"VK_SPACE", VK_SPACE},       {"VK_PRIOR", VK_PRIOR},
-    {"VK_NEXT", VK_NEXT},         {"VK_END", VK_END},           {"VK_HOME", VK_HOME},
-    {"VK_LEFT", VK_LEFT},         {"VK_UP", VK_UP},             {"VK_RIGHT", VK_RIGHT},
-    {"VK_DOWN", VK_DOWN},         {"VK_INSERT", VK_INSERT},     {"VK_DELETE", VK_DELETE},
-    {"VK_NUMPAD0", VK_NUMPAD0},   {"VK_NUMPAD1", VK_NUMPAD1},   {"VK_NUMPAD2", VK_NUMPAD2},
-    {"VK_NUMPAD3", VK_NUMPAD3},   {"VK_NUMPAD4", VK_NUMPAD4},   {"VK_NUMPAD5", VK_NUMPAD5},
-    {"VK_NUMPAD6", VK_NUMPAD6},   {"VK_NUMPAD7", VK_NUMPAD7},   {"VK_NUMPAD8", VK_NUMPAD8},
-    {"VK_NUMPAD9", VK_NUMPAD9},   {"VK_MULTIPLY", VK_MULTIPLY}, {"VK_ADD", VK_ADD},
-    {"VK_SUBTRACT", VK_SUBTRACT}, {"VK_DECIMAL", VK_DECIMAL},   {"VK_DIVIDE", VK_DIVIDE},
-    {"VK_F1", VK_F1},             {"VK_F2", VK_F2},             {"VK_F3", VK_F3},
-    {"VK_F4", VK_F4},             {"VK_F5", VK_F5},             {"VK_F6", VK_F6},
-    {"VK_F7", VK_F7},             {"VK_F8", VK_F8},             {"VK_F9", VK_F9},
-    {"VK_F10", VK_F10},           {"VK_F11", VK_F11},           {"VK_F12", VK_F12},
+    {"VK_BACK", VK_BACK},
+    {"VK_TAB", VK_TAB},
+    {"VK_RETURN", VK_RETURN},
+    {"VK_SHIFT", VK_SHIFT},
+    {"VK_CONTROL", VK_CONTROL},
+    {"VK_MENU", VK_MENU},
+    {"VK_ESCAPE", VK_ESCAPE},
+    {"VK_SPACE", VK_SPACE},
+    {"VK_PRIOR", VK_PRIOR},
+    {"VK_NEXT", VK_NEXT},
+    {"VK_END", VK_END},
+    {"VK_HOME", VK_HOME},
+    {"VK_LEFT", VK_LEFT},
+    {"VK_UP", VK_UP},
+    {"VK_RIGHT", VK_RIGHT},
+    {"VK_DOWN", VK_DOWN},
+    {"VK_INSERT", VK_INSERT},
+    {"VK_DELETE", VK_DELETE},
+    {"VK_NUMPAD0", VK_NUMPAD0},
+    {"VK_NUMPAD1", VK_NUMPAD1},
+    {"VK_NUMPAD2", VK_NUMPAD2},
+    {"VK_NUMPAD3", VK_NUMPAD3},
+    {"VK_NUMPAD4", VK_NUMPAD4},
+    {"VK_NUMPAD5", VK_NUMPAD5},
+    {"VK_NUMPAD6", VK_NUMPAD6},
+    {"VK_NUMPAD7", VK_NUMPAD7},
+    {"VK_NUMPAD8", VK_NUMPAD8},
+    {"VK_NUMPAD9", VK_NUMPAD9},
+    {"VK_MULTIPLY", VK_MULTIPLY},
+    {"VK_ADD", VK_ADD},
+    {"VK_SUBTRACT", VK_SUBTRACT},
+    {"VK_DECIMAL", VK_DECIMAL},
+    {"VK_DIVIDE", VK_DIVIDE},
+    {"VK_F1", VK_F1},
+    {"VK_F2", VK_F2},
+    {"VK_F3", VK_F3},
+    {"VK_F4", VK_F4},
+    {"VK_F5", VK_F5},
+    {"VK_F6", VK_F6},
+    {"VK_F7", VK_F7},
+    {"VK_F8", VK_F8},
+    {"VK_F9", VK_F9},
+    {"VK_F10", VK_F10},
+    {"VK_F11", VK_F11},
+    {"VK_F12", VK_F12},
 };
 
 }  // namespace
@@ -152,7 +182,8 @@ BOOL TranslateMessage(const MSG* message) {
     return FALSE;
   const UINT charMessage = message->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
   for (std::size_t i = 0; i < keys.lastText.size();)
-    PostMessage(message->hwnd, charMessage, static_cast<WPARAM>(DecodeUtf8(keys.lastText, i)), message->lParam);
+    PostMessage(message->hwnd, charMessage, static_cast<WPARAM>(DecodeUtf8(keys.lastText, i)),
+                message->lParam);
   keys.lastText.clear();
   return TRUE;
 }

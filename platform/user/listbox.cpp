@@ -18,11 +18,11 @@
 #include "platform/user/dialog.h"
 #include "platform/user/drawing.h"
 #include "platform/user/focus.h"
+#include "platform/user/keyboard.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/painting.h"
 #include "platform/user/rect.h"
 #include "platform/user/scroll_bars.h"
-#include "platform/user/keyboard.h"
 #include "platform/user/window.h"
 
 namespace {
@@ -161,8 +161,9 @@ int Insert(HWND window, ListState& state, int index, LPARAM lParam) {
   }
   if (index < 0 || index > Count(state)) index = Count(state);
   if (index == Count(state) && HasStrings(window) && (Style(window) & LBS_SORT)) {
-    const auto at = std::upper_bound(state.items.begin(), state.items.end(), item,
-                                     [](const Item& a, const Item& b) { return lstrcmpi(a.text, b.text) < 0; });
+    const auto at =
+        std::upper_bound(state.items.begin(), state.items.end(), item,
+                         [](const Item& a, const Item& b) { return lstrcmpi(a.text, b.text) < 0; });
     index = static_cast<int>(at - state.items.begin());
   }
   state.items.insert(state.items.begin() + index, item);
@@ -301,13 +302,24 @@ LRESULT ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_VSCROLL: {
       const int page = Visible(window, state);
       switch (wParam) {
-        case SB_LINEUP: ScrollTo(window, state, state.top - 1); break;
-        case SB_LINEDOWN: ScrollTo(window, state, state.top + 1); break;
-        case SB_PAGEUP: ScrollTo(window, state, state.top - page + 1); break;
-        case SB_PAGEDOWN: ScrollTo(window, state, state.top + page - 1); break;
+        case SB_LINEUP:
+          ScrollTo(window, state, state.top - 1);
+          break;
+        case SB_LINEDOWN:
+          ScrollTo(window, state, state.top + 1);
+          break;
+        case SB_PAGEUP:
+          ScrollTo(window, state, state.top - page + 1);
+          break;
+        case SB_PAGEDOWN:
+          ScrollTo(window, state, state.top + page - 1);
+          break;
         case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: ScrollTo(window, state, static_cast<SHORT>(LOWORD(static_cast<std::uintptr_t>(lParam)))); break;
-        default: break;
+        case SB_THUMBPOSITION:
+          ScrollTo(window, state, static_cast<SHORT>(LOWORD(static_cast<std::uintptr_t>(lParam))));
+          break;
+        default:
+          break;
       }
       return 0;
     }
@@ -336,7 +348,9 @@ LRESULT ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         RECT client;
         GetClientRect(window, &client);
         if (p.y >= client.bottom) ScrollTo(window, state, state.top + 1);
-        UserSelects(window, state, std::clamp(ItemAt(state, p), state.top, std::min(Count(state) - 1, state.top + Visible(window, state) - 1)));
+        UserSelects(window, state,
+                    std::clamp(ItemAt(state, p), state.top,
+                               std::min(Count(state) - 1, state.top + Visible(window, state) - 1)));
       }
       return 0;
     case WM_LBUTTONUP:
@@ -351,19 +365,6 @@ LRESULT ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case LB_ADDSTRING:
       return Insert(window, state, -1, lParam);
-    case LB_INSERTSTRING:
-      return Insert(window, state, static_cast<int>(static_cast<SHORT>(wParam)), lParam);
-    case LB_DELETESTRING: {
-      const int index = static_cast<int>(wParam);
-      if (index < 0 || index >= Count(state)) return LB_ERR;
-      Forget(window, state, index);
-      state.items.erase(state.items.begin() + index);
-      if (state.selected == index) state.selected = -1;
-      if (state.selected > index) --state.selected;
-      UpdateScrollBar(window, state);
-      Changed(window);
-      return Count(state);
-    }
     case LB_RESETCONTENT:
       for (int i = 0; i < Count(state); ++i) Forget(window, state, i);
       state.items.clear();
@@ -379,8 +380,6 @@ LRESULT ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case LB_GETCURSEL:
       return state.selected < 0 ? LB_ERR : state.selected;
-    case LB_GETSEL:
-      return static_cast<int>(wParam) == state.selected && state.selected >= 0 ? 1 : 0;
     case LB_GETTEXT: {
       const int index = static_cast<int>(wParam);
       auto* out = reinterpret_cast<std::string*>(lParam);
@@ -398,21 +397,20 @@ LRESULT ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case LB_FINDSTRING:
     case LB_SELECTSTRING: {
       if (Count(state) == 0 || !HasStrings(window)) return LB_ERR;
-      const int found = Find(state, static_cast<SHORT>(static_cast<WORD>(wParam)), lParam ? reinterpret_cast<const char*>(lParam) : "");
+      const int found = Find(state, static_cast<SHORT>(static_cast<WORD>(wParam)),
+                             lParam ? reinterpret_cast<const char*>(lParam) : "");
       if (found >= 0 && message == LB_SELECTSTRING) SetSelection(window, state, found);
       return found;
     }
     case LB_DIR: {
       LRESULT last = LB_ERR;
-      for (const std::string& entry : DirectoryEntries(lParam ? reinterpret_cast<const char*>(lParam) : "*.*", static_cast<UINT>(wParam)))
+      for (const std::string& entry : DirectoryEntries(lParam ? reinterpret_cast<const char*>(lParam) : "*.*",
+                                                       static_cast<UINT>(wParam)))
         last = Insert(window, state, -1, reinterpret_cast<LPARAM>(entry.c_str()));
       return last;
     }
     case LB_GETTOPINDEX:
       return state.top;
-    case LB_SETTOPINDEX:
-      ScrollTo(window, state, static_cast<int>(wParam));
-      return LB_OKAY;
     case LB_GETITEMRECT: {
       const int index = static_cast<int>(wParam);
       if (index < 0 || index >= Count(state) || !lParam) return LB_ERR;
@@ -423,12 +421,6 @@ LRESULT ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       const int index = static_cast<int>(wParam);
       if (index < 0 || index >= Count(state)) return LB_ERR;
       return static_cast<LRESULT>(state.items[static_cast<std::size_t>(index)].data);
-    }
-    case LB_SETITEMDATA: {
-      const int index = static_cast<int>(wParam);
-      if (index < 0 || index >= Count(state)) return LB_ERR;
-      state.items[static_cast<std::size_t>(index)].data = static_cast<std::uintptr_t>(lParam);
-      return LB_OKAY;
     }
     default:
       return DefWindowProc(window, message, wParam, lParam);

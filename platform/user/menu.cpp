@@ -83,16 +83,6 @@ int IndexIn(HMENU holder, const MenuItem* item) {
   return static_cast<int>(item - holder->items.data());
 }
 
-BOOL Remove(HMENU menu, UINT position, UINT flags, bool destroy) {
-  HMENU holder = nullptr;
-  MenuItem* item = FindMenuItem(menu, position, flags, &holder);
-  if (!item) return FALSE;
-  HMENU popup = item->popup;
-  holder->items.erase(holder->items.begin() + IndexIn(holder, item));
-  if (destroy && popup) FreeMenu(popup);
-  return TRUE;
-}
-
 }  // namespace
 
 HMENU__* LiveMenu(HMENU menu) { return menu && Menus().count(menu) ? menu : nullptr; }
@@ -227,10 +217,6 @@ BOOL AppendMenu(HMENU menu, UINT flags, std::uintptr_t newItem, std::string_view
   return TRUE;
 }
 
-BOOL DeleteMenu(HMENU menu, UINT position, UINT flags) { return Remove(menu, position, flags, true); }
-
-BOOL RemoveMenu(HMENU menu, UINT position, UINT flags) { return Remove(menu, position, flags, false); }
-
 int EnableMenuItem(HMENU menu, UINT item, UINT flags) {
   MenuItem* entry = FindMenuItem(menu, item, flags, nullptr);
   if (!entry) return -1;
@@ -256,7 +242,8 @@ UINT GetMenuState(HMENU menu, UINT item, UINT flags) {
 
 int GetMenuString(HMENU menu, UINT item, std::string& text, int maxCount, UINT flags) {
   const MenuItem* entry = FindMenuItem(menu, item, flags, nullptr);
-  text = entry && maxCount > 0 ? Utf8Truncate(entry->text, static_cast<std::size_t>(maxCount - 1)) : std::string();
+  text = entry && maxCount > 0 ? Utf8Truncate(entry->text, static_cast<std::size_t>(maxCount - 1))
+                               : std::string();
   return static_cast<int>(Utf8Length(text));
 }
 

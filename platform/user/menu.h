@@ -45,9 +45,6 @@ HMENU GetSystemMenu(HWND window, BOOL revert);
 // newItem is the command id, or for MF_POPUP the popup's HMENU.
 BOOL InsertMenu(HMENU menu, UINT position, UINT flags, std::uintptr_t newItem, std::string_view text);
 BOOL AppendMenu(HMENU menu, UINT flags, std::uintptr_t newItem, std::string_view text);
-// DeleteMenu destroys a popup item's menu, RemoveMenu keeps it.
-BOOL DeleteMenu(HMENU menu, UINT position, UINT flags);
-BOOL RemoveMenu(HMENU menu, UINT position, UINT flags);
 // Both return the item's previous state, or -1 when there is no such item.
 int EnableMenuItem(HMENU menu, UINT item, UINT flags);
 int CheckMenuItem(HMENU menu, UINT item, UINT flags);

@@ -53,7 +53,9 @@ void PaintMenuBar(HDC dc, HWND window, const RECT& bar, int highlight) {
     const RECT place = Offset(item.rect, bar.left, bar.top);
     const bool lit = static_cast<int>(i) == highlight;
     if (lit) FillSys(dc, place, COLOR_HIGHLIGHT);
-    const int color = (item.flags & (MF_GRAYED | MF_DISABLED)) ? COLOR_GRAYTEXT : lit ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT;
+    const int color = (item.flags & (MF_GRAYED | MF_DISABLED)) ? COLOR_GRAYTEXT
+                      : lit                                    ? COLOR_HIGHLIGHTTEXT
+                                                               : COLOR_MENUTEXT;
     DrawLabel(dc, MenuLabel(item), place, DT_CENTER | DT_VCENTER | DT_SINGLELINE, GetSysColor(color));
   }
   SelectObject(dc, old);

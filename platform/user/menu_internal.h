@@ -19,7 +19,7 @@ struct HMENU__ {
   bool isPopup = false;
   bool isSystem = false;
   HWND owner = nullptr;  // the window whose bar or system menu this is
-  int barWidth = 0;  // the width the bar was laid out for
+  int barWidth = 0;      // the width the bar was laid out for
 };
 
 HMENU__* LiveMenu(HMENU menu);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/gdi/shapes.h"
+#include "platform/kernel/text.h"
 #include "platform/user/def_window_proc.h"
 #include "platform/user/focus.h"
 #include "platform/user/keyboard.h"
@@ -14,7 +15,6 @@
 #include "platform/user/message_queue.h"
 #include "platform/user/painting.h"
 #include "platform/user/rect.h"
-#include "platform/kernel/text.h"
 #include "platform/user/window.h"
 #include "platform/user/window_internal.h"
 
@@ -106,8 +106,10 @@ void OpenPopup(Tracker& t, bool selectFirst) {
   POINT at;
   if (isSystem) {
     const RECT box = CaptionButtonRect(t.owner, HTSYSMENU);
-    at = IsIconic(t.owner) ? POINT{outer.left, outer.top} : POINT{outer.left + box.left, outer.top + box.bottom + 1};
-    if (IsIconic(t.owner)) at.y -= 1;  // above the icon: OpenMenuWindow moves it up when it does not fit below
+    at = IsIconic(t.owner) ? POINT{outer.left, outer.top}
+                           : POINT{outer.left + box.left, outer.top + box.bottom + 1};
+    if (IsIconic(t.owner))
+      at.y -= 1;  // above the icon: OpenMenuWindow moves it up when it does not fit below
   } else {
     const RECT bar = MenuBarRect(t.owner);
     const RECT item = LiveMenu(t.bar)->items[static_cast<std::size_t>(t.barItem)].rect;
@@ -180,7 +182,8 @@ void HandleKey(Tracker& t, const MSG& message) {
     case WM_KEYUP:
     case WM_SYSKEYUP:
       // Alt or F10 pressed again inside the menu leaves it.
-      if ((key == VK_MENU && t.altInLoop && AltPressedAlone()) || (key == VK_F10 && t.f10InLoop)) t.done = true;
+      if ((key == VK_MENU && t.altInLoop && AltPressedAlone()) || (key == VK_F10 && t.f10InLoop))
+        t.done = true;
       return;
     case WM_CHAR:
     case WM_SYSCHAR:
@@ -211,7 +214,8 @@ void HandleKey(Tracker& t, const MSG& message) {
     case VK_UP:
     case VK_DOWN:
       if (popup) {
-        SetMenuWindowHighlight(t.popupWindow, NextSelectable(popup, MenuWindowHighlight(t.popupWindow), key == VK_UP ? -1 : 1));
+        SetMenuWindowHighlight(
+            t.popupWindow, NextSelectable(popup, MenuWindowHighlight(t.popupWindow), key == VK_UP ? -1 : 1));
       } else {
         OpenPopup(t, true);
       }
@@ -248,7 +252,8 @@ void HandleMouse(Tracker& t, const MSG& message) {
   if (kind >= WM_NCMOUSEMOVE && kind <= WM_NCRBUTTONDBLCLK) kind = kind - WM_NCMOUSEMOVE + WM_MOUSEMOVE;
   HMENU popup = MenuOfWindow(t.popupWindow);
   auto highlightAt = [&](int item) {
-    const bool usable = popup && item >= 0 && Selectable(LiveMenu(popup)->items[static_cast<std::size_t>(item)]);
+    const bool usable =
+        popup && item >= 0 && Selectable(LiveMenu(popup)->items[static_cast<std::size_t>(item)]);
     SetMenuWindowHighlight(t.popupWindow, usable ? item : kNoItem);
   };
   switch (kind) {
@@ -295,7 +300,8 @@ void Run(Tracker& t) {
   while (!t.done && Live(t.owner)) {
     MSG message;
     if (!PeekMessage(&message, nullptr, 0, 0, PM_REMOVE | PM_NOYIELD)) {
-      SendMessage(t.owner, WM_ENTERIDLE, MSGF_MENU, reinterpret_cast<LPARAM>(t.popupWindow ? t.popupWindow : t.owner));
+      SendMessage(t.owner, WM_ENTERIDLE, MSGF_MENU,
+                  reinterpret_cast<LPARAM>(t.popupWindow ? t.popupWindow : t.owner));
       if (!PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE | PM_NOYIELD)) WaitMessage();
       continue;
     }

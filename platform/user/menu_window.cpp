@@ -79,10 +79,11 @@ void Paint(HWND window) {
       const bool lit = static_cast<int>(i) == state->highlight;
       FillSys(dc, item.rect, lit ? COLOR_HIGHLIGHT : COLOR_MENU);
       const COLORREF color = GetSysColor((item.flags & (MF_GRAYED | MF_DISABLED)) ? COLOR_GRAYTEXT
-                                         : lit                                   ? COLOR_HIGHLIGHTTEXT
-                                                                                 : COLOR_MENUTEXT);
+                                         : lit                                    ? COLOR_HIGHLIGHTTEXT
+                                                                                  : COLOR_MENUTEXT);
       if (item.flags & MF_CHECKED) DrawCheckMark(dc, item.rect, color);
-      RECT text{item.rect.left + kCheckColumn, item.rect.top, item.rect.right - kRightMargin, item.rect.bottom};
+      RECT text{item.rect.left + kCheckColumn, item.rect.top, item.rect.right - kRightMargin,
+                item.rect.bottom};
       DrawLabel(dc, MenuLabel(item), text, DT_LEFT | DT_VCENTER | DT_SINGLELINE, color);
       DrawLabel(dc, MenuKeyText(item), text, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, color);
     }
@@ -117,8 +118,8 @@ HWND OpenMenuWindow(HMENU popup, HWND owner, POINT at) {
   const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
   at.x = std::max(0, std::min(at.x, screenWidth - width));
   if (at.y + height > screenHeight) at.y = std::max(0, at.y - height);
-  HWND window = CreateWindowEx(0, kMenuWindowClass, "", WS_POPUP | WS_BORDER, at.x, at.y, width, height, owner, nullptr,
-                               nullptr, nullptr);
+  HWND window = CreateWindowEx(0, kMenuWindowClass, "", WS_POPUP | WS_BORDER, at.x, at.y, width, height,
+                               owner, nullptr, nullptr, nullptr);
   if (!window) return nullptr;
   auto state = std::make_unique<MenuWindowState>();
   state->menu = popup;

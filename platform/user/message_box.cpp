@@ -29,8 +29,8 @@ MessageBoxPresenter g_presenter = nullptr;
 
 // The buttons of each box type, left to right.
 constexpr int kButtons[][3] = {
-    {IDOK, 0, 0},          {IDOK, IDCANCEL, 0},   {IDABORT, IDRETRY, IDIGNORE},
-    {IDYES, IDNO, IDCANCEL}, {IDYES, IDNO, 0},   {IDRETRY, IDCANCEL, 0},
+    {IDOK, 0, 0},     {IDOK, IDCANCEL, 0},    {IDABORT, IDRETRY, IDIGNORE}, {IDYES, IDNO, IDCANCEL},
+    {IDYES, IDNO, 0}, {IDRETRY, IDCANCEL, 0},
 };
 
 int ButtonsOf(UINT style, const int*& buttons) {
@@ -41,17 +41,22 @@ int ButtonsOf(UINT style, const int*& buttons) {
 
 std::string_view IconOf(UINT style) {
   switch (style & MB_ICONMASK) {
-    case MB_ICONHAND: return IDI_HAND;
-    case MB_ICONQUESTION: return IDI_QUESTION;
-    case MB_ICONEXCLAMATION: return IDI_EXCLAMATION;
-    case MB_ICONASTERISK: return IDI_ASTERISK;
-    default: return {};
+    case MB_ICONHAND:
+      return IDI_HAND;
+    case MB_ICONQUESTION:
+      return IDI_QUESTION;
+    case MB_ICONEXCLAMATION:
+      return IDI_EXCLAMATION;
+    case MB_ICONASTERISK:
+      return IDI_ASTERISK;
+    default:
+      return {};
   }
 }
 
 int HeadlessMessageBox(std::string_view text, std::string_view caption, UINT style) {
-  std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(caption.size()), caption.data(), static_cast<int>(text.size()),
-               text.data());
+  std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(caption.size()), caption.data(),
+               static_cast<int>(text.size()), text.data());
   return DefaultMessageBoxButton(style);
 }
 
@@ -70,7 +75,8 @@ BOOL MessageBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
       const int count = ButtonsOf(style, buttons);
       const int index = std::min<int>(static_cast<int>((style & MB_DEFMASK) >> 8), count - 1);
       // A box without a way to cancel cannot be closed from its system menu.
-      if (!HasButton(style, IDCANCEL) && count > 1) EnableMenuItem(GetSystemMenu(box, FALSE), 0xF060, MF_GRAYED);
+      if (!HasButton(style, IDCANCEL) && count > 1)
+        EnableMenuItem(GetSystemMenu(box, FALSE), 0xF060, MF_GRAYED);
       SendMessage(box, DM_SETDEFID, static_cast<WPARAM>(buttons[index]), 0);
       FocusDialogControl(box, GetDlgItem(box, buttons[index]));
       return FALSE;
@@ -102,7 +108,9 @@ DialogTemplate BoxTemplate(std::string_view text, std::string_view caption, UINT
   const int* buttons = nullptr;
   const int count = ButtonsOf(style, buttons);
   int buttonWidth = 64;
-  for (int i = 0; i < count; ++i) buttonWidth = std::max(buttonWidth, TextWidth(dc, WithoutPrefix(PlatformString(static_cast<unsigned>(buttons[i])))) + 24);
+  for (int i = 0; i < count; ++i)
+    buttonWidth = std::max(
+        buttonWidth, TextWidth(dc, WithoutPrefix(PlatformString(static_cast<unsigned>(buttons[i])))) + 24);
   DeleteDC(dc);
   const int buttonHeight = metrics.tmHeight + 10;
   const std::string_view icon = IconOf(style);
@@ -127,16 +135,18 @@ DialogTemplate BoxTemplate(std::string_view text, std::string_view caption, UINT
   const int top = (screenHeight - (outer.bottom - outer.top)) / 2 - outer.top;
   box.rect = RECT{left, top, width, height};
   if (!icon.empty())
-    box.items.push_back(DialogItemTemplate{kStaticClass, std::string(icon), 0, WS_CHILD | WS_VISIBLE | SS_ICON,
-                                           RECT{kMargin, kMargin + (rowHeight - iconSize) / 2, iconSize, iconSize}});
-  box.items.push_back(DialogItemTemplate{kStaticClass, std::string(text), kMessageBoxTextId,
-                                         WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
-                                         RECT{textLeft, kMargin + (rowHeight - textHeight) / 2, textWidth + 1, textHeight}});
+    box.items.push_back(
+        DialogItemTemplate{kStaticClass, std::string(icon), 0, WS_CHILD | WS_VISIBLE | SS_ICON,
+                           RECT{kMargin, kMargin + (rowHeight - iconSize) / 2, iconSize, iconSize}});
+  box.items.push_back(DialogItemTemplate{
+      kStaticClass, std::string(text), kMessageBoxTextId, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
+      RECT{textLeft, kMargin + (rowHeight - textHeight) / 2, textWidth + 1, textHeight}});
   int x = (width - buttonsWidth) / 2;
   for (int i = 0; i < count; ++i) {
-    box.items.push_back(DialogItemTemplate{kButtonClass, PlatformString(static_cast<unsigned>(buttons[i])), buttons[i],
-                                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | (i == 0 ? WS_GROUP : 0),
-                                           RECT{x, height - kMargin - buttonHeight, buttonWidth, buttonHeight}});
+    box.items.push_back(
+        DialogItemTemplate{kButtonClass, PlatformString(static_cast<unsigned>(buttons[i])), buttons[i],
+                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | (i == 0 ? WS_GROUP : 0),
+                           RECT{x, height - kMargin - buttonHeight, buttonWidth, buttonHeight}});
     x += buttonWidth + kButtonGap;
   }
   return box;

@@ -153,13 +153,6 @@ LRESULT DispatchMessage(const MSG* message) {
 
 DWORD GetTickCount() { return static_cast<DWORD>(ProgramClock().NowMicroseconds() / 1000); }
 
-DWORD GetMessageTime() { return TheQueue().last.time; }
-
-DWORD GetMessagePos() {
-  const POINT pt = TheQueue().last.pt;
-  return static_cast<DWORD>(MAKEPOINTPARAM(pt.x, pt.y));
-}
-
 int DeliveryDepth() { return TheQueue().depth; }
 
 void BuryWindow(HWND window) { TheQueue().buried.emplace_back(window); }

@@ -28,6 +28,3 @@ BOOL TranslateMessage(const MSG* message);
 
 // Milliseconds of the program's clock.
 DWORD GetTickCount();
-DWORD GetMessageTime();
-// The cursor position of the last message retrieved, packed as a point.
-DWORD GetMessagePos();

@@ -119,8 +119,6 @@ HWND WindowUnder(POINT screen, LRESULT& hit) {
 
 POINT CursorPosition() { return Mouse().cursor; }
 
-void GetCursorPos(POINT* point) { *point = Mouse().cursor; }
-
 bool MakeMouseMessage(const InputEvent& raw, MSG& message) {
   MouseState& mouse = Mouse();
   const POINT screen{raw.x, raw.y};
@@ -150,14 +148,15 @@ bool MakeMouseMessage(const InputEvent& raw, MSG& message) {
     return false;
   }
   if (!EnabledChain(window)) hit = HTERROR;
-  SendMessage(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELONG(static_cast<WORD>(hit), static_cast<WORD>(button)));
+  SendMessage(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window),
+              MAKELONG(static_cast<WORD>(hit), static_cast<WORD>(button)));
   if (hit == HTERROR) return false;
 
   if (raw.kind == InputEvent::Kind::kButtonDown) {
     HWND top = TopLevelOf(window);
     if (top != GetActiveWindow()) {
-      const LRESULT answer =
-          SendMessage(window, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top), MAKELONG(static_cast<WORD>(hit), static_cast<WORD>(button)));
+      const LRESULT answer = SendMessage(window, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top),
+                                         MAKELONG(static_cast<WORD>(hit), static_cast<WORD>(button)));
       if (answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT) ActivateWindow(top, WA_CLICKACTIVE);
       if (answer == MA_ACTIVATEANDEAT) return false;
       if (!Live(window)) return false;

@@ -48,10 +48,12 @@ RECT CaptionBox(HWND window, LRESULT which) {
   const int size = GetSystemMetrics(SM_CXSIZE);
   switch (which) {
     case HTSYSMENU:
-      return (w->style & WS_SYSMENU) ? RECT{caption.left, caption.top, caption.left + size, caption.bottom} : RECT{};
+      return (w->style & WS_SYSMENU) ? RECT{caption.left, caption.top, caption.left + size, caption.bottom}
+                                     : RECT{};
     case HTZOOM:
-      return (w->style & WS_MAXIMIZEBOX) ? RECT{caption.right - size, caption.top, caption.right, caption.bottom}
-                                         : RECT{};
+      return (w->style & WS_MAXIMIZEBOX)
+                 ? RECT{caption.right - size, caption.top, caption.right, caption.bottom}
+                 : RECT{};
     case HTREDUCE: {
       const int right = (w->style & WS_MAXIMIZEBOX) ? caption.right - size : caption.right;
       return (w->style & WS_MINIMIZEBOX) ? RECT{right - size, caption.top, right, caption.bottom} : RECT{};
@@ -133,8 +135,10 @@ void PaintCaption(HDC dc, HWND window, bool active) {
     const RECT box = CaptionBox(window, which);
     if (IsRectEmpty(&box)) continue;
     PaintCaptionButton(dc, box, which, (w->style & WS_MAXIMIZE) != 0);
-    if (which == HTSYSMENU) title.left = box.right;
-    else title.right = std::min<int>(title.right, box.left);
+    if (which == HTSYSMENU)
+      title.left = box.right;
+    else
+      title.right = std::min<int>(title.right, box.left);
   }
   HGDIOBJ old = SelectObject(dc, GetStockObject(SYSTEM_FONT));
   DrawLabel(dc, w->text, title, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX,
@@ -165,7 +169,8 @@ int FrameThickness(DWORD style, DWORD exStyle, bool vertical) {
   if (HasThickFrame(style)) return GetSystemMetrics(vertical ? SM_CYFRAME : SM_CXFRAME);
   if (HasDialogFrame(style, exStyle)) return GetSystemMetrics(vertical ? SM_CYDLGFRAME : SM_CXDLGFRAME);
   // Overlapped windows always have at least a thin frame.
-  if ((style & WS_BORDER) || !(style & (WS_CHILD | WS_POPUP))) return GetSystemMetrics(vertical ? SM_CYBORDER : SM_CXBORDER);
+  if ((style & WS_BORDER) || !(style & (WS_CHILD | WS_POPUP)))
+    return GetSystemMetrics(vertical ? SM_CYBORDER : SM_CXBORDER);
   return 0;
 }
 
@@ -205,7 +210,8 @@ RECT MenuBarRect(HWND window) {
   HWND__* w = Live(window);
   if (!w || w->menuRows == 0) return RECT{};
   const RECT inside = InsideFrame(window);
-  const int top = inside.top + (HasCaption(w->style) ? GetSystemMetrics(SM_CYCAPTION) - GetSystemMetrics(SM_CYBORDER) : 0);
+  const int top = inside.top +
+                  (HasCaption(w->style) ? GetSystemMetrics(SM_CYCAPTION) - GetSystemMetrics(SM_CYBORDER) : 0);
   return RECT{inside.left, top, inside.right, top + w->menuRows * GetSystemMetrics(SM_CYMENU)};
 }
 

@@ -7,11 +7,11 @@
 #include "platform/user/def_window_proc.h"
 #include "platform/user/drawing.h"
 #include "platform/user/focus.h"
+#include "platform/user/input_internal.h"
 #include "platform/user/keyboard.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/painting.h"
 #include "platform/user/rect.h"
-#include "platform/user/input_internal.h"
 #include "platform/user/window.h"
 #include "platform/user/window_internal.h"
 #include "platform/user/window_layout.h"
@@ -24,15 +24,24 @@ enum Edge { kLeft = 1, kRight = 2, kTop = 4, kBottom = 8 };
 
 int EdgesOf(WPARAM command) {
   switch (command & 0x0F) {
-    case 1: return kLeft;
-    case 2: return kRight;
-    case 3: return kTop;
-    case 4: return kTop | kLeft;
-    case 5: return kTop | kRight;
-    case 6: return kBottom;
-    case 7: return kBottom | kLeft;
-    case 8: return kBottom | kRight;
-    default: return 0;
+    case 1:
+      return kLeft;
+    case 2:
+      return kRight;
+    case 3:
+      return kTop;
+    case 4:
+      return kTop | kLeft;
+    case 5:
+      return kTop | kRight;
+    case 6:
+      return kBottom;
+    case 7:
+      return kBottom | kLeft;
+    case 8:
+      return kBottom | kRight;
+    default:
+      return 0;
   }
 }
 
@@ -46,8 +55,14 @@ RECT Moved(const RECT& start, int edges, bool moving, int dx, int dy, const MINM
   // The size stays inside the window's limits; the edge that does not move stays put.
   const int width = std::clamp(r.right - r.left, limits.ptMinTrackSize.x, limits.ptMaxTrackSize.x);
   const int height = std::clamp(r.bottom - r.top, limits.ptMinTrackSize.y, limits.ptMaxTrackSize.y);
-  if (edges & kLeft) r.left = r.right - width; else r.right = r.left + width;
-  if (edges & kTop) r.top = r.bottom - height; else r.bottom = r.top + height;
+  if (edges & kLeft)
+    r.left = r.right - width;
+  else
+    r.right = r.left + width;
+  if (edges & kTop)
+    r.top = r.bottom - height;
+  else
+    r.bottom = r.top + height;
   return r;
 }
 
@@ -106,8 +121,8 @@ void MoveOrSizeWindow(HWND window, WPARAM command, const POINT* start) {
       continue;
     }
     if (!EqualRect(&target, &w->rect))
-      SetWindowPos(window, nullptr, target.left, target.top, target.right - target.left, target.bottom - target.top,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
+      SetWindowPos(window, nullptr, target.left, target.top, target.right - target.left,
+                   target.bottom - target.top, SWP_NOZORDER | SWP_NOACTIVATE);
   }
   ReleaseCapture();
   if (!keep && Live(window))

@@ -34,7 +34,9 @@ Surface* SurfaceOf(HWND window) {
   return t ? t->surface.get() : nullptr;
 }
 
-RECT ClientBounds(const HWND__* w) { return RECT{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top}; }
+RECT ClientBounds(const HWND__* w) {
+  return RECT{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
+}
 
 // A DC on the window's surface with device (0, 0) at the client's (or the whole window's)
 // corner, clipped to clip (surface coordinates).
@@ -66,8 +68,9 @@ void MovePixels(Surface& surface, const RECT& src, int dx, int dy) {
   const int bytes = FormatOps(surface.format()).bytesPerPixel;
   const std::size_t count = static_cast<std::size_t>(src.right - src.left) * static_cast<std::size_t>(bytes);
   auto copyRow = [&](int y) {
-    std::memmove(surface.Row(y + dy) + static_cast<std::size_t>(src.left + dx) * static_cast<std::size_t>(bytes),
-                 surface.Row(y) + static_cast<std::size_t>(src.left) * static_cast<std::size_t>(bytes), count);
+    std::memmove(
+        surface.Row(y + dy) + static_cast<std::size_t>(src.left + dx) * static_cast<std::size_t>(bytes),
+        surface.Row(y) + static_cast<std::size_t>(src.left) * static_cast<std::size_t>(bytes), count);
   };
   if (dy > 0) {
     for (int y = src.bottom - 1; y >= src.top; --y) copyRow(y);
@@ -99,18 +102,6 @@ void InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
   }
 }
 
-void ValidateRect(HWND window, const RECT* rect) {
-  HWND__* w = Live(window);
-  if (!w) return;
-  RECT covered{};
-  if (rect && !UnionRect(&covered, rect, rect)) return;
-  if (!rect || (covered.left <= w->update.left && covered.top <= w->update.top && covered.right >= w->update.right &&
-                covered.bottom >= w->update.bottom)) {
-    w->update = RECT{};
-    w->updateErase = false;
-  }
-}
-
 BOOL GetUpdateRect(HWND window, RECT* rect, BOOL /*erase*/) {
   HWND__* w = Live(window);
   if (!w) return FALSE;
@@ -130,7 +121,9 @@ HDC BeginPaint(HWND window, PAINTSTRUCT* paint) {
   const POINT origin = SurfaceOffset(window);
   const RECT inSurface = Offset(paint->rcPaint, origin.x + w->client.left, origin.y + w->client.top);
   paint->hdc = MakeWindowDc(window, false, Intersection(VisibleSurfaceRect(window, false), inSurface));
-  if (erase && paint->hdc) paint->fErase = SendMessage(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(paint->hdc), 0) ? FALSE : TRUE;
+  if (erase && paint->hdc)
+    paint->fErase =
+        SendMessage(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(paint->hdc), 0) ? FALSE : TRUE;
   return paint->hdc;
 }
 
@@ -221,8 +214,10 @@ void ScrollWindow(HWND window, int dx, int dy, const RECT* rect, const RECT* cli
   // What was invalid moves along; what the move uncovered becomes invalid.
   if (!IsRectEmpty(&w->update)) w->update = Intersection(Offset(w->update, dx, dy), ClientBounds(w));
   const RECT strips[] = {
-      dx > 0 ? RECT{area.left, area.top, kept.left, area.bottom} : RECT{kept.right, area.top, area.right, area.bottom},
-      dy > 0 ? RECT{area.left, area.top, area.right, kept.top} : RECT{area.left, kept.bottom, area.right, area.bottom},
+      dx > 0 ? RECT{area.left, area.top, kept.left, area.bottom}
+             : RECT{kept.right, area.top, area.right, area.bottom},
+      dy > 0 ? RECT{area.left, area.top, area.right, kept.top}
+             : RECT{area.left, kept.bottom, area.right, area.bottom},
   };
   if (IsRectEmpty(&kept)) {
     InvalidateRect(window, &area, TRUE);
@@ -243,7 +238,8 @@ void ResizeSurface(HWND window) {
     const int bytes = FormatOps(surface->format()).bytesPerPixel;
     const int keepWidth = std::min(width, w->surface->width());
     for (int y = 0; y < std::min(height, w->surface->height()); ++y)
-      std::memcpy(surface->Row(y), w->surface->Row(y), static_cast<std::size_t>(keepWidth) * static_cast<std::size_t>(bytes));
+      std::memcpy(surface->Row(y), w->surface->Row(y),
+                  static_cast<std::size_t>(keepWidth) * static_cast<std::size_t>(bytes));
   }
   w->surface = std::move(surface);
 }

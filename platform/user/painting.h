@@ -14,7 +14,6 @@ struct PAINTSTRUCT {
 // rect nullptr: the whole client area. erase: the background is erased (WM_ERASEBKGND, which
 // the default procedure answers with the class brush) before WM_PAINT draws.
 void InvalidateRect(HWND window, const RECT* rect, BOOL erase);
-void ValidateRect(HWND window, const RECT* rect);
 // The bounding rectangle of the invalid part; FALSE when none is invalid.
 BOOL GetUpdateRect(HWND window, RECT* rect, BOOL erase);
 // Sends WM_PAINT at once when part of the window is invalid.

@@ -7,7 +7,9 @@ const ResourceScript& PlatformResources() {
   return script;
 }
 
-const ResourceScript& ResourcesOf(HINSTANCE instance) { return instance ? ProgramResources() : PlatformResources(); }
+const ResourceScript& ResourcesOf(HINSTANCE instance) {
+  return instance ? ProgramResources() : PlatformResources();
+}
 
 std::string PlatformString(unsigned id) {
   const auto& strings = PlatformResources().strings;

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
-void SetRect(RECT* rect, int left, int top, int right, int bottom) { *rect = RECT{left, top, right, bottom}; }
-
-void SetRectEmpty(RECT* rect) { *rect = RECT{}; }
-
 BOOL IsRectEmpty(const RECT* rect) { return rect->left >= rect->right || rect->top >= rect->bottom; }
 
 BOOL EqualRect(const RECT* a, const RECT* b) {
   return a->left == b->left && a->top == b->top && a->right == b->right && a->bottom == b->bottom;
+}
+
+void OffsetRect(RECT* rect, int dx, int dy) { *rect = Offset(*rect, dx, dy); }
+
+void InflateRect(RECT* rect, int dx, int dy) {
+  *rect = RECT{rect->left - dx, rect->top - dy, rect->right + dx, rect->bottom + dy};
 }
 
 RECT Intersection(const RECT& a, const RECT& b) {
@@ -25,22 +27,10 @@ RECT Union(const RECT& a, const RECT& b) {
               std::max(a.bottom, b.bottom)};
 }
 
-RECT Offset(const RECT& r, int dx, int dy) { return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
-
-bool Contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
-
-BOOL IntersectRect(RECT* result, const RECT* a, const RECT* b) {
-  *result = Intersection(*a, *b);
-  return !IsRectEmpty(result);
+RECT Offset(const RECT& r, int dx, int dy) {
+  return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
 }
 
-BOOL UnionRect(RECT* result, const RECT* a, const RECT* b) {
-  *result = Union(*a, *b);
-  return !IsRectEmpty(result);
+bool Contains(const RECT& r, POINT p) {
+  return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
-
-void OffsetRect(RECT* rect, int dx, int dy) { *rect = Offset(*rect, dx, dy); }
-
-void InflateRect(RECT* rect, int dx, int dy) { *rect = RECT{rect->left - dx, rect->top - dy, rect->right + dx, rect->bottom + dy}; }
-
-BOOL PtInRect(const RECT* rect, POINT point) { return Contains(*rect, point); }

@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "platform/gdi/sys_colors.h"
+#include "platform/user/controls.h"
 #include "platform/user/drawing.h"
+#include "platform/user/focus.h"
+#include "platform/user/keyboard.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/painting.h"
 #include "platform/user/rect.h"
 #include "platform/user/scroll_bars.h"
 #include "platform/user/scroll_internal.h"
 #include "platform/user/system_metrics.h"
-#include "platform/user/controls.h"
-#include "platform/user/focus.h"
-#include "platform/user/keyboard.h"
 #include "platform/user/window.h"
 
 namespace {
@@ -20,7 +20,8 @@ namespace {
 int Along(const ScrollBarLayout& layout, POINT p) { return layout.vertical ? p.y : p.x; }
 
 RECT Span(const ScrollBarLayout& layout, int from, int to) {
-  return layout.vertical ? RECT{layout.bar.left, from, layout.bar.right, to} : RECT{from, layout.bar.top, to, layout.bar.bottom};
+  return layout.vertical ? RECT{layout.bar.left, from, layout.bar.right, to}
+                         : RECT{from, layout.bar.top, to, layout.bar.bottom};
 }
 
 int ThumbSize(bool vertical) { return GetSystemMetrics(vertical ? SM_CYVTHUMB : SM_CXHTHUMB); }
@@ -55,7 +56,8 @@ ScrollBarLayout LayoutScrollBar(const RECT& bar, bool vertical, const ScrollBarS
   layout.trackLength = std::max(0, track - thumb);
   if (track < thumb || state.maximum <= state.minimum) return layout;
   const long range = static_cast<long>(state.maximum) - state.minimum;
-  const int offset = static_cast<int>(static_cast<long>(state.position - state.minimum) * layout.trackLength / range);
+  const int offset =
+      static_cast<int>(static_cast<long>(state.position - state.minimum) * layout.trackLength / range);
   layout.thumb = Span(layout, layout.trackStart + offset, layout.trackStart + offset + thumb);
   return layout;
 }
@@ -67,7 +69,8 @@ ScrollPart ScrollPartAt(const ScrollBarLayout& layout, POINT point) {
   if (IsRectEmpty(&layout.thumb)) return ScrollPart::kNone;
   if (Contains(layout.thumb, point)) return ScrollPart::kThumb;
   const int at = Along(layout, point);
-  return at < (layout.vertical ? layout.thumb.top : layout.thumb.left) ? ScrollPart::kPageUp : ScrollPart::kPageDown;
+  return at < (layout.vertical ? layout.thumb.top : layout.thumb.left) ? ScrollPart::kPageUp
+                                                                       : ScrollPart::kPageDown;
 }
 
 int PositionForThumb(const ScrollBarLayout& layout, const ScrollBarState& state, int offset) {
@@ -75,7 +78,8 @@ int PositionForThumb(const ScrollBarLayout& layout, const ScrollBarState& state,
   const long range = static_cast<long>(state.maximum) - state.minimum;
   offset = std::clamp(offset, 0, layout.trackLength);
   // The nearest position to where the thumb's leading edge lies.
-  return state.minimum + static_cast<int>((static_cast<long>(offset) * range + layout.trackLength / 2) / layout.trackLength);
+  return state.minimum +
+         static_cast<int>((static_cast<long>(offset) * range + layout.trackLength / 2) / layout.trackLength);
 }
 
 void DrawScrollBar(HDC dc, ScrollBarLayout layout, ScrollPart pressed, int dragOffset) {
@@ -88,9 +92,12 @@ void DrawScrollBar(HDC dc, ScrollBarLayout layout, ScrollPart pressed, int dragO
   }
   if (hasThumb && (pressed == ScrollPart::kPageUp || pressed == ScrollPart::kPageDown)) {
     // The part of the track being paged through shows pressed.
-    const int from = pressed == ScrollPart::kPageUp ? layout.trackStart : (layout.vertical ? layout.thumb.bottom : layout.thumb.right);
-    const int to = pressed == ScrollPart::kPageUp ? (layout.vertical ? layout.thumb.top : layout.thumb.left)
-                                                  : layout.trackStart + layout.trackLength + ThumbSize(layout.vertical);
+    const int from = pressed == ScrollPart::kPageUp
+                         ? layout.trackStart
+                         : (layout.vertical ? layout.thumb.bottom : layout.thumb.right);
+    const int to = pressed == ScrollPart::kPageUp
+                       ? (layout.vertical ? layout.thumb.top : layout.thumb.left)
+                       : layout.trackStart + layout.trackLength + ThumbSize(layout.vertical);
     const RECT paged = Span(layout, from, to);
     FillSys(dc, RECT{paged.left + 1, paged.top + 1, paged.right - 1, paged.bottom - 1}, COLOR_WINDOWFRAME);
   }

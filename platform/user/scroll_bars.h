@@ -36,4 +36,3 @@ void GetScrollRange(HWND window, int bar, int* minimum, int* maximum);
 // Returns the previous position.
 int SetScrollPos(HWND window, int bar, int position, BOOL redraw);
 int GetScrollPos(HWND window, int bar);
-void ShowScrollBar(HWND window, int bar, BOOL show);

@@ -13,8 +13,8 @@ struct ScrollBarLayout {
   bool vertical = false;
   RECT lineUp{};
   RECT lineDown{};
-  RECT thumb{};        // empty when the bar is too short or its range is empty
-  int trackStart = 0;  // the first pixel along the bar the thumb can take
+  RECT thumb{};         // empty when the bar is too short or its range is empty
+  int trackStart = 0;   // the first pixel along the bar the thumb can take
   int trackLength = 0;  // how far the thumb's leading edge can move
 };
 

@@ -62,7 +62,8 @@ void Paint(HWND window, HDC dc) {
       return;
     default:
       FillSys(dc, client, COLOR_WINDOW);
-      DrawLabel(dc, text, client, TextFormat(style), GetSysColor(IsWindowEnabled(window) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+      DrawLabel(dc, text, client, TextFormat(style),
+                GetSysColor(IsWindowEnabled(window) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
   }
 }
 

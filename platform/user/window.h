@@ -79,10 +79,11 @@ constexpr int GWW_ID = -12;
 constexpr int GWL_STYLE = -16;
 constexpr int GWL_EXSTYLE = -20;
 
-HWND CreateWindow(std::string_view className, std::string_view windowName, DWORD style, int x, int y, int width,
-                  int height, HWND parent, HMENU menu, HINSTANCE instance, void* param);
-HWND CreateWindowEx(DWORD exStyle, std::string_view className, std::string_view windowName, DWORD style, int x,
-                    int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance, void* param);
+HWND CreateWindow(std::string_view className, std::string_view windowName, DWORD style, int x, int y,
+                  int width, int height, HWND parent, HMENU menu, HINSTANCE instance, void* param);
+HWND CreateWindowEx(DWORD exStyle, std::string_view className, std::string_view windowName, DWORD style,
+                    int x, int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+                    void* param);
 BOOL DestroyWindow(HWND window);
 
 BOOL IsWindow(HWND window);
@@ -97,8 +98,6 @@ HWND GetDesktopWindow();
 HWND FindWindow(std::string_view className, std::string_view windowName);
 // The window under a screen point (child windows included); nullptr over the bare desktop.
 HWND WindowFromPoint(POINT point);
-// The child of parent under a point in parent's client coordinates, parent itself if none.
-HWND ChildWindowFromPoint(HWND parent, POINT point);
 
 // Handle words: a window's 16-bit number, as packed into message parameters.
 WORD WindowWord(HWND window);
@@ -108,7 +107,6 @@ HWND WindowFromWord(WORD word);
 BOOL ShowWindow(HWND window, int command);
 BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
-BOOL BringWindowToTop(HWND window);
 void GetWindowRect(HWND window, RECT* rect);  // screen coordinates
 void GetClientRect(HWND window, RECT* rect);  // 0, 0, width, height
 // Grows a client rectangle to the window rectangle that CreateWindow makes for the style.
@@ -125,9 +123,4 @@ int GetWindowTextLength(HWND window);
 int GetDlgCtrlID(HWND window);
 LONG GetWindowLong(HWND window, int index);
 LONG SetWindowLong(HWND window, int index, LONG value);
-WORD GetWindowWord(HWND window, int index);
-WORD SetWindowWord(HWND window, int index, WORD value);
-WNDPROC GetWindowProc(HWND window);
-// Subclassing: puts a new procedure in place and returns the old one (GWL_WNDPROC).
-WNDPROC SetWindowProc(HWND window, WNDPROC procedure);
 HINSTANCE GetWindowInstance(HWND window);

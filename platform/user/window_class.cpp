@@ -47,26 +47,11 @@ void RegisterSystemClass(WNDCLASS info) {
 
 BOOL RegisterClass(const WNDCLASS& windowClass) { return Register(windowClass, false); }
 
-BOOL UnregisterClass(std::string_view className, HINSTANCE /*instance*/) {
-  auto& classes = Classes();
-  const auto found = classes.find(AnsiUpper(className));
-  if (found == classes.end() || found->second->system) return FALSE;
-  for (HWND window : AllWindows())
-    if (Live(window)->windowClass == found->second.get()) return FALSE;
-  classes.erase(found);
-  return TRUE;
-}
-
-BOOL GetClassInfo(HINSTANCE /*instance*/, std::string_view className, WNDCLASS* windowClass) {
-  const WindowClassRecord* record = FindClassRecord(className);
-  if (!record) return FALSE;
-  *windowClass = record->info;
-  return TRUE;
-}
-
 int GetClassName(HWND window, std::string& name, int maxCount) {
   const WindowClassRecord* record = ClassOf(window);
-  name = record && maxCount > 0 ? Utf8Truncate(record->info.lpszClassName, static_cast<std::size_t>(maxCount - 1)) : "";
+  name = record && maxCount > 0
+             ? Utf8Truncate(record->info.lpszClassName, static_cast<std::size_t>(maxCount - 1))
+             : "";
   return static_cast<int>(Utf8Length(name));
 }
 

@@ -36,8 +36,6 @@ struct WNDCLASS {
 // FALSE when the name is already registered (names compare ignoring case) or the record is
 // incomplete.
 BOOL RegisterClass(const WNDCLASS& windowClass);
-BOOL UnregisterClass(std::string_view className, HINSTANCE instance);
-BOOL GetClassInfo(HINSTANCE instance, std::string_view className, WNDCLASS* windowClass);
 int GetClassName(HWND window, std::string& name, int maxCount);
 
 // Class words. The class's handles are pointer-sized here, so the words hold std::uintptr_t.

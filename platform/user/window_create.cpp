@@ -7,11 +7,11 @@
 #include "platform/user/menu.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/painting.h"
+#include "platform/user/queue_internal.h"
 #include "platform/user/system_metrics.h"
 #include "platform/user/window.h"
 #include "platform/user/window_internal.h"
 #include "platform/user/window_layout.h"
-#include "platform/user/queue_internal.h"
 
 namespace {
 
@@ -40,13 +40,14 @@ void DestroyTree(HWND window);
 
 }  // namespace
 
-HWND CreateWindow(std::string_view className, std::string_view windowName, DWORD style, int x, int y, int width,
-                  int height, HWND parent, HMENU menu, HINSTANCE instance, void* param) {
+HWND CreateWindow(std::string_view className, std::string_view windowName, DWORD style, int x, int y,
+                  int width, int height, HWND parent, HMENU menu, HINSTANCE instance, void* param) {
   return CreateWindowEx(0, className, windowName, style, x, y, width, height, parent, menu, instance, param);
 }
 
-HWND CreateWindowEx(DWORD exStyle, std::string_view className, std::string_view windowName, DWORD style, int x,
-                    int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance, void* param) {
+HWND CreateWindowEx(DWORD exStyle, std::string_view className, std::string_view windowName, DWORD style,
+                    int x, int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+                    void* param) {
   if (!DesktopIsOpen() || TaskEnded()) return nullptr;
   const WindowClassRecord* windowClass = FindClassRecord(className);
   if (!windowClass) return nullptr;
@@ -54,10 +55,11 @@ HWND CreateWindowEx(DWORD exStyle, std::string_view className, std::string_view 
   if (child && !Live(parent)) return nullptr;
 
   const bool defaultSize = IsOverlapped(style) && width == CW_USEDEFAULT;
-  RECT place = IsOverlapped(style) ? DefaultPlacement(x, y, width, height)
-                                   : RECT{x == CW_USEDEFAULT ? 0 : x, y == CW_USEDEFAULT ? 0 : y,
-                                          (x == CW_USEDEFAULT ? 0 : x) + (width == CW_USEDEFAULT ? 0 : width),
-                                          (y == CW_USEDEFAULT ? 0 : y) + (height == CW_USEDEFAULT ? 0 : height)};
+  RECT place = IsOverlapped(style)
+                   ? DefaultPlacement(x, y, width, height)
+                   : RECT{x == CW_USEDEFAULT ? 0 : x, y == CW_USEDEFAULT ? 0 : y,
+                          (x == CW_USEDEFAULT ? 0 : x) + (width == CW_USEDEFAULT ? 0 : width),
+                          (y == CW_USEDEFAULT ? 0 : y) + (height == CW_USEDEFAULT ? 0 : height)};
 
   auto record = std::make_unique<HWND__>();
   HWND window = record.release();
@@ -159,7 +161,8 @@ BOOL DestroyWindow(HWND window) {
     for (HWND other : owned) DestroyWindow(other);
   }
   if (w->style & WS_VISIBLE)
-    SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                 SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   w->destroying = false;
   DestroyTree(window);
   return TRUE;

@@ -35,8 +35,8 @@ struct HWND__ {
   HINSTANCE instance = nullptr;
   DWORD style = 0;
   DWORD exStyle = 0;
-  HWND parent = nullptr;  // child windows
-  HWND owner = nullptr;   // top-level windows
+  HWND parent = nullptr;       // child windows
+  HWND owner = nullptr;        // top-level windows
   std::vector<HWND> children;  // the top of the Z order first
   int id = 0;                  // child windows
   HMENU menu = nullptr;        // top-level windows
@@ -52,7 +52,7 @@ struct HWND__ {
   RECT update{};  // the invalid part of the client area (client coordinates)
   bool updateErase = false;
   bool nonClientDirty = false;
-  bool redraw = true;  // WM_SETREDRAW
+  bool redraw = true;          // WM_SETREDRAW
   bool captionActive = false;  // WM_NCACTIVATE
 
   std::unique_ptr<Surface> surface;  // top-level windows

@@ -116,9 +116,10 @@ void RaiseTopLevel(HWND window) {
   std::vector<HWND> group;
   for (HWND other : order)
     if (std::find(moving.begin(), moving.end(), other) != moving.end()) group.push_back(other);
-  order.erase(std::remove_if(order.begin(), order.end(),
-                             [&](HWND w) { return std::find(moving.begin(), moving.end(), w) != moving.end(); }),
-              order.end());
+  order.erase(
+      std::remove_if(order.begin(), order.end(),
+                     [&](HWND w) { return std::find(moving.begin(), moving.end(), w) != moving.end(); }),
+      order.end());
   std::stable_partition(group.begin(), group.end(), [&](HWND w) { return w != window; });
   order.insert(order.begin(), group.begin(), group.end());
 }
@@ -149,7 +150,8 @@ RECT VisibleSurfaceRect(HWND window, bool whole) {
   if (!w) return RECT{};
   const RECT topRect = ScreenWindowRect(TopLevelOf(window));
   RECT visible = whole ? ScreenWindowRect(window) : ScreenClientRect(window);
-  for (HWND p = (w->style & WS_CHILD) ? w->parent : nullptr; p; p = (Live(p)->style & WS_CHILD) ? Live(p)->parent : nullptr)
+  for (HWND p = (w->style & WS_CHILD) ? w->parent : nullptr; p;
+       p = (Live(p)->style & WS_CHILD) ? Live(p)->parent : nullptr)
     visible = Intersection(visible, ScreenClientRect(p));
   visible = Intersection(visible, topRect);
   return Offset(visible, -topRect.left, -topRect.top);
@@ -229,17 +231,6 @@ HWND WindowFromPoint(POINT point) {
     return child ? child : window;
   }
   return GetDesktopWindow();
-}
-
-HWND ChildWindowFromPoint(HWND parent, POINT point) {
-  HWND__* p = Live(parent);
-  if (!p) return nullptr;
-  POINT screen = point;
-  ClientToScreen(parent, &screen);
-  for (HWND child : p->children)
-    if (Contains(ScreenWindowRect(child), screen)) return child;
-  return Contains(RECT{0, 0, p->client.right - p->client.left, p->client.bottom - p->client.top}, point) ? parent
-                                                                                                            : nullptr;
 }
 
 WORD WindowWord(HWND window) {

@@ -26,14 +26,16 @@ WPARAM SizeKind(const HWND__* w) {
 }
 
 // Repaints what a change of place or size uncovered or changed.
-void RepaintAfterChange(HWND window, const RECT& oldRect, const RECT& oldClient, bool wasVisible, UINT flags) {
+void RepaintAfterChange(HWND window, const RECT& oldRect, const RECT& oldClient, bool wasVisible,
+                        UINT flags) {
   HWND__* w = Live(window);
   const bool visible = (w->style & WS_VISIBLE) != 0;
   const bool sized = Width(oldRect) != Width(w->rect) || Height(oldRect) != Height(w->rect);
   const bool clientShifted = oldClient.left != w->client.left || oldClient.top != w->client.top;
   // The client area may change inside a window of the same size (a scroll bar shown, a menu
   // bar that wraps), and the frame must then be drawn again.
-  const bool clientChanged = clientShifted || oldClient.right != w->client.right || oldClient.bottom != w->client.bottom;
+  const bool clientChanged =
+      clientShifted || oldClient.right != w->client.right || oldClient.bottom != w->client.bottom;
   if (w->style & WS_CHILD) {
     if (flags & SWP_NOREDRAW) return;
     const bool moved = oldRect.left != w->rect.left || oldRect.top != w->rect.top;
@@ -89,7 +91,8 @@ int FreeIconSlot(HWND window) {
     const RECT place = IconSlot(slot);
     bool taken = false;
     for (HWND other : TopLevelWindows())
-      if (other != window && (Live(other)->style & WS_MINIMIZE) && EqualRect(&Live(other)->rect, &place)) taken = true;
+      if (other != window && (Live(other)->style & WS_MINIMIZE) && EqualRect(&Live(other)->rect, &place))
+        taken = true;
     if (!taken) return slot;
   }
 }
@@ -115,8 +118,8 @@ void Maximize(HWND window) {
   const bool wasIconic = (w->style & WS_MINIMIZE) != 0;
   w->style = (w->style | WS_MAXIMIZE) & ~WS_MINIMIZE;
   SetPlacement(window,
-               RECT{limits.ptMaxPosition.x, limits.ptMaxPosition.y, limits.ptMaxPosition.x + limits.ptMaxSize.x,
-                    limits.ptMaxPosition.y + limits.ptMaxSize.y},
+               RECT{limits.ptMaxPosition.x, limits.ptMaxPosition.y,
+                    limits.ptMaxPosition.x + limits.ptMaxSize.x, limits.ptMaxPosition.y + limits.ptMaxSize.y},
                true, true);
   if (wasIconic) InvalidateRect(GetDesktopWindow(), nullptr, TRUE);
 }
@@ -143,7 +146,8 @@ MINMAXINFO QueryMinMaxInfo(HWND window) {
   const int frameX = FrameThickness(w->style, w->exStyle, false);
   const int frameY = FrameThickness(w->style, w->exStyle, true);
   MINMAXINFO info;
-  info.ptMaxSize = POINT{GetSystemMetrics(SM_CXSCREEN) + 2 * frameX, GetSystemMetrics(SM_CYSCREEN) + 2 * frameY};
+  info.ptMaxSize =
+      POINT{GetSystemMetrics(SM_CXSCREEN) + 2 * frameX, GetSystemMetrics(SM_CYSCREEN) + 2 * frameY};
   info.ptMaxPosition = POINT{-frameX, -frameY};
   info.ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
   info.ptMaxTrackSize = info.ptMaxSize;
@@ -198,7 +202,8 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
   if (!(w->style & WS_CHILD)) {
     if ((flags & SWP_SHOWWINDOW) && !(flags & SWP_NOACTIVATE)) ActivateWindow(window, WA_ACTIVE);
     if ((flags & SWP_HIDEWINDOW) && wasActive) ActivateWindow(NextWindowToActivate(window), WA_ACTIVE);
-  } else if ((flags & SWP_HIDEWINDOW) && GetFocus() && (GetFocus() == window || IsChild(window, GetFocus()))) {
+  } else if ((flags & SWP_HIDEWINDOW) && GetFocus() &&
+             (GetFocus() == window || IsChild(window, GetFocus()))) {
     SetFocus(w->parent);
   }
   if (!Live(window)) return TRUE;
@@ -211,11 +216,8 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
 }
 
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) {
-  return SetWindowPos(window, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
-}
-
-BOOL BringWindowToTop(HWND window) {
-  return SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  return SetWindowPos(window, nullptr, x, y, width, height,
+                      SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
 }
 
 BOOL ShowWindow(HWND window, int command) {
@@ -226,7 +228,8 @@ BOOL ShowWindow(HWND window, int command) {
   if (command == SW_HIDE) {
     if (!wasVisible) return FALSE;
     SendMessage(window, WM_SHOWWINDOW, FALSE, 0);
-    SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                 SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     return wasVisible;
   }
   if (!wasVisible) SendMessage(window, WM_SHOWWINDOW, TRUE, 0);

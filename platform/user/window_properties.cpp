@@ -34,7 +34,8 @@ void SetWindowText(HWND window, std::string_view text) {
 int GetWindowText(HWND window, std::string& text, int maxCount) {
   text.clear();
   if (maxCount <= 0) return 0;
-  return static_cast<int>(SendMessage(window, WM_GETTEXT, static_cast<WPARAM>(maxCount), reinterpret_cast<LPARAM>(&text)));
+  return static_cast<int>(
+      SendMessage(window, WM_GETTEXT, static_cast<WPARAM>(maxCount), reinterpret_cast<LPARAM>(&text)));
 }
 
 int GetWindowTextLength(HWND window) { return static_cast<int>(SendMessage(window, WM_GETTEXTLENGTH, 0, 0)); }
@@ -71,37 +72,6 @@ LONG SetWindowLong(HWND window, int index, LONG value) {
     default:
       return WriteExtra<LONG>(w, index, value);
   }
-}
-
-WORD GetWindowWord(HWND window, int index) {
-  HWND__* w = Live(window);
-  if (!w) return 0;
-  if (index == GWW_ID) return static_cast<WORD>(w->id);
-  return ReadExtra<WORD>(w, index);
-}
-
-WORD SetWindowWord(HWND window, int index, WORD value) {
-  HWND__* w = Live(window);
-  if (!w) return 0;
-  if (index == GWW_ID) {
-    const WORD previous = static_cast<WORD>(w->id);
-    w->id = value;
-    return previous;
-  }
-  return WriteExtra<WORD>(w, index, value);
-}
-
-WNDPROC GetWindowProc(HWND window) {
-  HWND__* w = Live(window);
-  return w ? w->procedure : nullptr;
-}
-
-WNDPROC SetWindowProc(HWND window, WNDPROC procedure) {
-  HWND__* w = Live(window);
-  if (!w || !procedure) return nullptr;
-  WNDPROC previous = w->procedure;
-  w->procedure = procedure;
-  return previous;
 }
 
 HINSTANCE GetWindowInstance(HWND window) {

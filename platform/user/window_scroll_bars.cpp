@@ -1,16 +1,15 @@
 // Ranges and positions of scroll bars, and where a window's own bars lie in its frame. A frame
 // bar's outer line lies on the frame's line, so a shown bar takes one pixel less than its width
 // from the client area.
-#include "platform/user/scroll_bars.h"
-
 #include <algorithm>
 
 #include "platform/gdi/sys_colors.h"
 #include "platform/user/controls.h"
 #include "platform/user/drawing.h"
+#include "platform/user/rect.h"
+#include "platform/user/scroll_bars.h"
 #include "platform/user/scroll_internal.h"
 #include "platform/user/system_metrics.h"
-#include "platform/user/rect.h"
 #include "platform/user/window.h"
 #include "platform/user/window_internal.h"
 
@@ -50,7 +49,8 @@ RECT SizeBoxRect(HWND window) {
   HWND__* w = Live(window);
   if (!w || (w->style & (WS_VSCROLL | WS_HSCROLL)) != (WS_VSCROLL | WS_HSCROLL)) return RECT{};
   const RECT& c = w->client;
-  return RECT{c.right, c.bottom, c.right + GetSystemMetrics(SM_CXVSCROLL) - 1, c.bottom + GetSystemMetrics(SM_CYHSCROLL) - 1};
+  return RECT{c.right, c.bottom, c.right + GetSystemMetrics(SM_CXVSCROLL) - 1,
+              c.bottom + GetSystemMetrics(SM_CYHSCROLL) - 1};
 }
 
 ScrollBarLayout BarLayout(HWND window, int bar) {
@@ -101,9 +101,4 @@ int SetScrollPos(HWND window, int bar, int position, BOOL redraw) {
 int GetScrollPos(HWND window, int bar) {
   ScrollBarState* state = ScrollStateOf(window, bar);
   return state ? state->position : 0;
-}
-
-void ShowScrollBar(HWND window, int bar, BOOL show) {
-  if (!Live(window) || bar == SB_CTL) return;
-  ShowFrameBars(window, bar == SB_BOTH ? (WS_HSCROLL | WS_VSCROLL) : StyleBit(bar), show != FALSE);
 }

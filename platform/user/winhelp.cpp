@@ -15,9 +15,9 @@
 #include "platform/user/dialog_items.h"
 #include "platform/user/keyboard.h"
 #include "platform/user/message_queue.h"
+#include "platform/user/painting.h"
 #include "platform/user/platform_resources.h"
 #include "platform/user/system_classes.h"
-#include "platform/user/painting.h"
 #include "platform/user/window.h"
 
 namespace {
@@ -62,8 +62,8 @@ Topic ReadTopic(const std::string& path, std::uintptr_t context, bool& fileExist
 
 void Show(std::string_view caption, std::string_view text) {
   if (!IsWindow(g_help)) {
-    g_help = CreateWindow(kHelpWindowClass, caption, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                          CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
+    g_help = CreateWindow(kHelpWindowClass, caption, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                          CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
     if (!g_help) return;
   }
   SetWindowText(g_help, caption);
@@ -90,7 +90,8 @@ LRESULT HelpWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
       return 0;
     }
     case WM_SIZE:
-      MoveWindow(GetDlgItem(window, kTextId), kMargin, kMargin, static_cast<SHORT>(LOWORD(static_cast<std::uintptr_t>(lParam))) - 2 * kMargin,
+      MoveWindow(GetDlgItem(window, kTextId), kMargin, kMargin,
+                 static_cast<SHORT>(LOWORD(static_cast<std::uintptr_t>(lParam))) - 2 * kMargin,
                  static_cast<SHORT>(HIWORD(static_cast<std::uintptr_t>(lParam))) - 2 * kMargin, TRUE);
       return 0;
     case WM_KEYDOWN:
@@ -119,7 +120,8 @@ BOOL WinHelp(HWND /*window*/, std::string_view helpFile, UINT command, std::uint
       const std::string path(helpFile);
       bool exists = false;
       const Topic topic = ReadTopic(path, command == HELP_INDEX ? 0 : data, exists);
-      std::string text = command == HELP_CONTEXT ? FormatText(PlatformString(105), data) + "\n\n" : std::string();
+      std::string text =
+          command == HELP_CONTEXT ? FormatText(PlatformString(105), data) + "\n\n" : std::string();
       if (!exists) {
         text += FormatText(PlatformString(101), path);
       } else if (!topic.found) {

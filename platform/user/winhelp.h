@@ -12,6 +12,5 @@ constexpr UINT HELP_CONTEXT = 0x0001;
 constexpr UINT HELP_QUIT = 0x0002;
 constexpr UINT HELP_INDEX = 0x0003;  // the file's first topic
 constexpr UINT HELP_HELPONHELP = 0x0004;
-constexpr UINT HELP_SETINDEX = 0x0005;
 
 BOOL WinHelp(HWND window, std::string_view helpFile, UINT command, std::uintptr_t data);

@@ -31,14 +31,15 @@ TEST(Accelerators, TheMenuGetsItsStatesFirstAndAGreyedItemSendsNothing) {
   HWND window = MakeRecorder(WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 500, 400}, nullptr,
                              LoadMenu(ProgramInstance(), "TrevantMenu"));
   const std::size_t mark = SeenMessages().size();
-  driver.Press(VK_F2)                      // "Speichern", greyed: nothing
-      .PressWith(VK_MENU, VK_F2)           // "Speichern unter"
+  driver
+      .Press(VK_F2)               // "Speichern", greyed: nothing
+      .PressWith(VK_MENU, VK_F2)  // "Speichern unter"
       .Press(VK_F3)
-      .PressWith(VK_MENU, VK_F1)           // help mode
-      .PressWith(VK_SHIFT, VK_F1)          // shown as the key of "Hilfe über", but not bound
+      .PressWith(VK_MENU, VK_F1)   // help mode
+      .PressWith(VK_SHIFT, VK_F1)  // shown as the key of "Hilfe über", but not bound
       .Press(VK_F7)
       .Then([&] { EnableWindow(window, FALSE); })
-      .Press(VK_F4)                        // a disabled window takes no command
+      .Press(VK_F4)  // a disabled window takes no command
       .Then([&] {
         EnableWindow(window, TRUE);
         PostQuitMessage(0);

@@ -1,7 +1,8 @@
+#include "app/debug_window.h"
+
 #include <gtest/gtest.h>
 
 #include "app/core/shell_state.h"
-#include "app/debug_window.h"
 #include "app/win_main.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/debug_print.h"
@@ -21,14 +22,16 @@ std::vector<std::string> Rows() {
 
 TEST(DebugWindow, KeepsTheLastTwentyFiveLines) {
   ProgramDriver driver;
-  driver.Then([] {
-          for (int n = 1; n < 30; ++n) DebugPrint("Zeile %d\n", n);
-          DebugPrint("Zeile %d", 30);
-          const std::vector<std::string> rows = Rows();
-          EXPECT_EQ(rows.front(), "Zeile 6");
-          EXPECT_EQ(rows.back(), "Zeile 30");
-          for (int row = 0; row < 25; ++row) EXPECT_EQ(rows[static_cast<std::size_t>(row)], "Zeile " + std::to_string(row + 6));
-        })
+  driver
+      .Then([] {
+        for (int n = 1; n < 30; ++n) DebugPrint("Zeile %d\n", n);
+        DebugPrint("Zeile %d", 30);
+        const std::vector<std::string> rows = Rows();
+        EXPECT_EQ(rows.front(), "Zeile 6");
+        EXPECT_EQ(rows.back(), "Zeile 30");
+        for (int row = 0; row < 25; ++row)
+          EXPECT_EQ(rows[static_cast<std::size_t>(row)], "Zeile " + std::to_string(row + 6));
+      })
       .Then([] { ShowWindow(Messages(), SW_RESTORE); })
       .Expect([] {
         // Drawn: the bottom row has ink, in the fixed font's cells.
@@ -49,16 +52,17 @@ TEST(DebugWindow, KeepsTheLastTwentyFiveLines) {
 
 TEST(DebugWindow, TakesBackspacesAndCutsLongLines) {
   ProgramDriver driver;
-  driver.Then([] {
-          DebugPrint("ab\bc\n");
-          DebugPrint("%s\n", std::string(100, 'x'));
-          DebugPrint("tab\there\r\nneu");
-          const std::vector<std::string> rows = Rows();
-          EXPECT_EQ(rows[0], "ac");
-          EXPECT_EQ(rows[1], std::string(80, 'x'));
-          EXPECT_EQ(rows[2], "tabhere");
-          EXPECT_EQ(rows[3], "neu");
-        })
+  driver
+      .Then([] {
+        DebugPrint("ab\bc\n");
+        DebugPrint("%s\n", std::string(100, 'x'));
+        DebugPrint("tab\there\r\nneu");
+        const std::vector<std::string> rows = Rows();
+        EXPECT_EQ(rows[0], "ac");
+        EXPECT_EQ(rows[1], std::string(80, 'x'));
+        EXPECT_EQ(rows[2], "tabhere");
+        EXPECT_EQ(rows[3], "neu");
+      })
       .ChooseMenu({"&Datei", "&Beenden"});
   WinMain(ProgramInstance(), nullptr, "/DEBUG", SW_SHOWNORMAL);
   EXPECT_TRUE(driver.Finished()) << driver.Problems();
@@ -66,21 +70,22 @@ TEST(DebugWindow, TakesBackspacesAndCutsLongLines) {
 
 TEST(DebugWindow, IsNoLargerThanEightyByTwentyFiveCells) {
   ProgramDriver driver;
-  driver.Then([] {
-          HWND window = Messages();
-          ShowWindow(window, SW_SHOWMAXIMIZED);
-          HDC dc = GetDC(window);
-          SelectObject(dc, GetStockObject(SYSTEM_FIXED_FONT));
-          TEXTMETRIC metrics{};
-          GetTextMetrics(dc, &metrics);
-          ReleaseDC(window, dc);
-          RECT r;
-          GetWindowRect(window, &r);
-          EXPECT_EQ(r.right - r.left, 2 * GetSystemMetrics(SM_CXFRAME) + 80 * metrics.tmMaxCharWidth);
-          EXPECT_EQ(r.bottom - r.top, GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFRAME) +
-                                          25 * (metrics.tmHeight + metrics.tmExternalLeading) - 1);
-          SetActiveWindow(Shell().mainWindow);
-        })
+  driver
+      .Then([] {
+        HWND window = Messages();
+        ShowWindow(window, SW_SHOWMAXIMIZED);
+        HDC dc = GetDC(window);
+        SelectObject(dc, GetStockObject(SYSTEM_FIXED_FONT));
+        TEXTMETRIC metrics{};
+        GetTextMetrics(dc, &metrics);
+        ReleaseDC(window, dc);
+        RECT r;
+        GetWindowRect(window, &r);
+        EXPECT_EQ(r.right - r.left, 2 * GetSystemMetrics(SM_CXFRAME) + 80 * metrics.tmMaxCharWidth);
+        EXPECT_EQ(r.bottom - r.top, GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFRAME) +
+                                        25 * (metrics.tmHeight + metrics.tmExternalLeading) - 1);
+        SetActiveWindow(Shell().mainWindow);
+      })
       .ChooseMenu({"&Datei", "&Beenden"});
   WinMain(ProgramInstance(), nullptr, "/DEBUG", SW_SHOWNORMAL);
   EXPECT_TRUE(driver.Finished()) << driver.Problems();

@@ -20,14 +20,30 @@ TEST(ProgramResources, TheMenuIsTheProgramsMenu) {
   HMENU menu = LoadMenu(ProgramInstance(), "TrevantMenu");
   ASSERT_NE(menu, nullptr);
   const std::vector<std::vector<Item>> popups = {
-      {{1100, "&Scannen...\bF4"}, {1500, "&Öffnen...\bF3"}, {1600, "&Speichern\bF2"},
-       {1700, "Speichern &unter...  \bAlt+F2"}, {1800, "&Verwerfen\bAlt+F3"}, {0, ""}, {4001, "&Drucken..."},
-       {4002, "Drucker&installation..."}, {0, ""}, {1900, "&Beenden"}},
-      {{2100, "&Palettensubstitution..."}, {2200, "&RGB/Graustufensubstitution..."}, {2300, "Farb&tiefe..."},
-       {2400, "&Graufilter..."}, {2500, "&Farbauszug..."}, {2700, "&Halbtonfilter..."}, {2600, "&Matrixfilter..."},
+      {{1100, "&Scannen...\bF4"},
+       {1500, "&Öffnen...\bF3"},
+       {1600, "&Speichern\bF2"},
+       {1700, "Speichern &unter...  \bAlt+F2"},
+       {1800, "&Verwerfen\bAlt+F3"},
+       {0, ""},
+       {4001, "&Drucken..."},
+       {4002, "Drucker&installation..."},
+       {0, ""},
+       {1900, "&Beenden"}},
+      {{2100, "&Palettensubstitution..."},
+       {2200, "&RGB/Graustufensubstitution..."},
+       {2300, "Farb&tiefe..."},
+       {2400, "&Graufilter..."},
+       {2500, "&Farbauszug..."},
+       {2700, "&Halbtonfilter..."},
+       {2600, "&Matrixfilter..."},
        {2800, "Helligkeit und &Kontrast..."}},
-      {{5501, "&Datei anzeigen\bF5"}, {5502, "&Übersicht anzeigen\bF6"}, {5503, "&Quick-Scan anzeigen\bF7"}, {0, ""},
-       {5512, "Darstellung ver&kleinern  \bNum -"}, {5513, "Darstellung &normal\bEsc"},
+      {{5501, "&Datei anzeigen\bF5"},
+       {5502, "&Übersicht anzeigen\bF6"},
+       {5503, "&Quick-Scan anzeigen\bF7"},
+       {0, ""},
+       {5512, "Darstellung ver&kleinern  \bNum -"},
+       {5513, "Darstellung &normal\bEsc"},
        {5511, "Darstellung ver&größern  \bNum +"}},
       {{5001, "&Allgemein..."}, {5002, "&Scanneranschluß..."}},
       {{6001, "&Bild..."}, {6003, "&Laufwerke..."}, {0, ""}, {6009, "Über &Quillon"}},
@@ -77,8 +93,10 @@ TEST(ProgramResources, EveryDialogTemplateMakesItsDialog) {
   EXPECT_EQ(watch->items.back().style & BS_TYPEMASK, BS_DEFPUSHBUTTON);
   EXPECT_EQ(watch->items.back().text, "Abbruch");
   EXPECT_TRUE(watch->caption.empty());
-  for (const char* name : {"TrevantIcon", "StdioIcon"}) EXPECT_NE(LoadIcon(ProgramInstance(), name), nullptr) << name;
-  for (const char* name : {"HelpCursor", "StopCursor"}) EXPECT_NE(LoadCursor(ProgramInstance(), name), nullptr) << name;
+  for (const char* name : {"TrevantIcon", "StdioIcon"})
+    EXPECT_NE(LoadIcon(ProgramInstance(), name), nullptr) << name;
+  for (const char* name : {"HelpCursor", "StopCursor"})
+    EXPECT_NE(LoadCursor(ProgramInstance(), name), nullptr) << name;
 }
 
 }  // namespace

@@ -15,11 +15,12 @@ TEST(ResultBoxes, AreRealBoxesOwnedByTheMainWindow) {
   RegisterRecorder();
   HWND main = MakeRecorder(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
   Shell().mainWindow = main;
-  driver.Expect([&] {
-          EXPECT_EQ(ProgramDriver::MessageBoxText(), "Fehler beim Schreiben auf die Datei\nC:\\OUT.TIF.");
-          EXPECT_EQ(ProgramDriver::Text(GetActiveWindow()), "Quillon für Windows");
-          EXPECT_FALSE(IsWindowEnabled(main));
-        })
+  driver
+      .Expect([&] {
+        EXPECT_EQ(ProgramDriver::MessageBoxText(), "Fehler beim Schreiben auf die Datei\nC:\\OUT.TIF.");
+        EXPECT_EQ(ProgramDriver::Text(GetActiveWindow()), "Quillon für Windows");
+        EXPECT_FALSE(IsWindowEnabled(main));
+      })
       .Answer(IDOK);
   // The hundreds digit names the step, not the message.
   ShowResult(104, "C:\\IN.PDF", "C:\\OUT.TIF");
@@ -28,7 +29,10 @@ TEST(ResultBoxes, AreRealBoxesOwnedByTheMainWindow) {
   EXPECT_TRUE(IsWindowEnabled(main));
   EXPECT_TRUE(driver.Finished()) << driver.Problems();
 
-  driver.Expect([] { EXPECT_EQ(ProgramDriver::MessageBoxText(), "Die Ausgabedatei existiert schon. Überschreiben?"); })
+  driver
+      .Expect([] {
+        EXPECT_EQ(ProgramDriver::MessageBoxText(), "Die Ausgabedatei existiert schon. Überschreiben?");
+      })
       .Answer(IDNO);
   EXPECT_EQ(AskYesNo(main, 135), IDNO);
   EXPECT_TRUE(driver.Finished()) << driver.Problems();

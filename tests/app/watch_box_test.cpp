@@ -1,8 +1,9 @@
+#include "app/core/watch_box.h"
+
 #include <gtest/gtest.h>
 
 #include "app/base/pump_messages.h"
 #include "app/core/shell_state.h"
-#include "app/core/watch_box.h"
 #include "app/message_loop.h"
 #include "platform/kernel/module.h"
 #include "platform/testing/program_driver.h"
@@ -24,7 +25,8 @@ class WatchBoxTest : public ::testing::Test {
 
   static std::vector<std::string> Lines() {
     HWND box = WatchBoxWindow();
-    return {ProgramDriver::Text(GetDlgItem(box, kWatchLine1)), ProgramDriver::Text(GetDlgItem(box, kWatchLine2)),
+    return {ProgramDriver::Text(GetDlgItem(box, kWatchLine1)),
+            ProgramDriver::Text(GetDlgItem(box, kWatchLine2)),
             ProgramDriver::Text(GetDlgItem(box, kWatchLine3))};
   }
 

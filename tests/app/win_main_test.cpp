@@ -1,3 +1,5 @@
+#include "app/win_main.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -7,7 +9,6 @@
 #include "app/core/shell_state.h"
 #include "app/core/window_rect.h"
 #include "app/instance_lock.h"
-#include "app/win_main.h"
 #include "platform/gdi/display.h"
 #include "platform/kernel/debug_print.h"
 #include "platform/kernel/module.h"
@@ -47,13 +48,14 @@ std::vector<std::string> Lines(const std::string& text) {
 TEST(Program, StartsWithItsTitleAndMenusAndWritesItsSettingsAtTheEnd) {
   ProgramDriver driver;
   RECT atExit{};
-  driver.Expect([] {
-          HWND main = Shell().mainWindow;
-          EXPECT_EQ(ProgramDriver::Text(main), "Quillon für Windows");
-          EXPECT_EQ(GetActiveWindow(), main);
-          EXPECT_EQ(BarLabels(main),
-                    (std::vector<std::string>{"&Datei", "&Filter", "&Anzeige", "&Optionen", "&Info", "&Hilfe"}));
-        })
+  driver
+      .Expect([] {
+        HWND main = Shell().mainWindow;
+        EXPECT_EQ(ProgramDriver::Text(main), "Quillon für Windows");
+        EXPECT_EQ(GetActiveWindow(), main);
+        EXPECT_EQ(BarLabels(main), (std::vector<std::string>{"&Datei", "&Filter", "&Anzeige", "&Optionen",
+                                                             "&Info", "&Hilfe"}));
+      })
       .PressWith(VK_MENU, 'D')
       .Expect([] { EXPECT_NE(ProgramDriver::OpenMenu(), nullptr); })
       .Press(VK_ESCAPE)
@@ -72,8 +74,9 @@ TEST(Program, StartsWithItsTitleAndMenusAndWritesItsSettingsAtTheEnd) {
     ASSERT_NE(eq, std::string::npos) << line;
     EXPECT_TRUE(keys.emplace(line.substr(0, eq), line.substr(eq + 1)).second) << "twice: " << line;
   }
-  for (const char* key : {"ShowFullView", "UpdateColors", "UpdatePalette", "SystemUnit", "DefaultFile", "MainWindow",
-                          "OverViewWindow", "QuickViewWindow", "MultitaskFilter", "ConvertFormat"})
+  for (const char* key :
+       {"ShowFullView", "UpdateColors", "UpdatePalette", "SystemUnit", "DefaultFile", "MainWindow",
+        "OverViewWindow", "QuickViewWindow", "MultitaskFilter", "ConvertFormat"})
     EXPECT_EQ(keys.count(key), 1u) << key;
   std::ostringstream place;
   place << atExit.left << "," << atExit.top << "," << atExit.right << "," << atExit.bottom;
@@ -92,7 +95,8 @@ TEST(Program, ASavedPlaceIsFittedIntoTheScreen) {
   };
   for (const Case& c : cases) {
     ConfigureDisplay(DisplayConfig{c.width, c.height, 1, false});
-    int x = c.saved.left, y = c.saved.top, cx = c.saved.right - c.saved.left, cy = c.saved.bottom - c.saved.top;
+    int x = c.saved.left, y = c.saved.top, cx = c.saved.right - c.saved.left,
+        cy = c.saved.bottom - c.saved.top;
     ClampWindowRect(x, y, cx, cy);
     EXPECT_EQ((std::vector<int>{x, y, cx, cy}),
               (std::vector<int>{c.placed.left, c.placed.top, c.placed.right, c.placed.bottom}));
@@ -104,7 +108,8 @@ TEST(Program, ASavedPlaceIsFittedIntoTheScreen) {
   RECT placed{};
   driver.Then([&] { GetWindowRect(Shell().mainWindow, &placed); }).ChooseMenu({"&Datei", "&Beenden"});
   RunProgram("");
-  EXPECT_EQ((std::vector<int>{placed.left, placed.top, placed.right, placed.bottom}), (std::vector<int>{0, 10, 720, 500}));
+  EXPECT_EQ((std::vector<int>{placed.left, placed.top, placed.right, placed.bottom}),
+            (std::vector<int>{0, 10, 720, 500}));
 }
 
 TEST(Program, AnIncompleteSavedPlaceLeavesTheSystemsPlace) {
@@ -121,23 +126,25 @@ TEST(Program, DebugModeNeedsTheWholeCommandLine) {
   struct Case {
     const char* line;
     bool debug;
-  } cases[] = {{"/DEBUG", true}, {"/debug", true}, {"/Debug", true}, {"/DEBUG x", false}, {"", false}, {" /DEBUG", false}};
+  } cases[] = {{"/DEBUG", true},    {"/debug", true}, {"/Debug", true},
+               {"/DEBUG x", false}, {"", false},      {" /DEBUG", false}};
   for (const Case& c : cases) EXPECT_EQ(IsDebugCommandLine(c.line), c.debug) << c.line;
 }
 
 TEST(Program, InDebugModeTheMessagesWindowWaitsMinimised) {
   ProgramDriver driver;
-  driver.Expect([] {
-          HWND messages = ProgramDriver::TopLevelWindow("Trevant Messages");
-          ASSERT_NE(messages, nullptr);
-          EXPECT_TRUE(IsIconic(messages));
-          EXPECT_EQ(GetActiveWindow(), Shell().mainWindow);
-          // "System..." stands before "Laufwerke...".
-          HMENU info = GetSubMenu(GetMenu(Shell().mainWindow), 4);
-          EXPECT_EQ(GetMenuItemID(info, 1), 6002u);
-          EXPECT_EQ(GetMenuItemID(info, 2), 6003u);
-          EXPECT_TRUE(DebugPrint("PDFMemAvail: Free Space is %ld bytes.\n", 123456789012LL));
-        })
+  driver
+      .Expect([] {
+        HWND messages = ProgramDriver::TopLevelWindow("Trevant Messages");
+        ASSERT_NE(messages, nullptr);
+        EXPECT_TRUE(IsIconic(messages));
+        EXPECT_EQ(GetActiveWindow(), Shell().mainWindow);
+        // "System..." stands before "Laufwerke...".
+        HMENU info = GetSubMenu(GetMenu(Shell().mainWindow), 4);
+        EXPECT_EQ(GetMenuItemID(info, 1), 6002u);
+        EXPECT_EQ(GetMenuItemID(info, 2), 6003u);
+        EXPECT_TRUE(DebugPrint("PDFMemAvail: Free Space is %ld bytes.\n", 123456789012LL));
+      })
       .ChooseMenu({"&Datei", "&Beenden"});
   EXPECT_EQ(RunProgram("/debug"), 0);
   EXPECT_TRUE(driver.Finished()) << driver.Problems();
@@ -145,11 +152,12 @@ TEST(Program, InDebugModeTheMessagesWindowWaitsMinimised) {
 
 TEST(Program, ACommandLineWithMoreThanDebugStartsNormally) {
   ProgramDriver driver;
-  driver.Expect([] {
-          EXPECT_EQ(ProgramDriver::TopLevelWindow("Trevant Messages"), nullptr);
-          EXPECT_FALSE(DebugPrint("nobody sees this\n"));
-          EXPECT_EQ(GetMenuItemID(GetSubMenu(GetMenu(Shell().mainWindow), 4), 1), 6003u);
-        })
+  driver
+      .Expect([] {
+        EXPECT_EQ(ProgramDriver::TopLevelWindow("Trevant Messages"), nullptr);
+        EXPECT_FALSE(DebugPrint("nobody sees this\n"));
+        EXPECT_EQ(GetMenuItemID(GetSubMenu(GetMenu(Shell().mainWindow), 4), 1), 6003u);
+      })
       .ChooseMenu({"&Datei", "&Beenden"});
   RunProgram("/DEBUG x");
   EXPECT_TRUE(driver.Finished()) << driver.Problems();
@@ -173,7 +181,8 @@ TEST(Program, OnlyOneCopyRunsPerSettingsFile) {
   EXPECT_NE(running, nullptr);
   // Another settings file is another program.
   EXPECT_EQ(TakeInstanceLock(TestPath("OTHER.INI")), nullptr);
-  EXPECT_EQ(InstanceLockPath(settings).rfind(std::string(std::getenv("XDG_RUNTIME_DIR")) + "/quillon-", 0), 0u);
+  EXPECT_EQ(InstanceLockPath(settings).rfind(std::string(std::getenv("XDG_RUNTIME_DIR")) + "/quillon-", 0),
+            0u);
   ProgramDriver driver;
   EXPECT_EQ(WinMain(ProgramInstance(), running, "", SW_SHOWNORMAL), 0);
   EXPECT_EQ(FindWindow("TrevantWndClass", ""), nullptr);
@@ -181,7 +190,8 @@ TEST(Program, OnlyOneCopyRunsPerSettingsFile) {
 }
 
 TEST(Program, WinIniMayNameAnotherSettingsFile) {
-  WriteFileText(TestPath("WIN.INI"), "[drives]\r\nC=" + TestRoot() + "\r\n[Quillon for Windows]\r\nOptions=C:\\X\\Y.INI\r\n");
+  WriteFileText(TestPath("WIN.INI"),
+                "[drives]\r\nC=" + TestRoot() + "\r\n[Quillon for Windows]\r\nOptions=C:\\X\\Y.INI\r\n");
   ::mkdir(TestPath("X").c_str(), 0700);
   WriteFileText(TestPath("X/Y.INI"), "[Quillon for Windows]\r\nSystemUnit=2\r\n");
   ProgramDriver driver;
@@ -202,7 +212,8 @@ TEST(Program, TheAboutBoxShowsTheProgramAndCloses) {
         std::vector<std::string> texts;
         for (HWND child = GetWindow(about, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
           texts.push_back(ProgramDriver::Text(child));
-        EXPECT_EQ(texts, (std::vector<std::string>{"TrevantIcon", "Quillon für Windows", "Version 1.0", "OK"}));
+        EXPECT_EQ(texts,
+                  (std::vector<std::string>{"TrevantIcon", "Quillon für Windows", "Version 1.0", "OK"}));
       })
       .Press(VK_RETURN)
       .Expect([] { EXPECT_EQ(GetActiveWindow(), Shell().mainWindow); })

@@ -43,7 +43,9 @@ Program Launch(const std::vector<std::string>& arguments) {
   Program program;
   if (posix_spawn(&program.pid, QUILLON_BINARY, nullptr, nullptr, argv.data(), environ) != 0) return program;
   std::string out;
-  RunCommand("timeout 20 xdotool search --sync --onlyvisible --pid " + std::to_string(program.pid) + " 2>/dev/null", &out);
+  RunCommand(
+      "timeout 20 xdotool search --sync --onlyvisible --pid " + std::to_string(program.pid) + " 2>/dev/null",
+      &out);
   program.window = out.substr(0, out.find('\n'));
   return program;
 }
@@ -55,7 +57,8 @@ int ExitStatus(Program& program) {
   sigaddset(&child, SIGCHLD);
   int status = 0;
   for (int look = 0; look < kLooks; ++look) {
-    if (waitpid(program.pid, &status, WNOHANG) == program.pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (waitpid(program.pid, &status, WNOHANG) == program.pid)
+      return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     // SIGCHLD is blocked (see Launch): waiting for it wakes as soon as the program ends.
     const timespec bound{0, 200'000'000};
     sigtimedwait(&child, nullptr, &bound);
@@ -67,12 +70,14 @@ int ExitStatus(Program& program) {
 
 bool Capture(const std::string& window, Frame& frame) {
   const std::string path = TestPath("capture.rgb");
-  if (RunCommand("/usr/bin/import -window " + window + " -depth 8 rgb:" + path + " 2>/dev/null") != 0) return false;
+  if (RunCommand("/usr/bin/import -window " + window + " -depth 8 rgb:" + path + " 2>/dev/null") != 0)
+    return false;
   const Bytes bytes = ReadFileBytes(path);
-  if (bytes.size() != static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height) * 3) return false;
+  if (bytes.size() != static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height) * 3)
+    return false;
   for (std::size_t i = 0; i < frame.pixels.size(); ++i)
-    frame.pixels[i] = (static_cast<std::uint32_t>(bytes[3 * i]) << 16) | (static_cast<std::uint32_t>(bytes[3 * i + 1]) << 8) |
-                      bytes[3 * i + 2];
+    frame.pixels[i] = (static_cast<std::uint32_t>(bytes[3 * i]) << 16) |
+                      (static_cast<std::uint32_t>(bytes[3 * i + 1]) << 8) | bytes[3 * i + 2];
   return true;
 }
 
@@ -84,7 +89,8 @@ std::size_t DifferenceAfterWaiting(const std::string& window, const Frame& expec
   for (int look = 0; look < kLooks; ++look) {
     if (!Capture(window, shown)) continue;
     differing = 0;
-    for (std::size_t i = 0; i < expected.pixels.size(); ++i) differing += shown.pixels[i] != expected.pixels[i];
+    for (std::size_t i = 0; i < expected.pixels.size(); ++i)
+      differing += shown.pixels[i] != expected.pixels[i];
     if (differing == 0) break;
   }
   return differing;
@@ -104,7 +110,11 @@ std::vector<Frame> ReferenceFrames(const std::string& commandLine, bool openMenu
   {
     ProgramDriver driver;
     driver.Then([&] { frames.push_back(ComposeDesktop()); });
-    if (openMenu) driver.PressWith(VK_MENU, 'D').Then([&] { frames.push_back(ComposeDesktop()); }).Press(VK_ESCAPE).Press(VK_ESCAPE);
+    if (openMenu)
+      driver.PressWith(VK_MENU, 'D')
+          .Then([&] { frames.push_back(ComposeDesktop()); })
+          .Press(VK_ESCAPE)
+          .Press(VK_ESCAPE);
     driver.Then([] { SetActiveWindow(Shell().mainWindow); }).ChooseMenu({"&Datei", "&Beenden"});
     WinMain(ProgramInstance(), nullptr, commandLine, SW_SHOWNORMAL);
     EXPECT_TRUE(driver.Finished()) << driver.Problems();
@@ -153,10 +163,11 @@ TEST_F(RealWindowTest, InDebugModeClosingTheMessagesWindowEndsTheProgram) {
   ASSERT_EQ(reference.size(), 1u);
   Program program = Launch({"/DEBUG"});
   ASSERT_FALSE(program.window.empty()) << "no window appeared";
-  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference[0]), 0u) << "the start with the minimised messages window";
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference[0]), 0u)
+      << "the start with the minimised messages window";
   // A click on the icon opens its system menu; "S&chließen" closes the window.
-  RunCommand("xdotool windowfocus --sync " + program.window + " mousemove --window " + program.window + " 36 " +
-             std::to_string(reference[0].height - 40) + " click 1");
+  RunCommand("xdotool windowfocus --sync " + program.window + " mousemove --window " + program.window +
+             " 36 " + std::to_string(reference[0].height - 40) + " click 1");
   Keys(program.window, "c");
   EXPECT_EQ(ExitStatus(program), 0);
 }

@@ -48,6 +48,12 @@ TEST_F(SettingsOwnersTest, ExitWritesEveryKeyOnceInTheOrderOfTheExitSteps) {
       // save and convert settings
       "ConvertFormat", "ConvertCompressed", "ConvertExpanded", "ConvertMotorola", "ConvertMultiStrip",
       "ConvertPaletteBGR",
+      // scan parameters and the scanner connection
+      "ScanColor", "ScanResX", "ScanResY", "ScanZoomX", "ScanZoomY", "ScanQuickOfsX", "ScanQuickOfsY",
+      "ScanQuickSizeX", "ScanQuickSizeY", "ScanFullOfsX", "ScanFullOfsY", "ScanFullSizeX", "ScanFullSizeY",
+      "ScanDataFormat", "ScanSequence", "ScanHalfToning", "ScanBrightness", "ScanGammaCorrection",
+      "ScanColorCorrection", "ScanParameters", "ScanDevice", "ScanDeviceType", "ScanBaudRate", "ScanParity",
+      "ScanStopBits",
       // options
       "ScanQuickColor", "DisplayTechnique", "KeepDIB", "CloseMenuAfterFullScan", "CloseViewAfterFullScan",
       "InitScannerBeforeQuickScan", "InitScannerBeforeFullScan", "MultitaskScan", "MultitaskFileIO",

@@ -152,10 +152,3 @@ TEST_F(ScannerTest, ASilentScannerIsNotInitialised) {
 }
 
 }  // namespace
-#include "app/core/watch_box.h"
-namespace {
-TEST(Probe, WatchBox) {
-  EXPECT_TRUE(OpenWatchBox(nullptr, 490));
-  EXPECT_NE(WatchBoxWindow(), nullptr);
-}
-}

@@ -9,7 +9,7 @@ namespace {
 struct Notice {
   UINT message;
   WPARAM wParam;
-  WORD code;  // HIWORD(lParam)
+  WORD code;       // HIWORD(lParam)
   SHORT position;  // LOWORD(lParam), signed
 };
 std::vector<Notice> g_notices;
@@ -44,9 +44,9 @@ class ControlsTest : public ::testing::Test {
   }
 
   HWND Make(const char* className, const char* text, DWORD style, RECT place, int id) {
-    return CreateWindow(className, text, WS_CHILD | WS_VISIBLE | style, place.left, place.top, place.right - place.left,
-                        place.bottom - place.top, parent_, reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(id)),
-                        nullptr, nullptr);
+    return CreateWindow(className, text, WS_CHILD | WS_VISIBLE | style, place.left, place.top,
+                        place.right - place.left, place.bottom - place.top, parent_,
+                        reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(id)), nullptr, nullptr);
   }
 
   std::vector<WORD> Codes(WPARAM id) const {
@@ -179,7 +179,8 @@ TEST_F(ControlsTest, AListBoxSortsFindsAndFollowsTheKeys) {
   EXPECT_EQ(SendMessage(list, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("BIR")), 1);
   EXPECT_EQ(SendMessage(list, LB_FINDSTRING, 1, reinterpret_cast<LPARAM>("b")), 1);
   EXPECT_EQ(SendMessage(list, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("[..]")), 4);
-  EXPECT_EQ(SendMessage(list, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("kiwi")), LB_ERR);
+  EXPECT_EQ(SendMessage(list, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("kiwi")),
+            LB_ERR);
   EXPECT_EQ(SendMessage(list, LB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("zeb")), 2);
   EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 2);
   SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
@@ -202,7 +203,8 @@ TEST_F(ControlsTest, AListBoxSortsFindsAndFollowsTheKeys) {
 TEST_F(ControlsTest, AListShowsItsScrollBarOnlyWhenTheItemsDoNotFit) {
   HWND list = Make("LISTBOX", "", WS_BORDER | WS_VSCROLL, RECT{10, 10, 160, 110}, 21);
   EXPECT_FALSE(GetWindowLong(list, GWL_STYLE) & WS_VSCROLL);
-  for (int i = 0; i < 30; ++i) SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::to_string(i).c_str()));
+  for (int i = 0; i < 30; ++i)
+    SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::to_string(i).c_str()));
   EXPECT_TRUE(GetWindowLong(list, GWL_STYLE) & WS_VSCROLL);
   SendMessage(list, LB_SETCURSEL, 29, 0);
   EXPECT_GT(SendMessage(list, LB_GETTOPINDEX, 0, 0), 20);
@@ -212,7 +214,8 @@ TEST_F(ControlsTest, AListShowsItsScrollBarOnlyWhenTheItemsDoNotFit) {
 
 TEST_F(ControlsTest, AnOwnerDrawnListKeepsDataInsteadOfTexts) {
   HWND list = Make("LISTBOX", "", WS_BORDER | LBS_OWNERDRAWFIXED, RECT{10, 10, 210, 110}, 30);
-  for (std::uintptr_t data : {0x1111u, 0x2222u}) SendMessage(list, LB_ADDSTRING, 0, static_cast<LPARAM>(data));
+  for (std::uintptr_t data : {0x1111u, 0x2222u})
+    SendMessage(list, LB_ADDSTRING, 0, static_cast<LPARAM>(data));
   EXPECT_EQ(SendMessage(list, LB_GETITEMDATA, 1, 0), 0x2222);
   SendMessage(list, LB_SETCURSEL, 1, 0);
   g_drawn.clear();
@@ -235,7 +238,8 @@ TEST_F(ControlsTest, AComboBoxDropsItsListAndTakesTheChoice) {
   GetWindowRect(combo, &field);
   EXPECT_LT(field.bottom - field.top, 40);  // the dropped list is not part of the field
   SetFocus(combo);
-  driver_.Press(VK_DOWN)  // closed, the arrows choose
+  driver_
+      .Press(VK_DOWN)  // closed, the arrows choose
       .ClickAt(Center(combo))
       .Expect([&] {
         HWND list = ProgramDriver::OpenMenu();
@@ -268,8 +272,9 @@ TEST_F(ControlsTest, AScrollBarReportsLinesAndTheDraggedThumb) {
   GetWindowRect(bar, &r);
   const int mid = (r.top + r.bottom) / 2;
   const int center = (r.left + r.right) / 2;
-  driver_.ClickAt(POINT{r.right - 5, mid})                    // the right arrow
-      .DragAt(POINT{center, mid}, POINT{r.left + 5, mid})    // the thumb, all the way left
+  driver_
+      .ClickAt(POINT{r.right - 5, mid})                    // the right arrow
+      .DragAt(POINT{center, mid}, POINT{r.left + 5, mid})  // the thumb, all the way left
       .Press(VK_RIGHT)
       .Then([] { PostQuitMessage(0); });
   RunLoop();
@@ -279,15 +284,20 @@ TEST_F(ControlsTest, AScrollBarReportsLinesAndTheDraggedThumb) {
   for (const Notice& notice : g_notices)
     if (notice.message == WM_HSCROLL) {
       EXPECT_EQ(notice.code, word);
-      scrolls.emplace_back(notice.wParam, notice.wParam == SB_THUMBTRACK || notice.wParam == SB_THUMBPOSITION ? notice.position : 0);
+      scrolls.emplace_back(notice.wParam, notice.wParam == SB_THUMBTRACK || notice.wParam == SB_THUMBPOSITION
+                                              ? notice.position
+                                              : 0);
     }
   ASSERT_GE(scrolls.size(), 6u);
   EXPECT_EQ(scrolls[0], (std::pair<WPARAM, SHORT>{SB_LINEDOWN, 0}));
   EXPECT_EQ(scrolls[1], (std::pair<WPARAM, SHORT>{SB_ENDSCROLL, 0}));
   // The thumb went left through the negative positions to the range's start.
   const std::vector<std::pair<WPARAM, SHORT>> last(scrolls.end() - 5, scrolls.end());
-  EXPECT_EQ(last, (std::vector<std::pair<WPARAM, SHORT>>{
-                      {SB_THUMBTRACK, -3}, {SB_THUMBPOSITION, -3}, {SB_ENDSCROLL, 0}, {SB_LINEDOWN, 0}, {SB_ENDSCROLL, 0}}));
+  EXPECT_EQ(last, (std::vector<std::pair<WPARAM, SHORT>>{{SB_THUMBTRACK, -3},
+                                                         {SB_THUMBPOSITION, -3},
+                                                         {SB_ENDSCROLL, 0},
+                                                         {SB_LINEDOWN, 0},
+                                                         {SB_ENDSCROLL, 0}}));
   // A bar only reports: its position is still the program's.
   EXPECT_EQ(GetScrollPos(bar, SB_CTL), 0);
 }

@@ -50,9 +50,11 @@ BOOL EndingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     EndDialog(dialog, *g_endAtOnce);
     return TRUE;
   }
-  if (message == WM_GETDLGCODE || message == WM_KEYDOWN || message == WM_MEASUREITEM || message == WM_INITDIALOG)
+  if (message == WM_GETDLGCODE || message == WM_KEYDOWN || message == WM_MEASUREITEM ||
+      message == WM_INITDIALOG)
     g_dialogMessages.emplace_back(message, wParam);
-  if (message == WM_COMMAND && HIWORD(static_cast<std::uintptr_t>(lParam)) == BN_CLICKED) g_clicked.push_back(wParam);
+  if (message == WM_COMMAND && HIWORD(static_cast<std::uintptr_t>(lParam)) == BN_CLICKED)
+    g_clicked.push_back(wParam);
   if (message == WM_COMMAND && (wParam == IDOK || wParam == IDCANCEL)) {
     EndDialog(dialog, static_cast<int>(wParam));
     return TRUE;
@@ -90,10 +92,12 @@ TEST(Dialogs, TheOwnerIsDisabledWhileAModalDialogRuns) {
   ProgramDriver driver;
   RegisterRecorder();
   HWND owner = MakeRecorder(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
-  driver.Expect([&] {
-    EXPECT_FALSE(IsWindowEnabled(owner));
-    EXPECT_EQ(ProgramDriver::Text(GetActiveWindow()), "Test");
-  }).Click(2);
+  driver
+      .Expect([&] {
+        EXPECT_FALSE(IsWindowEnabled(owner));
+        EXPECT_EQ(ProgramDriver::Text(GetActiveWindow()), "Test");
+      })
+      .Click(2);
   EXPECT_EQ(RunDialogFromTemplate(ProgramInstance(), Template("TestBox"), owner, EndingProc, 0), IDCANCEL);
   EXPECT_TRUE(IsWindowEnabled(owner));
   EXPECT_EQ(GetActiveWindow(), owner);
@@ -111,16 +115,25 @@ TEST(Dialogs, TheKeyboardMovesThroughTheControls) {
   UINT red = 0, green = 0, blue = 0, packed = 0;
   driver.Then(noteFocus)
       .Type("Müller")
-      .Press(VK_TAB).Then(noteFocus)                      // into the group: its first button
-      .Press(VK_DOWN).Then(noteFocus)                     // arrows move within it and check
-      .Press(VK_DOWN).Press(VK_UP).Then(noteFocus)
-      .Press(VK_TAB).Then(noteFocus)                      // the check box
-      .Press(VK_SPACE)                                    // checks it
-      .PressWith(VK_SHIFT, VK_TAB).Then(noteFocus)        // back to the group's tab stop
-      .PressWith(VK_MENU, 'K').Then(noteFocus)            // Alt+mnemonic clicks it again
-      .PressWith(VK_MENU, 'N').Then(noteFocus)            // a label's mnemonic: the control after it
       .Press(VK_TAB)
-      .Type("b").Then(noteFocus)                          // a mnemonic alone, outside an edit field
+      .Then(noteFocus)  // into the group: its first button
+      .Press(VK_DOWN)
+      .Then(noteFocus)  // arrows move within it and check
+      .Press(VK_DOWN)
+      .Press(VK_UP)
+      .Then(noteFocus)
+      .Press(VK_TAB)
+      .Then(noteFocus)  // the check box
+      .Press(VK_SPACE)  // checks it
+      .PressWith(VK_SHIFT, VK_TAB)
+      .Then(noteFocus)  // back to the group's tab stop
+      .PressWith(VK_MENU, 'K')
+      .Then(noteFocus)  // Alt+mnemonic clicks it again
+      .PressWith(VK_MENU, 'N')
+      .Then(noteFocus)  // a label's mnemonic: the control after it
+      .Press(VK_TAB)
+      .Type("b")
+      .Then(noteFocus)  // a mnemonic alone, outside an edit field
       .Then([&] {
         HWND dialog = GetActiveWindow();
         GetDlgItemText(dialog, 10, name, 129);
@@ -145,7 +158,10 @@ TEST(Dialogs, AControlLessDialogKeepsTheFocusAndGetsItsKeys) {
   RegisterRecorder();
   HWND owner = MakeRecorder(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
   g_dialogMessages.clear();
-  driver.Expect([] { EXPECT_EQ(GetFocus(), GetActiveWindow()); }).Press(VK_LEFT).Press(VK_NEXT).Press(VK_ESCAPE);
+  driver.Expect([] { EXPECT_EQ(GetFocus(), GetActiveWindow()); })
+      .Press(VK_LEFT)
+      .Press(VK_NEXT)
+      .Press(VK_ESCAPE);
   // Esc gives IDCANCEL though the dialog has no control 2.
   EXPECT_EQ(RunDialogFromTemplate(ProgramInstance(), Template("BareBox"), owner, EndingProc, 0), IDCANCEL);
   EXPECT_TRUE(driver.Finished()) << driver.Problems();
@@ -153,10 +169,10 @@ TEST(Dialogs, AControlLessDialogKeepsTheFocusAndGetsItsKeys) {
   for (const auto& entry : g_dialogMessages)
     if (entry.first == WM_KEYDOWN || entry.first == WM_GETDLGCODE) keys.push_back(entry);
   EXPECT_EQ(keys, (std::vector<std::pair<UINT, WPARAM>>{{WM_GETDLGCODE, VK_LEFT},
-                                                         {WM_KEYDOWN, VK_LEFT},
-                                                         {WM_GETDLGCODE, VK_NEXT},
-                                                         {WM_KEYDOWN, VK_NEXT},
-                                                         {WM_GETDLGCODE, VK_ESCAPE}}));
+                                                        {WM_KEYDOWN, VK_LEFT},
+                                                        {WM_GETDLGCODE, VK_NEXT},
+                                                        {WM_KEYDOWN, VK_NEXT},
+                                                        {WM_GETDLGCODE, VK_ESCAPE}}));
 }
 
 TEST(Dialogs, AnOwnerDrawnListIsMeasuredBeforeTheDialogStarts) {

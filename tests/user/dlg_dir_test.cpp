@@ -43,15 +43,16 @@ class DirListTest : public ::testing::Test {
     ::mkdir(folder_.c_str(), 0700);
     ::mkdir((folder_ + "/scans").c_str(), 0700);
     ::mkdir((folder_ + "/.hidden").c_str(), 0700);
-    for (const char* name : {"a.pdf", "B.PDF", "c.bmp", "README", "d.pdf.bak", ".e.pdf", "pict1.tif", "pict22.tif"})
+    for (const char* name :
+         {"a.pdf", "B.PDF", "c.bmp", "README", "d.pdf.bak", ".e.pdf", "pict1.tif", "pict22.tif"})
       WriteFileText(folder_ + "/" + name, "x");
     // Drive D: is the test's folder, so that its root is known.
     WriteFileText(TestPath("WIN.INI"), "[drives]\r\nC=/\r\nD=" + TestRoot() + "\r\n");
     RegisterRecorder();
     HWND owner = MakeRecorder(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     const ResourceScript script = ParseResourceScript(kScript);
-    dialog_ = CreateDialogFromTemplate(nullptr, *MakeDialogTemplate(*FindResource(script.dialogs, "DirBox")), owner,
-                                       nullptr, 0);
+    dialog_ = CreateDialogFromTemplate(nullptr, *MakeDialogTemplate(*FindResource(script.dialogs, "DirBox")),
+                                       owner, nullptr, 0);
     ASSERT_NE(dialog_, nullptr);
   }
 
@@ -112,7 +113,8 @@ TEST_F(DirListTest, DlgDirSelectTurnsEntriesIntoNames) {
     BOOL directory;
   } cases[] = {{"[scans]", "scans\\", TRUE}, {"[..]", "..\\", TRUE}, {"[-d-]", "d:", TRUE}};
   for (const Case& c : cases) {
-    SendDlgItemMessage(dialog_, 2, LB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(c.entry));
+    SendDlgItemMessage(dialog_, 2, LB_SELECTSTRING, static_cast<WPARAM>(-1),
+                       reinterpret_cast<LPARAM>(c.entry));
     std::string name;
     EXPECT_EQ(DlgDirSelect(dialog_, name, 2), c.directory) << c.entry;
     EXPECT_EQ(name, c.name);

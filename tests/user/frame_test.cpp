@@ -15,7 +15,9 @@ RECT WindowOf(HWND window) {
   return r;
 }
 
-LRESULT HitAt(HWND window, int x, int y) { return SendMessage(window, WM_NCHITTEST, 0, MAKEPOINTPARAM(x, y)); }
+LRESULT HitAt(HWND window, int x, int y) {
+  return SendMessage(window, WM_NCHITTEST, 0, MAKEPOINTPARAM(x, y));
+}
 
 TEST(Frames, EachPartOfTheFrameHasItsHitTestCode) {
   ProgramDriver driver;
@@ -148,13 +150,15 @@ TEST(Frames, TheSessionEndsWhenNoWindowRefuses) {
   EXPECT_FALSE(EndSession());
   EXPECT_FALSE(TaskEnded());
   // Those asked before the refusal hear that the session goes on.
-  ExpectSequence(second, mark, {WM_QUERYENDSESSION, WM_ENDSESSION}, {{WM_QUERYENDSESSION}, {WM_ENDSESSION, FALSE}});
+  ExpectSequence(second, mark, {WM_QUERYENDSESSION, WM_ENDSESSION},
+                 {{WM_QUERYENDSESSION}, {WM_ENDSESSION, FALSE}});
   const std::size_t again = SeenMessages().size();
   g_refuse = false;
   EXPECT_TRUE(EndSession());
   EXPECT_TRUE(TaskEnded());
   for (HWND window : {first, second})
-    ExpectSequence(window, again, {WM_QUERYENDSESSION, WM_ENDSESSION}, {{WM_QUERYENDSESSION}, {WM_ENDSESSION, TRUE}});
+    ExpectSequence(window, again, {WM_QUERYENDSESSION, WM_ENDSESSION},
+                   {{WM_QUERYENDSESSION}, {WM_ENDSESSION, TRUE}});
   MSG message;
   EXPECT_FALSE(GetMessage(&message, nullptr, 0, 0));
 }
@@ -164,7 +168,8 @@ TEST(Frames, TheHelpWindowShowsTheTopicOfAContextNumber) {
   RegisterRecorder();
   HWND owner = MakeRecorder(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
   const std::string file = TestPath("QUILLON.HLP");
-  WriteFileText(file, "; Hilfe\r\n#9001 Inhalt\r\nDie Themen.\r\n#11100 Scannen\r\nZeile eins\r\nZeile zwei\r\n");
+  WriteFileText(file,
+                "; Hilfe\r\n#9001 Inhalt\r\nDie Themen.\r\n#11100 Scannen\r\nZeile eins\r\nZeile zwei\r\n");
   auto helpText = [] {
     HWND help = FindWindow("QuillonHelp", "");
     return help ? ProgramDriver::Text(GetDlgItem(help, 1)) : std::string();

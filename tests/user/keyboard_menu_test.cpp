@@ -9,7 +9,8 @@ namespace {
 std::vector<SHORT> g_f1AtKey;
 
 std::optional<LRESULT> NoteF1(HWND, UINT message, WPARAM wParam, LPARAM) {
-  if ((message == WM_KEYDOWN || message == WM_KEYUP) && wParam == VK_F1) g_f1AtKey.push_back(GetKeyState(VK_F1));
+  if ((message == WM_KEYDOWN || message == WM_KEYUP) && wParam == VK_F1)
+    g_f1AtKey.push_back(GetKeyState(VK_F1));
   return std::nullopt;
 }
 
@@ -18,8 +19,15 @@ TEST(Keyboard, KeysBecomeTheMessagesOfTheirKind) {
   RegisterRecorder(NoteF1);
   HWND window = MakeRecorder(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
   const std::size_t mark = SeenMessages().size();
-  driver.Hold(VK_F1).Release(VK_F1).PressWith(VK_MENU, VK_F2).Press(VK_F10).Press(VK_ESCAPE).Press(VK_ADD)
-      .Press(VK_NUMPAD7).Type("Aü").Then([] { PostQuitMessage(0); });
+  driver.Hold(VK_F1)
+      .Release(VK_F1)
+      .PressWith(VK_MENU, VK_F2)
+      .Press(VK_F10)
+      .Press(VK_ESCAPE)
+      .Press(VK_ADD)
+      .Press(VK_NUMPAD7)
+      .Type("Aü")
+      .Then([] { PostQuitMessage(0); });
   RunLoop();
   EXPECT_TRUE(driver.Finished()) << driver.Problems();
   struct Case {
@@ -27,14 +35,15 @@ TEST(Keyboard, KeysBecomeTheMessagesOfTheirKind) {
     WPARAM key;
     bool alt;
   } cases[] = {
-      {WM_KEYDOWN, VK_F1, false},    {WM_SYSKEYDOWN, VK_MENU, true}, {WM_SYSKEYDOWN, VK_F2, true},
-      {WM_SYSKEYDOWN, VK_F10, false}, {WM_KEYDOWN, VK_ADD, false},     {WM_KEYDOWN, VK_NUMPAD7, false},
-      {WM_KEYDOWN, VK_SHIFT, false},  {WM_KEYDOWN, 'A', false},        {WM_KEYDOWN, VK_OEM_CHARACTER, false},
+      {WM_KEYDOWN, VK_F1, false},     {WM_SYSKEYDOWN, VK_MENU, true}, {WM_SYSKEYDOWN, VK_F2, true},
+      {WM_SYSKEYDOWN, VK_F10, false}, {WM_KEYDOWN, VK_ADD, false},    {WM_KEYDOWN, VK_NUMPAD7, false},
+      {WM_KEYDOWN, VK_SHIFT, false},  {WM_KEYDOWN, 'A', false},       {WM_KEYDOWN, VK_OEM_CHARACTER, false},
   };
   std::vector<Seen> downs;
   for (std::size_t i = mark; i < SeenMessages().size(); ++i) {
     const Seen& seen = SeenMessages()[i];
-    if (seen.window == window && (seen.message == WM_KEYDOWN || seen.message == WM_SYSKEYDOWN)) downs.push_back(seen);
+    if (seen.window == window && (seen.message == WM_KEYDOWN || seen.message == WM_SYSKEYDOWN))
+      downs.push_back(seen);
   }
   ASSERT_EQ(downs.size(), std::size(cases));
   for (std::size_t i = 0; i < downs.size(); ++i) {
@@ -84,22 +93,22 @@ TEST(Menus, TheKeyboardOpensMovesAndChooses) {
         // WM_INITMENU comes before the popup is made ready.
         ExpectSequence(window, mark, {WM_INITMENU, WM_INITMENUPOPUP}, {{WM_INITMENU}, {WM_INITMENUPOPUP}});
       })
-      .Press(VK_DOWN)     // over the separator onto the greyed item
-      .Press(VK_RETURN)   // which closes the menu and sends nothing
+      .Press(VK_DOWN)    // over the separator onto the greyed item
+      .Press(VK_RETURN)  // which closes the menu and sends nothing
       .Expect([] { EXPECT_EQ(ProgramDriver::OpenMenu(), nullptr); })
       .PressWith(VK_MENU, 'D')
-      .Press(VK_RETURN)   // the first item
+      .Press(VK_RETURN)  // the first item
       .PressWith(VK_MENU, 'D')
-      .Type("b")          // a mnemonic chooses at once
-      .Press(VK_F10)      // the bar, without a popup
+      .Type("b")      // a mnemonic chooses at once
+      .Press(VK_F10)  // the bar, without a popup
       .Expect([] { EXPECT_EQ(ProgramDriver::OpenMenu(), nullptr); })
       .Press(VK_RIGHT)
-      .Press(VK_DOWN)     // opens "Hilfe"
+      .Press(VK_DOWN)  // opens "Hilfe"
       .Press(VK_RETURN)
       .PressWith(VK_MENU, 'H')
-      .Press(VK_ESCAPE)   // back to the bar
-      .Press(VK_ESCAPE)   // out of the menu
-      .Press('X')         // a key for the window again
+      .Press(VK_ESCAPE)  // back to the bar
+      .Press(VK_ESCAPE)  // out of the menu
+      .Press('X')        // a key for the window again
       .Then([] { PostQuitMessage(0); });
   RunLoop();
   EXPECT_TRUE(driver.Finished()) << driver.Problems();
@@ -135,9 +144,7 @@ TEST(Menus, TheMouseChoosesAndAGreyedItemSendsNothing) {
   RegisterRecorder();
   HWND window = MakeMenuWindow();
   const std::size_t mark = SeenMessages().size();
-  driver.ChooseMenu({"&Datei", "&Grau"})
-      .ChooseMenu({"&Datei", "&Beenden"})
-      .Then([] { PostQuitMessage(0); });
+  driver.ChooseMenu({"&Datei", "&Grau"}).ChooseMenu({"&Datei", "&Beenden"}).Then([] { PostQuitMessage(0); });
   RunLoop();
   EXPECT_TRUE(driver.Finished()) << driver.Problems();
   EXPECT_EQ(Commands(mark, window), (std::vector<WPARAM>{102}));

@@ -11,14 +11,15 @@ TEST(MessageBoxes, AreModalWindowsAnsweredByTheirButtons) {
   RegisterRecorder();
   HWND owner = MakeRecorder(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
   std::vector<std::string> buttons;
-  driver.Expect([&] {
-          EXPECT_EQ(ProgramDriver::MessageBoxText(), "Soll Sie gesichert werden?\nJa oder nein.");
-          EXPECT_EQ(ProgramDriver::Text(GetActiveWindow()), "Quillon für Windows");
-          EXPECT_FALSE(IsWindowEnabled(owner));
-          for (int id : {IDYES, IDNO, IDCANCEL}) buttons.push_back(ProgramDriver::ControlText(id));
-          // The first button is the default one and has the focus.
-          EXPECT_EQ(GetDlgCtrlID(GetFocus()), IDYES);
-        })
+  driver
+      .Expect([&] {
+        EXPECT_EQ(ProgramDriver::MessageBoxText(), "Soll Sie gesichert werden?\nJa oder nein.");
+        EXPECT_EQ(ProgramDriver::Text(GetActiveWindow()), "Quillon für Windows");
+        EXPECT_FALSE(IsWindowEnabled(owner));
+        for (int id : {IDYES, IDNO, IDCANCEL}) buttons.push_back(ProgramDriver::ControlText(id));
+        // The first button is the default one and has the focus.
+        EXPECT_EQ(GetDlgCtrlID(GetFocus()), IDYES);
+      })
       .Answer(IDNO);
   EXPECT_EQ(MessageBox(owner, "Soll Sie gesichert werden?\nJa oder nein.", "Quillon für Windows",
                        MB_YESNOCANCEL | MB_ICONQUESTION),

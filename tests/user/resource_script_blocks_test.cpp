@@ -45,7 +45,9 @@ END
   ASSERT_EQ(menu.items.size(), 1u);
   EXPECT_TRUE(menu.items[0].popup);
   ASSERT_EQ(menu.items[0].items.size(), 3u);
-  EXPECT_EQ(menu.items[0].items[0].text, "&Öffnen...\x08" "F3");
+  EXPECT_EQ(menu.items[0].items[0].text,
+            "&Öffnen...\x08"
+            "F3");
   EXPECT_TRUE(menu.items[0].items[1].separator);
   EXPECT_EQ(menu.items[0].items[2].options, (std::vector<std::string>{"GRAYED", "CHECKED"}));
 
@@ -81,14 +83,14 @@ END
 
 TEST(ResourceScriptBlocks, FaultsNameTheirLine) {
   const char* bad[] = {
-      "M MENU\nBEGIN\n MENUITEM \"a\" 1\nEND\n",               // no comma
-      "M MENU\nBEGIN\n ITEM \"a\", 1\nEND\n",                  // not an item
-      "A ACCELERATORS\nBEGIN\n VK_F1, 9001, \nEND\n",          // an option missing
-      "D DIALOG 1, 2, 3\nBEGIN\nEND\n",                        // a size missing
+      "M MENU\nBEGIN\n MENUITEM \"a\" 1\nEND\n",                   // no comma
+      "M MENU\nBEGIN\n ITEM \"a\", 1\nEND\n",                      // not an item
+      "A ACCELERATORS\nBEGIN\n VK_F1, 9001, \nEND\n",              // an option missing
+      "D DIALOG 1, 2, 3\nBEGIN\nEND\n",                            // a size missing
       "D DIALOG 1, 2, 3, 4\nBEGIN\n WIDGET 1, 2, 3, 4, 5\nEND\n",  // an unknown control
-      "C CURSOR 0, 0\nBEGIN\n \"..\"\n \"...\"\nEND\n",         // rows of different widths
-      "I ICON\nBEGIN\nEND\n",                                   // no rows
-      "M MENU\nBEGIN\nEND\nM MENU\nBEGIN\nEND\n",               // twice
+      "C CURSOR 0, 0\nBEGIN\n \"..\"\n \"...\"\nEND\n",            // rows of different widths
+      "I ICON\nBEGIN\nEND\n",                                      // no rows
+      "M MENU\nBEGIN\nEND\nM MENU\nBEGIN\nEND\n",                  // twice
   };
   for (const char* text : bad) {
     try {

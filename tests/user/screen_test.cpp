@@ -20,9 +20,9 @@ TEST(Screen, LayersComposeBottomFirstAndIndexedOnesThroughThePalette) {
   const Layer layers[] = {{&background, 0, 0}, {&top, 6, 3}, {&indexed, -1, -1}};
   ComposeFrame(frame, layers, palette, RECT{0, 0, 8, 4});
   EXPECT_EQ(frame.At(7, 0), 0x112233u);
-  EXPECT_EQ(frame.At(6, 3), 0xFF0000u);   // a layer hanging over the edge is cut there
+  EXPECT_EQ(frame.At(6, 3), 0xFF0000u);  // a layer hanging over the edge is cut there
   EXPECT_EQ(frame.At(7, 3), 0x000000u);
-  EXPECT_EQ(frame.At(0, 0), 0xFFFFFFu);   // index 255 through the palette
+  EXPECT_EQ(frame.At(0, 0), 0xFFFFFFu);  // index 255 through the palette
   // Only the area asked for is redrawn.
   frame.At(3, 2) = 0;
   ComposeFrame(frame, layers, palette, RECT{0, 0, 2, 2});

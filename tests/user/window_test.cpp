@@ -8,8 +8,8 @@
 namespace {
 
 std::vector<UINT> Lifetime() {
-  return {WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW, WM_NCACTIVATE, WM_ACTIVATE,
-          WM_SETFOCUS, WM_KILLFOCUS, WM_DESTROY, WM_NCDESTROY};
+  return {WM_NCCREATE, WM_CREATE,   WM_SIZE,      WM_MOVE,    WM_SHOWWINDOW, WM_NCACTIVATE,
+          WM_ACTIVATE, WM_SETFOCUS, WM_KILLFOCUS, WM_DESTROY, WM_NCDESTROY};
 }
 
 RECT ClientOf(HWND window) {
@@ -31,13 +31,21 @@ TEST(Windows, ComeAndGoWithTheirMessagesInOrder) {
   HWND window = MakeRecorder(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
   HWND child = MakeRecorder(WS_CHILD | WS_VISIBLE, RECT{10, 10, 60, 40}, window);
   ExpectSequence(window, mark, Lifetime(),
-                 {{WM_NCCREATE}, {WM_CREATE}, {WM_SIZE, SIZE_RESTORED}, {WM_MOVE}, {WM_SHOWWINDOW, TRUE},
-                  {WM_NCACTIVATE, TRUE}, {WM_ACTIVATE, WA_ACTIVE}, {WM_SETFOCUS}});
-  ExpectSequence(child, mark, Lifetime(), {{WM_NCCREATE}, {WM_CREATE}, {WM_SIZE}, {WM_MOVE}, {WM_SHOWWINDOW, TRUE}});
+                 {{WM_NCCREATE},
+                  {WM_CREATE},
+                  {WM_SIZE, SIZE_RESTORED},
+                  {WM_MOVE},
+                  {WM_SHOWWINDOW, TRUE},
+                  {WM_NCACTIVATE, TRUE},
+                  {WM_ACTIVATE, WA_ACTIVE},
+                  {WM_SETFOCUS}});
+  ExpectSequence(child, mark, Lifetime(),
+                 {{WM_NCCREATE}, {WM_CREATE}, {WM_SIZE}, {WM_MOVE}, {WM_SHOWWINDOW, TRUE}});
   const std::size_t before = SeenMessages().size();
   ASSERT_TRUE(DestroyWindow(window));
-  ExpectSequence(window, before, Lifetime(),
-                 {{WM_NCACTIVATE, FALSE}, {WM_ACTIVATE, WA_INACTIVE}, {WM_KILLFOCUS}, {WM_DESTROY}, {WM_NCDESTROY}});
+  ExpectSequence(
+      window, before, Lifetime(),
+      {{WM_NCACTIVATE, FALSE}, {WM_ACTIVATE, WA_INACTIVE}, {WM_KILLFOCUS}, {WM_DESTROY}, {WM_NCDESTROY}});
   // The parent hears of its end before its children, and is gone after them.
   std::vector<std::pair<HWND, UINT>> ends;
   for (std::size_t i = before; i < SeenMessages().size(); ++i)
@@ -71,8 +79,9 @@ TEST(Windows, TheFrameOfAdjustWindowRectIsTheFrameTheyGet) {
   for (const Case& c : cases) {
     RECT outer{0, 0, 300, 200};
     AdjustWindowRectEx(&outer, c.style, c.menu, c.exStyle);
-    HWND window = CreateWindowEx(c.exStyle, "Recorder", "", c.style, 40, 40, outer.right - outer.left,
-                                 outer.bottom - outer.top, nullptr, c.menu ? menu : nullptr, nullptr, nullptr);
+    HWND window =
+        CreateWindowEx(c.exStyle, "Recorder", "", c.style, 40, 40, outer.right - outer.left,
+                       outer.bottom - outer.top, nullptr, c.menu ? menu : nullptr, nullptr, nullptr);
     const RECT client = ClientOf(window);
     EXPECT_EQ(client.right, 300) << std::hex << c.style;
     EXPECT_EQ(client.bottom, 200) << std::hex << c.style;
@@ -124,7 +133,6 @@ TEST(Windows, PlacingAndScrollBarsSendSizeBeforeReturning) {
   SetScrollRange(window, SB_HORZ, 0, 0, TRUE);
   EXPECT_EQ(ClientOf(window).right, wide);
   EXPECT_EQ(ClientOf(window).bottom, tall);
-
 }
 
 TEST(Windows, AMenuBarWrapsInANarrowWindow) {
@@ -223,7 +231,8 @@ TEST(Windows, PeekingForTheMouseLeavesEverythingElseQueued) {
   PostMessage(window, WM_USER, 1, 2);
   MSG message;
   std::vector<UINT> mouse;
-  while (PeekMessage(&message, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE | PM_NOYIELD)) mouse.push_back(message.message);
+  while (PeekMessage(&message, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE | PM_NOYIELD))
+    mouse.push_back(message.message);
   EXPECT_EQ(mouse, (std::vector<UINT>{WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP}));
   std::vector<UINT> rest;
   while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE | PM_NOYIELD))

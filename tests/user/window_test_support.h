@@ -23,7 +23,8 @@ std::vector<Seen>& SeenMessages();
 // after writing it down, except what a test's handler answers (return a value to answer).
 using RecorderHandler = std::optional<LRESULT> (*)(HWND, UINT, WPARAM, LPARAM);
 void RegisterRecorder(RecorderHandler handler = nullptr, UINT classStyle = 0);
-HWND MakeRecorder(DWORD style, RECT place = RECT{100, 100, 500, 400}, HWND parent = nullptr, HMENU menu = nullptr);
+HWND MakeRecorder(DWORD style, RECT place = RECT{100, 100, 500, 400}, HWND parent = nullptr,
+                  HMENU menu = nullptr);
 
 struct ExpectedMessage {
   UINT message;
