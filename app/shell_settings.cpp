@@ -38,9 +38,12 @@ void ReadShellSettings() {
   const SettingsLocation& settings = ProgramSettings();
   ShellSettings& shell = ProgramShellSettings();
   const ShellSettings defaults;
-  shell.ShowFullView = GetPrivateProfileInt(settings.section, "ShowFullView", defaults.ShowFullView, settings.file);
-  shell.UpdateColors = GetPrivateProfileInt(settings.section, "UpdateColors", defaults.UpdateColors, settings.file);
-  shell.UpdatePalette = GetPrivateProfileInt(settings.section, "UpdatePalette", defaults.UpdatePalette, settings.file);
+  shell.ShowFullView =
+      GetPrivateProfileInt(settings.section, "ShowFullView", defaults.ShowFullView, settings.file);
+  shell.UpdateColors =
+      GetPrivateProfileInt(settings.section, "UpdateColors", defaults.UpdateColors, settings.file);
+  shell.UpdatePalette =
+      GetPrivateProfileInt(settings.section, "UpdatePalette", defaults.UpdatePalette, settings.file);
   shell.SystemUnit = GetPrivateProfileInt(settings.section, "SystemUnit", defaults.SystemUnit, settings.file);
   GetPrivateProfileString(settings.section, "DefaultFile", defaults.DefaultFile, shell.DefaultFile,
                           kDefaultFileLength + 1, settings.file);

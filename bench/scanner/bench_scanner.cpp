@@ -1,11 +1,15 @@
 // A Full-Scan of the whole bed in colour at 400 dpi and 8 bits per sample (3368 x 4640 pixels,
 // about 47 MB of scan data, line by line) through the program's whole scan path, over two
 // transports: the emulator program on a pseudo-terminal (real termios, a child process), and the
-// in-process byte pipe. Reported per transport and line rate:
+// in-process byte pipe. The line runs at 10 Mbaud, the fastest the emulator times (it counts
+// whole microseconds per byte). Reported:
 //   cpu_s_per_MB   processor time of this process per megabyte of scan data
 //   wall_s         the scan's wall time
-//   line_s         the time the bytes alone need on the line (10 bit times each at the rate)
-// The program keeps up with the line while wall_s stays near line_s.
+//   line_s         the time the bytes alone need on the line (10 bit times each)
+// The program keeps up with the line while wall_s stays near line_s. On the byte pipe the host
+// polls for each byte, so its processor time is its wall time; the pipe on a stepping clock
+// (virtual time, no waiting) gives the processor time of the scan path itself, the in-process
+// emulator included.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -21,7 +25,7 @@
 #include "emulator/scanner_device.h"
 #include "platform/bios/pipe_line.h"
 #include "platform/bios/serial_services.h"
-#include "platform/kernel/files.h"
+#include "platform/kernel/clock.h"
 #include "scan/full_scan.h"
 #include "scan/identify_for_dialog.h"
 #include "scan/scan_area.h"
@@ -82,9 +86,13 @@ void Prepare() {
   Connection() = {};
 }
 
+constexpr std::uint32_t kBaud = 10'000'000;
+
 void WholeBedOverThePipe(benchmark::State& state) {
   Prepare();
-  const auto baud = static_cast<std::uint32_t>(state.range(0));
+  const std::uint32_t baud = kBaud;
+  SteppingClock virtualTime(1);
+  if (state.range(0)) SetProgramClock(&virtualTime);
   const EmulatorOptionsResult parsed = ParseEmulatorOptions("latency_us=100,baud=" + std::to_string(baud));
   ScannerDevice device(parsed.options);
   BytePipe pipe(device);
@@ -93,11 +101,12 @@ void WholeBedOverThePipe(benchmark::State& state) {
   for (auto _ : state)
     if (!Scan(state, baud)) state.SkipWithError("the scan did not complete");
   AttachSerialLine(0, nullptr);
+  SetProgramClock(nullptr);
 }
 
 void WholeBedOverThePseudoTerminal(benchmark::State& state) {
   Prepare();
-  const auto baud = static_cast<std::uint32_t>(state.range(0));
+  const std::uint32_t baud = kBaud;
   const std::string path = std::string(QUILLON_SCANNER_DIR) + ":" + std::getenv("PATH");
   ::setenv("PATH", path.c_str(), 1);
   std::FILE* ini = std::fopen(std::getenv("QUILLON_WININI"), "w");

@@ -192,6 +192,13 @@ ProgramDriver& ProgramDriver::Type(std::string_view text) {
   });
 }
 
+ProgramDriver& ProgramDriver::MoveTo(POINT screen) {
+  return Then([this, screen] {
+    NextTime(kActionGapMs);
+    QueueMouse(InputEvent::Kind::kMouseMove, screen);
+  });
+}
+
 ProgramDriver& ProgramDriver::ClickAt(POINT screen) {
   return Then([this, screen] {
     NextTime(kActionGapMs);

@@ -60,6 +60,7 @@ class ProgramDriver {
   ProgramDriver& Type(std::string_view text);
 
   // The mouse, in desktop coordinates.
+  ProgramDriver& MoveTo(POINT screen);
   ProgramDriver& ClickAt(POINT screen);
   ProgramDriver& DoubleClickAt(POINT screen);
   // Presses at one point, moves to the other and releases there.

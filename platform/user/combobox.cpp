@@ -306,8 +306,6 @@ LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       if (found >= 0) Select(window, state, static_cast<int>(found), true);
       return 0;
     }
-    case kListNotifyCombo:
-      return 0;
     default:
       return DefWindowProc(window, message, wParam, lParam);
   }

@@ -23,9 +23,6 @@ void PrepareControlDC(HDC dc);
 // next control with WS_GROUP.
 std::vector<HWND> GroupOf(HWND control);
 
-// The drop-down list of a combo box tells its combo box what the user did with this message
-// (wParam an LBN_ code) instead of notifying a parent.
-constexpr UINT kListNotifyCombo = WM_USER + 0x100;
 // Tells a list box which combo box it serves.
 void AttachListToCombo(HWND list, HWND combo);
 

@@ -189,7 +189,13 @@ void MarkWindowDirty(HWND window) {
 
 const Frame& ComposeDesktop() {
   Session& s = TheSession();
-  Compose(RECT{0, 0, s.frame.width, s.frame.height});
+  // The frame holds everything but what changed since it was last composed.
+  const std::uint64_t generation = DisplaySystemPalette().Generation();
+  if (generation != s.paletteGeneration) {
+    s.paletteGeneration = generation;
+    s.dirty = RECT{0, 0, s.frame.width, s.frame.height};
+  }
+  if (!IsRectEmpty(&s.dirty)) Compose(s.dirty);
   s.dirty = RECT{};
   return s.frame;
 }

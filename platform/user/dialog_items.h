@@ -26,12 +26,12 @@ constexpr UINT DDL_ARCHIVE = 0x0020;
 constexpr UINT DDL_DRIVES = 0x4000;
 constexpr UINT DDL_EXCLUSIVE = 0x8000;
 
-// pathSpec is a directory, a pattern, or a directory and a pattern. Makes the directory (and
+// pathPattern is a directory, a pattern, or a directory and a pattern. Makes the directory (and
 // its drive) current, fills list listId with the matches ("[NAME]" for directories, "[-x-]" for
 // drives), writes the current directory into staticId (0: none) and leaves the pattern part in
-// pathSpec ("*.*" when none was given). FALSE, with nothing changed, when the directory does not
+// pathPattern ("*.*" when none was given). FALSE, with nothing changed, when the directory does not
 // exist.
-BOOL DlgDirList(HWND dialog, std::string& pathSpec, int listId, int staticId, UINT attributes);
+BOOL DlgDirList(HWND dialog, std::string& pathPattern, int listId, int staticId, UINT attributes);
 // The selected entry of list listId: "[NAME]" becomes "NAME\", "[-x-]" becomes "x:", a file its
 // name. Returns TRUE for a directory or drive.
 BOOL DlgDirSelect(HWND dialog, std::string& path, int listId);

@@ -115,21 +115,21 @@ std::vector<std::string> DirectoryEntries(std::string_view pattern, UINT attribu
   return entries;
 }
 
-BOOL DlgDirList(HWND dialog, std::string& pathSpec, int listId, int staticId, UINT attributes) {
-  std::string spec = pathSpec.empty() ? std::string("*.*") : pathSpec;
+BOOL DlgDirList(HWND dialog, std::string& pathPattern, int listId, int staticId, UINT attributes) {
+  std::string asked = pathPattern.empty() ? std::string("*.*") : pathPattern;
   std::string directory = ".";
   std::string pattern = "*.*";
-  const std::string resolved = ResolvePath(spec);
+  const std::string resolved = ResolvePath(asked);
   struct stat info {};
-  if (!HasWildcards(spec) && stat(resolved.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-    directory = spec;
+  if (!HasWildcards(asked) && stat(resolved.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    directory = asked;
   } else {
-    const auto cut = spec.find_last_of("\\/:");
+    const auto cut = asked.find_last_of("\\/:");
     if (cut != std::string::npos) {
-      directory = spec.substr(0, cut + 1);
-      pattern = spec.substr(cut + 1);
+      directory = asked.substr(0, cut + 1);
+      pattern = asked.substr(cut + 1);
     } else {
-      pattern = spec;
+      pattern = asked;
     }
     if (pattern.empty()) pattern = "*.*";
   }
@@ -140,7 +140,7 @@ BOOL DlgDirList(HWND dialog, std::string& pathSpec, int listId, int staticId, UI
     SendDlgItemMessage(dialog, listId, LB_DIR, attributes, reinterpret_cast<LPARAM>(pattern.c_str()));
   }
   if (staticId) SetDlgItemText(dialog, staticId, CurrentDirectory());
-  pathSpec = pattern;
+  pathPattern = pattern;
   return TRUE;
 }
 

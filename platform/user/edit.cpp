@@ -57,13 +57,13 @@ std::string ToUtf8(std::u32string_view text) {
 
 DWORD Style(HWND window) { return static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)); }
 
-std::u32string Shown(HWND window, const EditState& state) {
-  if (Style(window) & ES_PASSWORD) return std::u32string(state.text.size(), U'*');
-  return state.text;
+std::u32string Shown(HWND window, const std::u32string& text) {
+  if (Style(window) & ES_PASSWORD) return std::u32string(text.size(), U'*');
+  return text;
 }
 
 void Measure(HWND window, EditState& state) {
-  const std::u32string shown = Shown(window, state);
+  const std::u32string shown = Shown(window, state.text);
   HDC dc = MeasuringDC();
   state.widths.assign(1, 0);
   for (std::size_t i = 1; i <= shown.size(); ++i)
@@ -161,12 +161,7 @@ void ReplaceSelection(HWND window, EditState& state, std::u32string_view text, b
   if (!(Style(window) & ES_AUTOHSCROLL) && !insert.empty()) {
     // Without sideways scrolling the text may not grow wider than the field.
     HDC dc = MeasuringDC();
-    const EditState probe = [&] {
-      EditState copy;
-      copy.text = changed;
-      return copy;
-    }();
-    const int width = TextWidth(dc, ToUtf8(Shown(window, probe)));
+    const int width = TextWidth(dc, ToUtf8(Shown(window, changed)));
     DeleteDC(dc);
     if (width > InnerWidth(window)) {
       MessageBeep(0);
@@ -192,7 +187,7 @@ void Paint(HWND window, HDC dc, EditState& state) {
   GetClientRect(window, &client);
   FillSys(dc, client, COLOR_WINDOW);
   IntersectClipRect(dc, kMargin, 0, client.right - kMargin, client.bottom);
-  const std::u32string shown = Shown(window, state);
+  const std::u32string shown = Shown(window, state.text);
   const std::size_t from = std::min(state.anchor, state.caret);
   const std::size_t to = std::max(state.anchor, state.caret);
   const bool showSelection = from != to && (state.focused || (Style(window) & ES_NOHIDESEL));

@@ -64,12 +64,9 @@ RECT ItemRect(HWND window, const ListState& state, int index) {
   return RECT{0, y, client.right, y + state.itemHeight};
 }
 
+// A combo box's list tells nobody: the combo box follows it while it is dropped.
 void Notify(HWND window, const ListState& state, WORD code) {
-  if (state.combo) {
-    SendMessage(state.combo, kListNotifyCombo, code, 0);
-  } else if (Style(window) & LBS_NOTIFY) {
-    NotifyParent(window, code);
-  }
+  if (!state.combo && (Style(window) & LBS_NOTIFY)) NotifyParent(window, code);
 }
 
 void UpdateScrollBar(HWND window, ListState& state) {

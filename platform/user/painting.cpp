@@ -20,7 +20,8 @@ namespace {
 
 struct WindowDc {
   HWND window;
-  RECT screen;  // what drawing through the DC may have changed
+  RECT screen;                      // what drawing through the DC may have changed
+  std::uint64_t paletteGeneration;  // the system palette when the DC was made
 };
 
 std::map<HDC, WindowDc>& WindowDcs() {
@@ -50,7 +51,7 @@ HDC MakeWindowDc(HWND window, bool whole, const RECT& clip) {
   }
   HDC dc = CreateSurfaceDC(*surface, origin.x, origin.y, clip);
   const RECT top = window == GetDesktopWindow() ? RECT{} : ScreenWindowRect(TopLevelOf(window));
-  WindowDcs()[dc] = WindowDc{window, Offset(clip, top.left, top.top)};
+  WindowDcs()[dc] = WindowDc{window, Offset(clip, top.left, top.top), DisplaySystemPalette().Generation()};
   return dc;
 }
 
@@ -147,9 +148,17 @@ int ReleaseDC(HWND /*window*/, HDC dc) {
   auto& dcs = WindowDcs();
   const auto found = dcs.find(dc);
   if (found == dcs.end()) return 0;
-  if (IsReallyVisible(found->second.window)) MarkScreenDirty(found->second.screen);
+  const WindowDc released = found->second;
+  if (IsReallyVisible(released.window)) MarkScreenDirty(released.screen);
   dcs.erase(found);
   DeleteDC(dc);
+  // A palette realised through the DC changed the system palette: every top-level window hears
+  // of it, with the window that did it.
+  if (DisplaySystemPalette().Generation() != released.paletteGeneration && Live(released.window)) {
+    HWND realiser = TopLevelOf(released.window);
+    const std::vector<HWND> tops = TopLevelWindows();
+    for (HWND top : tops) SendMessage(top, WM_PALETTECHANGED, reinterpret_cast<WPARAM>(realiser), 0);
+  }
   return 1;
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/base/pump_messages.h"
 #include "app/core/shell_state.h"
 #include "app/core/window_rect.h"
 #include "app/instance_lock.h"
@@ -221,6 +222,16 @@ TEST(Program, TheAboutBoxShowsTheProgramAndCloses) {
       .Press(VK_ESCAPE)
       .ChooseMenu({"&Datei", "&Beenden"});
   RunProgram("");
+  EXPECT_TRUE(driver.Finished()) << driver.Problems();
+}
+
+TEST(Program, PumpMessagesLeavesTheEndToTheMainLoop) {
+  ProgramDriver driver;
+  driver.Then([] {
+    PostQuitMessage(3);
+    EXPECT_EQ(PumpMessages(), 0);
+  });
+  EXPECT_EQ(RunProgram(""), 3);
   EXPECT_TRUE(driver.Finished()) << driver.Problems();
 }
 

@@ -84,29 +84,29 @@ TEST_F(DirListTest, DosWildcardsMatchNamesAndExtensionsApart) {
 }
 
 TEST_F(DirListTest, DlgDirListChangesToTheDirectoryAndListsDirectoriesAndDrives) {
-  std::string spec = folder_;
-  ASSERT_TRUE(DlgDirList(dialog_, spec, 2, 3, DDL_EXCLUSIVE | DDL_DRIVES | DDL_DIRECTORY));
+  std::string pattern = folder_;
+  ASSERT_TRUE(DlgDirList(dialog_, pattern, 2, 3, DDL_EXCLUSIVE | DDL_DRIVES | DDL_DIRECTORY));
   EXPECT_EQ(Cwd(), folder_);
-  EXPECT_EQ(spec, "*.*");
+  EXPECT_EQ(pattern, "*.*");
   EXPECT_EQ(ProgramDriver::Text(GetDlgItem(dialog_, 3)), folder_);
   EXPECT_EQ(Entries(dialog_, 2), (std::vector<std::string>{"[..]", "[scans]", "[-c-]", "[-d-]"}));
   // A pattern with a directory part leaves the pattern; at a drive's root there is no "[..]".
-  spec = TestRoot() + "/*.PDF";
-  ASSERT_TRUE(DlgDirList(dialog_, spec, 2, 3, DDL_EXCLUSIVE | DDL_DIRECTORY));
-  EXPECT_EQ(spec, "*.PDF");
+  pattern = TestRoot() + "/*.PDF";
+  ASSERT_TRUE(DlgDirList(dialog_, pattern, 2, 3, DDL_EXCLUSIVE | DDL_DIRECTORY));
+  EXPECT_EQ(pattern, "*.PDF");
   EXPECT_EQ(Cwd(), TestRoot());
   const std::vector<std::string> root = Entries(dialog_, 2);
   EXPECT_EQ(std::count(root.begin(), root.end(), "[..]"), 0);
   EXPECT_EQ(std::count(root.begin(), root.end(), "[BILDER]"), 1);
   // A directory that is not there changes nothing.
-  spec = TestPath("NONE/*.PDF");
-  EXPECT_FALSE(DlgDirList(dialog_, spec, 2, 3, DDL_DIRECTORY));
+  pattern = TestPath("NONE/*.PDF");
+  EXPECT_FALSE(DlgDirList(dialog_, pattern, 2, 3, DDL_DIRECTORY));
   EXPECT_EQ(Cwd(), TestRoot());
 }
 
 TEST_F(DirListTest, DlgDirSelectTurnsEntriesIntoNames) {
-  std::string spec = folder_;
-  ASSERT_TRUE(DlgDirList(dialog_, spec, 2, 0, DDL_EXCLUSIVE | DDL_DRIVES | DDL_DIRECTORY));
+  std::string pattern = folder_;
+  ASSERT_TRUE(DlgDirList(dialog_, pattern, 2, 0, DDL_EXCLUSIVE | DDL_DRIVES | DDL_DIRECTORY));
   struct Case {
     const char* entry;
     const char* name;

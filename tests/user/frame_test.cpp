@@ -131,6 +131,27 @@ TEST(Frames, TheSystemMenuAndTheCaptionButtonsCommandTheWindow) {
                   {WM_CLOSE}});
 }
 
+HCURSOR CurrentCursor() {
+  HCURSOR current = SetCursor(nullptr);
+  SetCursor(current);
+  return current;
+}
+
+TEST(Frames, TheCursorFollowsWhatLiesUnderIt) {
+  ProgramDriver driver;
+  RegisterRecorder();
+  MakeRecorder(WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{100, 100, 500, 400});
+  std::vector<HCURSOR> seen;
+  auto look = [&] { seen.push_back(CurrentCursor()); };
+  for (POINT p : {POINT{300, 250}, POINT{101, 250}, POINT{300, 101}, POINT{101, 101}, POINT{498, 101}})
+    driver.MoveTo(p).Then(look);
+  driver.Then([] { PostQuitMessage(0); });
+  RunLoop();
+  EXPECT_EQ(seen, (std::vector<HCURSOR>{LoadCursor(nullptr, IDC_ARROW), LoadCursor(nullptr, IDC_SIZEWE),
+                                        LoadCursor(nullptr, IDC_SIZENS), LoadCursor(nullptr, IDC_SIZENWSE),
+                                        LoadCursor(nullptr, IDC_SIZENESW)}));
+}
+
 bool g_refuse = false;
 
 std::optional<LRESULT> Session(HWND window, UINT message, WPARAM, LPARAM) {

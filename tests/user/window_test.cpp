@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/gdi/display.h"
 #include "platform/gdi/gdi.h"
 #include "platform/testing/program_driver.h"
 #include "platform/user/desktop.h"
@@ -294,6 +295,59 @@ TEST(Windows, AClickActivatesAWindowAsAClickDoes) {
   Drain();
   EXPECT_EQ(GetActiveWindow(), first);
   ExpectSequence(first, mark, {WM_ACTIVATE}, {{WM_ACTIVATE, WA_CLICKACTIVE}});
+}
+
+TEST(Windows, TheDesktopShowsOnThePaletteDisplayToo) {
+  ConfigureDisplay(DisplayConfig{640, 480, 1, true});
+  ProgramDriver driver;
+  RegisterRecorder();
+  HWND window = MakeRecorder(WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{10, 10, 300, 200});
+  Drain();
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 640);
+  // The window colours are static colours of the system palette.
+  EXPECT_EQ(ProgramDriver::ClientPixel(window, 20, 20), GetSysColor(COLOR_WINDOW));
+  EXPECT_EQ(ProgramDriver::ScreenPixel(150, 10 + GetSystemMetrics(SM_CYFRAME) + 2),
+            GetSysColor(COLOR_ACTIVECAPTION));
+  HDC screen = GetDC(nullptr);
+  EXPECT_EQ(GetDeviceCaps(screen, BITSPIXEL) * GetDeviceCaps(screen, PLANES), 8);
+  EXPECT_EQ(GetDeviceCaps(screen, HORZRES), 640);
+  ReleaseDC(nullptr, screen);
+}
+
+TEST(Windows, ARealisedPaletteThatChangesTheSystemPaletteIsAnnounced) {
+  ConfigureDisplay(DisplayConfig{640, 480, 1, true});
+  ProgramDriver driver;
+  RegisterRecorder();
+  HWND viewer = MakeRecorder(WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 300, 200});
+  HWND other = MakeRecorder(WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{320, 0, 620, 200});
+  SetActiveWindow(viewer);
+  std::vector<BYTE> block(sizeof(LOGPALETTE) + 2 * sizeof(PALETTEENTRY));
+  auto* logical = reinterpret_cast<LOGPALETTE*>(block.data());
+  logical->palVersion = 0x300;
+  logical->palNumEntries = 2;
+  logical->palPalEntry[0] = PALETTEENTRY{12, 34, 56, 0};
+  logical->palPalEntry[1] = PALETTEENTRY{200, 100, 50, 0};
+  HPALETTE palette = CreatePalette(logical);
+  const std::size_t mark = SeenMessages().size();
+  HDC dc = GetDC(viewer);
+  HPALETTE old = SelectPalette(dc, palette, FALSE);
+  EXPECT_GT(RealizePalette(dc), 0u);
+  SelectPalette(dc, old, FALSE);
+  ReleaseDC(viewer, dc);
+  for (HWND window : {viewer, other}) {
+    const std::vector<Seen> told = SeenSince(mark, window, WM_PALETTECHANGED);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].wParam, reinterpret_cast<WPARAM>(viewer));
+  }
+  // Realised again unchanged, it says nothing.
+  const std::size_t again = SeenMessages().size();
+  dc = GetDC(viewer);
+  old = SelectPalette(dc, palette, FALSE);
+  RealizePalette(dc);
+  SelectPalette(dc, old, FALSE);
+  ReleaseDC(viewer, dc);
+  EXPECT_TRUE(SeenSince(again, other, WM_PALETTECHANGED).empty());
+  DeleteObject(palette);
 }
 
 }  // namespace
