@@ -63,7 +63,8 @@ DWORD DIBNumColors(const void* header) {
 }
 
 DWORD DIBPaletteSize(const void* header) {
-  return DIBNumColors(header) * (IsCoreHeader(header) ? sizeof(RGBTRIPLE) : sizeof(RGBQUAD));
+  const DWORD entryBytes = IsCoreHeader(header) ? sizeof(RGBTRIPLE) : sizeof(RGBQUAD);
+  return DIBNumColors(header) * entryBytes;
 }
 
 const BYTE* DIBBits(const void* header) {

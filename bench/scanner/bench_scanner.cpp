@@ -119,15 +119,12 @@ void WholeBedOverThePseudoTerminal(benchmark::State& state) {
 
 }  // namespace
 
+// Argument: 0 real time, 1 virtual time.
 BENCHMARK(WholeBedOverThePipe)
-    ->Arg(100'000'000)
-    ->Arg(1'000'000'000)
+    ->ArgName("virtual")
+    ->Arg(0)
+    ->Arg(1)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
-BENCHMARK(WholeBedOverThePseudoTerminal)
-    ->Arg(20'000'000)
-    ->Arg(100'000'000)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
+BENCHMARK(WholeBedOverThePseudoTerminal)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);

@@ -66,7 +66,7 @@ int OwnerOf(std::uint16_t port) {
 
 }  // namespace
 
-std::uint16_t StandardParallelBase(int lpt) { return kBases[lpt - 1]; }
+std::uint16_t StandardParallelBase(int lpt) { return lpt >= 1 && lpt <= kPorts ? kBases[lpt - 1] : 0; }
 
 std::uint16_t ParallelPortBase(int lpt) {
   if (lpt < 1 || lpt > kPorts) return 0;
@@ -74,6 +74,7 @@ std::uint16_t ParallelPortBase(int lpt) {
 }
 
 void AttachParallelDevice(int lpt, std::unique_ptr<ParallelDevice> device) {
+  if (lpt < 1 || lpt > kPorts) return;
   ParallelSlot& slot = Slot(lpt);
   slot.device = std::move(device);
   slot.openFailed = false;

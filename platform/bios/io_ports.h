@@ -18,7 +18,7 @@
 std::uint8_t ReadPort(std::uint16_t port);
 void WritePort(std::uint16_t port, std::uint8_t value);
 
-// The base address LPTn (1-4) has when something is attached to it.
+// The base address LPTn (1-4) has when something is attached to it; 0 for other numbers.
 std::uint16_t StandardParallelBase(int lpt);
 // The base address of LPTn as the BIOS table shows it: StandardParallelBase, or 0 when nothing
 // is attached.

@@ -51,6 +51,7 @@ std::uint8_t Waiting(SerialLine& line) { return line.DataReady() ? line_status::
 }  // namespace
 
 void AttachSerialLine(int port, std::unique_ptr<SerialLine> line) {
+  if (port < 0 || port >= kPorts) return;
   SerialSlot& slot = g_slots[static_cast<std::size_t>(port)];
   slot.tried = true;
   slot.line = std::move(line);

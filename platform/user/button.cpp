@@ -45,7 +45,7 @@ struct ButtonState : WindowExtension {
   bool spaceDown = false;
 };
 
-DWORD Kind(HWND window) { return static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)) & BS_TYPEMASK; }
+DWORD Kind(HWND window) { return WindowStyle(window) & BS_TYPEMASK; }
 
 bool IsCheckKind(DWORD kind) { return kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX; }
 
@@ -97,7 +97,7 @@ void PaintPush(HDC dc, HWND window, const ButtonState& state, const std::string&
 void PaintCheck(HDC dc, HWND window, const ButtonState& state, const std::string& text, bool enabled) {
   const RECT client = ClientOf(window);
   FillSys(dc, client, COLOR_WINDOW);
-  const bool leftText = (GetWindowLong(window, GWL_STYLE) & BS_LEFTTEXT) != 0;
+  const bool leftText = (WindowStyle(window) & BS_LEFTTEXT) != 0;
   const int y = (client.bottom - kBoxSize) / 2;
   const int x = leftText ? client.right - kBoxSize : 0;
   const COLORREF ink = GetSysColor(COLOR_WINDOWTEXT);
@@ -312,7 +312,7 @@ LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case BM_SETSTYLE:
       SetWindowLong(window, GWL_STYLE,
-                    static_cast<LONG>((static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)) & ~BS_TYPEMASK) |
+                    static_cast<LONG>((WindowStyle(window) & ~BS_TYPEMASK) |
                                       (wParam & BS_TYPEMASK)));
       if (lParam) Redraw(window, ODA_DRAWENTIRE);
       return 0;

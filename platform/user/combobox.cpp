@@ -240,7 +240,7 @@ LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       GetWindowRect(window, &outer);
       const int field = FieldHeight();
       state.listHeight = std::max(field, static_cast<int>(outer.bottom - outer.top) - field);
-      const DWORD sort = (GetWindowLong(window, GWL_STYLE) & CBS_SORT) ? LBS_SORT : 0;
+      const DWORD sort = (WindowStyle(window) & CBS_SORT) ? LBS_SORT : 0;
       state.list =
           CreateWindowEx(0, kComboListClass, "", WS_POPUP | WS_BORDER | WS_VSCROLL | sort, 0, 0,
                          outer.right - outer.left, state.listHeight, window, nullptr, nullptr, nullptr);

@@ -22,7 +22,6 @@
 
 namespace {
 
-DWORD Style(HWND window) { return static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)); }
 
 bool Usable(HWND control) { return IsWindowVisible(control) && IsWindowEnabled(control); }
 
@@ -43,7 +42,7 @@ void ShowDefaultButton(HWND dialog, HWND focused) {
   for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     if (!IsPushButton(child)) continue;
     const DWORD style = child == wanted ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-    if ((Style(child) & BS_TYPEMASK) != style) SendMessage(child, BM_SETSTYLE, style, TRUE);
+    if ((WindowStyle(child) & BS_TYPEMASK) != style) SendMessage(child, BM_SETSTYLE, style, TRUE);
   }
 }
 
@@ -87,7 +86,7 @@ bool TryMnemonic(HWND dialog, char32_t typed) {
     const LRESULT code = DialogCode(control, nullptr);
     std::string text;
     GetWindowText(control, text, 256);
-    if ((Style(control) & SS_NOPREFIX) && (code & DLGC_STATIC) && !(code & DLGC_BUTTON)) continue;
+    if ((WindowStyle(control) & SS_NOPREFIX) && (code & DLGC_STATIC) && !(code & DLGC_BUTTON)) continue;
     if (Mnemonic(text) != key) continue;
     if (code & DLGC_STATIC) {
       // A label or group box hands the focus on to the next control that takes it.
@@ -166,9 +165,9 @@ std::vector<HWND> GroupOf(HWND control) {
   const auto at = std::find(siblings.begin(), siblings.end(), control);
   if (at == siblings.end()) return {control};
   auto first = at;
-  while (first != siblings.begin() && !(Style(*first) & WS_GROUP)) --first;
+  while (first != siblings.begin() && !(WindowStyle(*first) & WS_GROUP)) --first;
   auto last = at + 1;
-  while (last != siblings.end() && !(Style(*last) & WS_GROUP)) ++last;
+  while (last != siblings.end() && !(WindowStyle(*last) & WS_GROUP)) ++last;
   return std::vector<HWND>(first, last);
 }
 
@@ -181,7 +180,7 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
   for (int n = 1; n <= count; ++n) {
     const int index = ((start + (previous ? -n : n)) % count + count) % count;
     HWND candidate = controls[static_cast<std::size_t>(index)];
-    if ((Style(candidate) & WS_TABSTOP) && Usable(candidate)) return candidate;
+    if ((WindowStyle(candidate) & WS_TABSTOP) && Usable(candidate)) return candidate;
   }
   return nullptr;
 }

@@ -55,10 +55,9 @@ std::string ToUtf8(std::u32string_view text) {
   return out;
 }
 
-DWORD Style(HWND window) { return static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)); }
 
 std::u32string Shown(HWND window, const std::u32string& text) {
-  if (Style(window) & ES_PASSWORD) return std::u32string(text.size(), U'*');
+  if (WindowStyle(window) & ES_PASSWORD) return std::u32string(text.size(), U'*');
   return text;
 }
 
@@ -90,7 +89,7 @@ int TextLeft(HWND window, const EditState& state) {
   const int width = state.widths.back();
   const int room = InnerWidth(window);
   if (width < room) {
-    const DWORD align = Style(window) & (ES_CENTER | ES_RIGHT);
+    const DWORD align = WindowStyle(window) & (ES_CENTER | ES_RIGHT);
     if (align == ES_RIGHT) return kMargin + room - width;
     if (align == ES_CENTER) return kMargin + (room - width) / 2;
   }
@@ -141,7 +140,7 @@ void ReplaceSelection(HWND window, EditState& state, std::u32string_view text, b
   const std::size_t from = std::min(state.anchor, state.caret);
   const std::size_t to = std::max(state.anchor, state.caret);
   std::u32string insert(text);
-  if (Style(window) & ES_UPPERCASE)
+  if (WindowStyle(window) & ES_UPPERCASE)
     for (char32_t& c : insert) c = AnsiUpperChar(c);
   const std::size_t room = state.limit - std::min(state.limit, state.text.size() - (to - from));
   bool truncated = false;
@@ -158,7 +157,7 @@ void ReplaceSelection(HWND window, EditState& state, std::u32string_view text, b
   }
   std::u32string changed = state.text;
   changed.replace(from, to - from, insert);
-  if (!(Style(window) & ES_AUTOHSCROLL) && !insert.empty()) {
+  if (!(WindowStyle(window) & ES_AUTOHSCROLL) && !insert.empty()) {
     // Without sideways scrolling the text may not grow wider than the field.
     HDC dc = MeasuringDC();
     const int width = TextWidth(dc, ToUtf8(Shown(window, changed)));
@@ -190,7 +189,7 @@ void Paint(HWND window, HDC dc, EditState& state) {
   const std::u32string shown = Shown(window, state.text);
   const std::size_t from = std::min(state.anchor, state.caret);
   const std::size_t to = std::max(state.anchor, state.caret);
-  const bool showSelection = from != to && (state.focused || (Style(window) & ES_NOHIDESEL));
+  const bool showSelection = from != to && (state.focused || (WindowStyle(window) & ES_NOHIDESEL));
   const bool enabled = IsWindowEnabled(window) != FALSE;
   SetBkMode(dc, OPAQUE);
   auto run = [&](std::size_t begin, std::size_t end, bool selected) {

@@ -43,11 +43,10 @@ struct ListState : WindowExtension {
   HWND combo = nullptr;
 };
 
-DWORD Style(HWND window) { return static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)); }
 
-bool OwnerDrawn(HWND window) { return (Style(window) & LBS_OWNERDRAWFIXED) != 0; }
+bool OwnerDrawn(HWND window) { return (WindowStyle(window) & LBS_OWNERDRAWFIXED) != 0; }
 
-bool HasStrings(HWND window) { return !OwnerDrawn(window) || (Style(window) & LBS_HASSTRINGS); }
+bool HasStrings(HWND window) { return !OwnerDrawn(window) || (WindowStyle(window) & LBS_HASSTRINGS); }
 
 int Visible(HWND window, const ListState& state) {
   RECT client;
@@ -66,7 +65,7 @@ RECT ItemRect(HWND window, const ListState& state, int index) {
 
 // A combo box's list tells nobody: the combo box follows it while it is dropped.
 void Notify(HWND window, const ListState& state, WORD code) {
-  if (!state.combo && (Style(window) & LBS_NOTIFY)) NotifyParent(window, code);
+  if (!state.combo && (WindowStyle(window) & LBS_NOTIFY)) NotifyParent(window, code);
 }
 
 void UpdateScrollBar(HWND window, ListState& state) {
@@ -157,7 +156,7 @@ int Insert(HWND window, ListState& state, int index, LPARAM lParam) {
     item.data = static_cast<std::uintptr_t>(lParam);
   }
   if (index < 0 || index > Count(state)) index = Count(state);
-  if (index == Count(state) && HasStrings(window) && (Style(window) & LBS_SORT)) {
+  if (index == Count(state) && HasStrings(window) && (WindowStyle(window) & LBS_SORT)) {
     const auto at =
         std::upper_bound(state.items.begin(), state.items.end(), item,
                          [](const Item& a, const Item& b) { return lstrcmpi(a.text, b.text) < 0; });
@@ -258,7 +257,7 @@ LRESULT ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CREATE: {
       state.itemHeight = MeasureItemHeight(window);
       // The list shows whole items only: its height shrinks to a multiple of theirs.
-      if (!(Style(window) & LBS_NOINTEGRALHEIGHT)) {
+      if (!(WindowStyle(window) & LBS_NOINTEGRALHEIGHT)) {
         RECT outer;
         GetWindowRect(window, &outer);
         RECT client;
@@ -268,7 +267,7 @@ LRESULT ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
           SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top - spare,
                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
       }
-      state.wantsBar = (Style(window) & WS_VSCROLL) != 0;
+      state.wantsBar = (WindowStyle(window) & WS_VSCROLL) != 0;
       UpdateScrollBar(window, state);
       return 0;
     }

@@ -143,7 +143,7 @@ int ScrollCodeForKey(UINT key) {
 }
 
 void SendScroll(HWND window, int bar, WPARAM code, int position) {
-  const bool vertical = bar == SB_CTL ? (GetWindowLong(window, GWL_STYLE) & SBS_VERT) != 0 : bar == SB_VERT;
+  const bool vertical = bar == SB_CTL ? (WindowStyle(window) & SBS_VERT) != 0 : bar == SB_VERT;
   HWND target = bar == SB_CTL ? GetParent(window) : window;
   const WORD control = bar == SB_CTL ? WindowWord(window) : 0;
   SendMessage(target, vertical ? WM_VSCROLL : WM_HSCROLL, code,

@@ -46,7 +46,7 @@ LRESULT ScrollBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
-      if ((GetWindowLong(window, GWL_STYLE) & WS_TABSTOP) && GetFocus() != window) SetFocus(window);
+      if ((WindowStyle(window) & WS_TABSTOP) && GetFocus() != window) SetFocus(window);
       POINT screen = PointFromParam(lParam);
       ClientToScreen(window, &screen);
       TrackScrollBar(window, SB_CTL, screen);

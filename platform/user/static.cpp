@@ -34,7 +34,7 @@ void Paint(HWND window, HDC dc) {
   PrepareControlDC(dc);
   RECT client;
   GetClientRect(window, &client);
-  const DWORD style = static_cast<DWORD>(GetWindowLong(window, GWL_STYLE));
+  const DWORD style = WindowStyle(window);
   std::string text;
   GetWindowText(window, text, 256);
   switch (style & SS_TYPEMASK) {
@@ -73,7 +73,7 @@ LRESULT StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
       // An icon takes the icon's size.
-      if ((GetWindowLong(window, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+      if ((WindowStyle(window) & SS_TYPEMASK) == SS_ICON)
         SetWindowPos(window, nullptr, 0, 0, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON),
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;

@@ -123,4 +123,6 @@ int GetWindowTextLength(HWND window);
 int GetDlgCtrlID(HWND window);
 LONG GetWindowLong(HWND window, int index);
 LONG SetWindowLong(HWND window, int index, LONG value);
+// The window's style bits (GWL_STYLE as the unsigned value the style constants are).
+DWORD WindowStyle(HWND window);
 HINSTANCE GetWindowInstance(HWND window);

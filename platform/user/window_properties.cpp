@@ -78,3 +78,5 @@ HINSTANCE GetWindowInstance(HWND window) {
   HWND__* w = Live(window);
   return w ? w->instance : nullptr;
 }
+
+DWORD WindowStyle(HWND window) { return static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)); }

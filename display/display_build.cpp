@@ -1,0 +1,31 @@
+#include "display/display_build.h"
+
+#include "app/core/message_boxes.h"
+#include "app/core/watch_box.h"
+#include "display/pdf_display.h"
+#include "platform/user/cursor.h"
+
+namespace {
+
+constexpr UINT kMoreColorsThanScreen = 140;
+constexpr UINT kScreenOperation = 902;
+
+}  // namespace
+
+BOOL ConfirmDisplayColors(HWND owner, const PDFImage& image) {
+  if (PDFColors(image) <= DisplayColors()) return TRUE;
+  return AskYesNo(owner, kMoreColorsThanScreen) == IDYES;
+}
+
+int BuildPDFDisplay(HWND owner, PDFImage& image) {
+  const bool opened = WatchBoxWindow() == nullptr;
+  OpenWatchBox(owner, kScreenOperation);
+  SetWatchCaption(kScreenOperation);
+  EnableWatchCancel(FALSE);
+  ShowPleaseWait();
+  HCURSOR previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));
+  const int built = CreatePDFBitmap(image);
+  SetCursor(previous);
+  if (opened) CloseWatchBox(owner);
+  return built;
+}
