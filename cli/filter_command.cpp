@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/core/document_state.h"
-#include "app/core/message_boxes.h"
 #include "app/core/result_messages.h"
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
+#include "cli/document_files.h"
 #include "cli/output_format.h"
 #include "cli/terminal_progress.h"
 #include "filters/bright_curve.h"
@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr UINT kUnknownImageFormat = 154;  // "Unbekanntes Bildformat."
 constexpr UINT kUnknownFilter = 30100;
 constexpr UINT kNotANumber = 30101;
 constexpr UINT kNotOffered = 30102;
@@ -197,28 +196,11 @@ int RunFilter(const CliArguments& args) {
   }
   const auto choices = UserChoices(args, *filter);
   if (!choices) return kExitUsage;
-  const ImageFormat* reader = FormatOfName(in);
-  if (!reader || !reader->read) {
-    ShowMessage(nullptr, kUnknownImageFormat);
-    return kExitFailed;
-  }
   const ImageFormat* writer = OutputFormat(args, out, true);
   if (!writer) return kExitUsage;
-
+  if (!ReadDocument(in)) return kExitFailed;
   DocumentState& document = Document();
-  document.sourceName = in;
-  document.targetName = out;
-  reader->setProgress(TerminalProgress);
-  ResultCode r = reader->read(document.image, in);
-  reader->setProgress(DefaultProgress);
-  EndTerminalProgress();
-  if (r != result::kOk) {
-    ShowResult(r, in, document.image.bufferFileName);
-    ClosePDF(document.image);
-    return kExitFailed;
-  }
   PDFImage& image = document.image;
-  document.sourceName = image.name;
 
   FilterSettings& settings = ProgramFilterSettings();
   if (const ResultCode refused = AcceptImage(filter->kind, image)) {
@@ -233,7 +215,7 @@ int RunFilter(const CliArguments& args) {
   }
 
   SetFilterProgressProc(TerminalProgress);
-  r = filter->run(image, settings);
+  const ResultCode r = filter->run(image, settings);
   SetFilterProgressProc(DefaultProgress);
   EndTerminalProgress();
   if (r != result::kOk) {
@@ -243,11 +225,5 @@ int RunFilter(const CliArguments& args) {
   }
 
   document.sourceName = image.name;
-  writer->setProgress(TerminalProgress);
-  r = writer->write(image, out, ProgramConvertSettings());
-  writer->setProgress(DefaultProgress);
-  EndTerminalProgress();
-  if (r != result::kOk) ShowResult(r, document.sourceName, out);
-  ClosePDF(image);
-  return r == result::kOk ? kExitOk : kExitFailed;
+  return WriteDocument(*writer, out) ? kExitOk : kExitFailed;
 }
