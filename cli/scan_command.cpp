@@ -9,9 +9,9 @@
 
 #include "app/base/settings_location.h"
 #include "app/core/document_state.h"
-#include "app/core/result_messages.h"
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
+#include "cli/document_files.h"
 #include "cli/output_format.h"
 #include "cli/terminal_progress.h"
 #include "formats/image_formats.h"
@@ -88,16 +88,8 @@ int ScanAndWrite(const ImageFormat& writer, const std::string& out) {
   EndTerminalProgress();
   DocumentState& document = Document();
   if (document.image.state != kPDFComplete) return kExitFailed;
-
   document.sourceName = document.image.name;
-  document.targetName = out;
-  writer.setProgress(TerminalProgress);
-  const ResultCode r = writer.write(document.image, out, ProgramConvertSettings());
-  writer.setProgress(DefaultProgress);
-  EndTerminalProgress();
-  if (r != result::kOk) ShowResult(r, document.sourceName, out);
-  ClosePDF(document.image);
-  return r == result::kOk ? kExitOk : kExitFailed;
+  return WriteDocument(writer, out) ? kExitOk : kExitFailed;
 }
 
 }  // namespace

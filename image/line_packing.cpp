@@ -6,105 +6,202 @@
 
 namespace {
 
-// Eight pixels at a time: a group of 8 pixel values is held as one 64-bit word with pixel j in
-// byte j, and one plane byte (pixel j in bit 7 - j) turns into such a word, or is gathered
-// from it, by a single multiplication. The multiplier places bit 7 - j of the plane byte, or
-// bit 0 of byte j, on distinct positions, so no carries mix the pixels.
-constexpr std::uint64_t kSpreadMultiplier = 0x8040201008040201ull;
-constexpr std::uint64_t kLowBitOfEachByte = 0x0101010101010101ull;
+// Blocks of 8 groups (64 pixels): the 8 bytes of one plane that a block covers are one 64-bit
+// word, byte g holding group g, and the 8 pixel values of one group are one word, byte j holding
+// pixel j. Turning the first kind of word into the second is a transposition of a 512-bit
+// matrix, done as six exchanges of an index bit of the word with a bit of the position within
+// the word. Each exchange moves half of all bits with a few shifts and masks over whole words,
+// which costs less than assembling the pixels one plane byte at a time.
+using Word = std::uint64_t;
+constexpr int kBlockGroups = 8;
+constexpr int kMaxPlanes = 24;
 
-// Bit 0 of byte j: pixel j of the plane byte.
-inline std::uint64_t SpreadPlaneByte(BYTE planeByte) {
-  return ((planeByte * kSpreadMultiplier) >> 7) & kLowBitOfEachByte;
-}
-
-// Bit `bit` of each of the eight pixel values, as a plane byte.
-inline BYTE GatherPlaneByte(std::uint64_t pixels, int bit) {
-  return static_cast<BYTE>((((pixels >> bit) & kLowBitOfEachByte) * kSpreadMultiplier) >> 56);
-}
-
-inline std::uint64_t LoadPixels(const BYTE* bytes) {
-  std::uint64_t value;
-  std::memcpy(&value, bytes, sizeof value);
+// Byte i of memory is bits 8i..8i+7 of the word, whatever the machine's byte order.
+inline Word LoadBytes(const BYTE* bytes, std::size_t count) {
+  Word value = 0;
+  std::memcpy(&value, bytes, count);
   if constexpr (std::endian::native == std::endian::big) value = __builtin_bswap64(value);
   return value;
 }
 
-inline void StorePixels(BYTE* bytes, std::uint64_t value) {
+inline void StoreBytes(BYTE* bytes, Word value, std::size_t count) {
   if constexpr (std::endian::native == std::endian::big) value = __builtin_bswap64(value);
-  std::memcpy(bytes, &value, sizeof value);
+  std::memcpy(bytes, &value, count);
 }
 
-inline int Groups(int width) { return (width + 7) / 8; }
-
-// The field position of the lowest of D planes in a field of fieldBits.
-inline int FieldShift(int fieldBits, int D, bool scaled) { return scaled ? fieldBits - D : 0; }
-
-// The eight pixel values of group g from D planes at the given offsets from line.
-inline std::uint64_t GroupFromPlanes(const BYTE* line, const LONG* offsets, int g, int D, int shift) {
-  std::uint64_t pixels = 0;
-  for (int k = 0; k < D; ++k) pixels |= SpreadPlaneByte(line[offsets[k] + g]) << (k + shift);
-  return pixels;
+// The pattern of `bits` low bits in every lane of laneBits.
+constexpr Word LowBitsOfLanes(int laneBits, int bits) {
+  Word pattern = 0;
+  for (int lane = 0; lane < 64; lane += laneBits) pattern |= ((Word{1} << bits) - 1) << lane;
+  return pattern;
 }
 
-inline void GroupToPlanes(std::uint64_t pixels, BYTE* line, const LONG* offsets, int g, int D, int shift) {
-  for (int k = 0; k < D; ++k) line[offsets[k] + g] = GatherPlaneByte(pixels, k + shift);
-}
-
-// Offsets of consecutive planes, PlaneBytes(W) apart.
-struct ConsecutivePlanes {
-  LONG offsets[8];
-  ConsecutivePlanes(int width, int count) {
-    for (int k = 0; k < count; ++k) offsets[k] = static_cast<LONG>(k) * PlaneBytes(width);
+// Exchanges bit d of the word index with bit log2(s) of the bit position: in each pair of words
+// i and i + d (bit d of i clear), the bits of word i at positions with that bit set trade places
+// with the bits of word i + d at the positions s lower. Crossed, the bits at positions with that
+// bit clear in word i trade with those s higher in word i + d instead, which also reverses the
+// order along both index bits.
+template <bool kCrossed, int kWords>
+inline void Exchange(Word (&w)[kWords], int d, int s) {
+  const Word mask = LowBitsOfLanes(2 * s, s);
+  for (int i = 0; i < kWords; ++i) {
+    if (i & d) continue;
+    Word& low = w[i];
+    Word& high = w[i + d];
+    if constexpr (kCrossed) {
+      const Word t = (low ^ (high >> s)) & mask;
+      low ^= t;
+      high ^= t << s;
+    } else {
+      const Word t = ((low >> s) ^ high) & mask;
+      high ^= t;
+      low ^= t << s;
+    }
   }
+}
+
+// In: word 7 - b holds the plane bytes of value bit b. Pixel 8g + j of a plane is bit 7 - j of
+// byte g, so the crossed exchanges of the word index with the bit index put value bit b at bit b
+// and pixel j at word j, and the plain exchanges with the byte index then swap word and byte.
+// Out: word g holds group g, byte j its pixel j.
+inline void PlanesToValues(Word (&w)[kBlockGroups]) {
+  for (int bit = 0; bit < 3; ++bit) Exchange<true>(w, 1 << bit, 1 << bit);
+  for (int bit = 0; bit < 3; ++bit) Exchange<false>(w, 1 << bit, 8 << bit);
+}
+
+// The inverse: every exchange undoes itself, so the same ones in the reverse order.
+inline void ValuesToPlanes(Word (&w)[kBlockGroups]) {
+  for (int bit = 0; bit < 3; ++bit) Exchange<false>(w, 1 << bit, 8 << bit);
+  for (int bit = 0; bit < 3; ++bit) Exchange<true>(w, 1 << bit, 1 << bit);
+}
+
+// Packed fields of 2, 4 or 8 bits, first pixel in the high bits of a byte, from and to one value
+// per byte. Unpacking spreads the packed bytes to the bottom of lanes of 64 / kFieldBits bits,
+// then halves the lanes, the high field going to the low half, until one field is left in each
+// byte; packing does the same backwards.
+template <int kFieldBits>
+inline Word PackFields(Word values) {
+  for (int lane = 16, field = kFieldBits; lane <= 64 / kFieldBits * 8 && field < 8; lane *= 2, field *= 2)
+    values = ((values << field) | (values >> (lane / 2))) & LowBitsOfLanes(lane, 2 * field);
+  for (int lane = 64 / kFieldBits; lane > 8; lane /= 2)
+    values = (values | (values >> (lane / 2 - 8 * 0) >> 0)) & 0;
+  return values;
+}
+
+template <int kFieldBits>
+inline Word UnpackFields(Word packed) {
+  for (int lane = 64; lane > 64 / kFieldBits; lane /= 2) {
+    const int half = lane / 2;
+    const Word low = LowBitsOfLanes(lane, half);
+    packed = (packed | (packed << (half - 8 * (64 / lane - 1) * 0))) & low;
+  }
+  return packed;
+}
+
+// Where the planes of a conversion lie: row[k] is the first byte of plane k.
+template <typename Byte>
+struct PlaneRows {
+  Byte* row[kMaxPlanes];
 };
 
-// Packed fields of 2 or 4 bits, first pixel in the high bits of a byte, to and from one value
-// per byte.
-template <int kFieldBits>
-inline std::uint64_t UnpackFields(const BYTE* packed) {
-  constexpr int kPerByte = 8 / kFieldBits;
-  constexpr unsigned kMask = (1u << kFieldBits) - 1;
-  std::uint64_t pixels = 0;
-  for (int j = 0; j < 8; ++j) {
-    const unsigned field =
-        static_cast<unsigned>(packed[j / kPerByte] >> (8 - kFieldBits * (j % kPerByte + 1))) & kMask;
-    pixels |= static_cast<std::uint64_t>(field) << (8 * j);
+int Groups(int width) { return (width + 7) / 8; }
+
+// The field position of the lowest of D planes in a field of fieldBits.
+int FieldShift(int fieldBits, int D, bool scaled) { return scaled ? fieldBits - D : 0; }
+
+// The pixel values of the block at group g from D planes, plane k giving value bit k + shift.
+inline void ReadBlock(const PlaneRows<const BYTE>& planes, int first, int D, int shift, int g,
+                      Word (&w)[kBlockGroups]) {
+  for (Word& word : w) word = 0;
+  for (int k = 0; k < D; ++k) w[7 - shift - k] = LoadBytes(planes.row[first + k] + g, kBlockGroups);
+  PlanesToValues(w);
+}
+
+inline void WriteBlock(Word (&w)[kBlockGroups], const PlaneRows<BYTE>& planes, int first, int D, int shift,
+                       int g) {
+  ValuesToPlanes(w);
+  for (int k = 0; k < D; ++k) StoreBytes(planes.row[first + k] + g, w[7 - shift - k], kBlockGroups);
+}
+
+// Runs block(planes, g, out) over the whole blocks of a row of planes, and over the last, partial
+// block through copies of its plane bytes and of its output, so that no block reads or writes
+// beyond the groups of the row.
+template <typename Block>
+void PlanesToPacked(const PlaneRows<const BYTE>& planes, int count, BYTE* out, int W, int groupBytes,
+                    Block block) {
+  const int groups = Groups(W);
+  int g = 0;
+  for (; g + kBlockGroups <= groups; g += kBlockGroups) block(planes, g, out + g * groupBytes);
+  if (g == groups) return;
+  const auto rest = static_cast<std::size_t>(groups - g);
+  BYTE staged[kMaxPlanes][kBlockGroups] = {};
+  PlaneRows<const BYTE> local{};
+  for (int k = 0; k < count; ++k) {
+    std::memcpy(staged[k], planes.row[k] + g, rest);
+    local.row[k] = staged[k];
   }
-  return pixels;
+  BYTE packed[kBlockGroups * 3 * 8];
+  block(local, 0, packed);
+  std::memcpy(out + g * groupBytes, packed, rest * static_cast<std::size_t>(groupBytes));
+}
+
+template <typename Block>
+void PackedToPlanes(const BYTE* in, const PlaneRows<BYTE>& planes, int count, int W, int groupBytes,
+                    Block block) {
+  const int groups = Groups(W);
+  int g = 0;
+  for (; g + kBlockGroups <= groups; g += kBlockGroups) block(in + g * groupBytes, planes, g);
+  if (g == groups) return;
+  const auto rest = static_cast<std::size_t>(groups - g);
+  BYTE staged[kBlockGroups * 3 * 8] = {};
+  std::memcpy(staged, in + g * groupBytes, rest * static_cast<std::size_t>(groupBytes));
+  BYTE made[kMaxPlanes][kBlockGroups];
+  PlaneRows<BYTE> local{};
+  for (int k = 0; k < count; ++k) local.row[k] = made[k];
+  block(staged, local, 0);
+  for (int k = 0; k < count; ++k) std::memcpy(planes.row[k] + g, made[k], rest);
+}
+
+template <typename Byte>
+PlaneRows<Byte> RowsOf(Byte* line, const LONG* offsets, int count) {
+  PlaneRows<Byte> rows{};
+  for (int k = 0; k < count; ++k) rows.row[k] = line + offsets[k];
+  return rows;
+}
+
+template <typename Byte>
+PlaneRows<Byte> ConsecutiveRows(Byte* line, int W, int count) {
+  PlaneRows<Byte> rows{};
+  for (int k = 0; k < count; ++k) rows.row[k] = line + static_cast<std::ptrdiff_t>(k) * PlaneBytes(W);
+  return rows;
 }
 
 template <int kFieldBits>
-inline void PackFields(std::uint64_t pixels, BYTE* packed) {
-  constexpr int kPerByte = 8 / kFieldBits;
-  for (int i = 0; i < kFieldBits; ++i) {
-    unsigned byte = 0;
-    for (int j = 0; j < kPerByte; ++j)
-      byte = (byte << kFieldBits) | static_cast<unsigned>((pixels >> (8 * (i * kPerByte + j))) & 0xFF);
-    packed[i] = static_cast<BYTE>(byte);
-  }
-}
-
-template <int kFieldBits>
-void PlanesToFields(const BYTE* planes, BYTE* out, int W, int D, bool scaled) {
-  const ConsecutivePlanes table(W, D);
+void PlanesToFields(const PlaneRows<const BYTE>& planes, BYTE* out, int W, int D, bool scaled) {
   const int shift = FieldShift(kFieldBits, D, scaled);
-  for (int g = 0; g < Groups(W); ++g)
-    PackFields<kFieldBits>(GroupFromPlanes(planes, table.offsets, g, D, shift), out + g * kFieldBits);
+  PlanesToPacked(planes, D, out, W, kFieldBits, [=](const PlaneRows<const BYTE>& p, int g, BYTE* o) {
+    Word w[kBlockGroups];
+    ReadBlock(p, 0, D, shift, g, w);
+    for (int j = 0; j < kBlockGroups; ++j) StoreBytes(o + j * kFieldBits, PackFields<kFieldBits>(w[j]), kFieldBits);
+  });
 }
 
 template <int kFieldBits>
-void FieldsToPlanes(const BYTE* rows, BYTE* line, int W, int n, int D, bool scaled) {
-  const ConsecutivePlanes table(W, D);
+void FieldsToPlanes(const BYTE* in, const PlaneRows<BYTE>& planes, int W, int D, bool scaled) {
   const int shift = FieldShift(kFieldBits, D, scaled);
-  const LONG rowBytes = static_cast<LONG>(Groups(W)) * kFieldBits;
-  const LONG lineBytes = static_cast<LONG>(D) * PlaneBytes(W);
-  for (int r = 0; r < n; ++r) {
-    const BYTE* row = rows + r * rowBytes;
-    BYTE* out = line + r * lineBytes;
-    for (int g = 0; g < Groups(W); ++g)
-      GroupToPlanes(UnpackFields<kFieldBits>(row + g * kFieldBits), out, table.offsets, g, D, shift);
-  }
+  PackedToPlanes(in, planes, D, W, kFieldBits, [=](const BYTE* i, const PlaneRows<BYTE>& p, int g) {
+    Word w[kBlockGroups];
+    for (int j = 0; j < kBlockGroups; ++j) w[j] = UnpackFields<kFieldBits>(LoadBytes(i + j * kFieldBits, kFieldBits));
+    WriteBlock(w, p, 0, D, shift, g);
+  });
+}
+
+template <int kFieldBits>
+void RowsToPlanes(const BYTE* rows, BYTE* line, int W, int n, int D, bool scaled) {
+  const std::ptrdiff_t rowBytes = static_cast<std::ptrdiff_t>(Groups(W)) * kFieldBits;
+  const std::ptrdiff_t lineBytes = static_cast<std::ptrdiff_t>(D) * PlaneBytes(W);
+  for (int r = 0; r < n; ++r)
+    FieldsToPlanes<kFieldBits>(rows + r * rowBytes, ConsecutiveRows(line + r * lineBytes, W, D), W, D, scaled);
 }
 
 }  // namespace
@@ -117,103 +214,4 @@ PlaneTable MakePlaneTable(int bitsPerColour, int planeBytes) {
     for (int i = 0; i < 8; ++i)
       table.group[group][i] = static_cast<LONG>(group * bitsPerColour + i) * planeBytes;
   return table;
-}
-
-void PlaneToChunky1(const BYTE* plane, BYTE* out, int W) {
-  std::memcpy(out, plane, static_cast<std::size_t>(Groups(W)));
-}
-
-void PlanesToChunky2(const BYTE* planes, BYTE* out, int W) { PlanesToFields<2>(planes, out, W, 2, false); }
-
-void PlanesToChunky4(const BYTE* planes, BYTE* out, int W, int D, bool scaled) {
-  PlanesToFields<4>(planes, out, W, D, scaled);
-}
-
-void PlanesToChunky8(const BYTE* planes, BYTE* out, int W, int D, bool scaled) {
-  const ConsecutivePlanes table(W, D);
-  const int shift = FieldShift(8, D, scaled);
-  for (int g = 0; g < Groups(W); ++g)
-    StorePixels(out + 8 * g, GroupFromPlanes(planes, table.offsets, g, D, shift));
-}
-
-void PlanesToBGR(const BYTE* line, BYTE* out, int W, int P, bool scaled) {
-  const int B = P / 3;
-  const PlaneTable table = MakePlaneTable(B, PlaneBytes(W));
-  const int shift = FieldShift(8, B, scaled);
-  for (int g = 0; g < Groups(W); ++g) {
-    std::uint64_t colour[3];
-    for (int c = 0; c < 3; ++c) colour[c] = GroupFromPlanes(line, table.group[c], g, B, shift);
-    BYTE* triplets = out + 24 * g;
-    for (int j = 0; j < 8; ++j)
-      for (int c = 0; c < 3; ++c) triplets[3 * j + c] = static_cast<BYTE>(colour[c] >> (8 * j));
-  }
-}
-
-void ColourPlanesToBytes(const BYTE* line, const PlaneTable& table, int group, BYTE* out, int W, int D,
-                         bool scaled) {
-  const int shift = FieldShift(8, D, scaled);
-  for (int g = 0; g < Groups(W); ++g)
-    StorePixels(out + 8 * g, GroupFromPlanes(line, table.group[group], g, D, shift));
-}
-
-void PadPlaneRows(const BYTE* rows, BYTE* planes, int W, int n) {
-  const std::size_t rowBytes = static_cast<std::size_t>(Groups(W));
-  const std::size_t planeBytes = static_cast<std::size_t>(PlaneBytes(W));
-  for (std::size_t r = 0; r < static_cast<std::size_t>(n); ++r) {
-    std::memcpy(planes + r * planeBytes, rows + r * rowBytes, rowBytes);
-    std::memset(planes + r * planeBytes + rowBytes, 0, planeBytes - rowBytes);
-  }
-}
-
-void Chunky2ToPlanes(const BYTE* rows, BYTE* line, int W, int n) {
-  FieldsToPlanes<2>(rows, line, W, n, 2, false);
-}
-
-void Chunky4ToPlanes(const BYTE* rows, BYTE* line, int W, int n, int D, bool scaled) {
-  FieldsToPlanes<4>(rows, line, W, n, D, scaled);
-}
-
-void Chunky8ToPlanes(const BYTE* rows, BYTE* line, int W, int n, int D, bool scaled) {
-  const ConsecutivePlanes table(W, D);
-  const int shift = FieldShift(8, D, scaled);
-  const LONG rowBytes = static_cast<LONG>(Groups(W)) * 8;
-  const LONG lineBytes = static_cast<LONG>(D) * PlaneBytes(W);
-  for (int r = 0; r < n; ++r) {
-    const BYTE* row = rows + r * rowBytes;
-    BYTE* out = line + r * lineBytes;
-    for (int g = 0; g < Groups(W); ++g)
-      GroupToPlanes(LoadPixels(row + 8 * g), out, table.offsets, g, D, shift);
-  }
-}
-
-void BGRToPlanes(const BYTE* triplets, BYTE* line, int W, int P, bool scaled) {
-  const int B = P / 3;
-  const PlaneTable table = MakePlaneTable(B, PlaneBytes(W));
-  const int shift = FieldShift(8, B, scaled);
-  for (int g = 0; g < Groups(W); ++g) {
-    const BYTE* in = triplets + 24 * g;
-    for (int c = 0; c < 3; ++c) {
-      std::uint64_t colour = 0;
-      for (int j = 0; j < 8; ++j) colour |= static_cast<std::uint64_t>(in[3 * j + c]) << (8 * j);
-      GroupToPlanes(colour, line, table.group[c], g, B, shift);
-    }
-  }
-}
-
-void BytesToColourPlanes(BYTE* line, const PlaneTable& table, int group, const BYTE* in, int W, int D,
-                         bool scaled) {
-  const int shift = FieldShift(8, D, scaled);
-  for (int g = 0; g < Groups(W); ++g)
-    GroupToPlanes(LoadPixels(in + 8 * g), line, table.group[group], g, D, shift);
-}
-
-int GetPlanePixel(const BYTE* line, const LONG* planeOffsets, int bitPosition, LONG byteOffset, int D) {
-  int value = 0;
-  for (int k = 0; k < D; ++k) value |= ((line[byteOffset + planeOffsets[k]] >> bitPosition) & 1) << k;
-  return value;
-}
-
-void PutPlanePixel(BYTE* line, const LONG* planeOffsets, int bitPosition, LONG byteOffset, int D, int value) {
-  for (int k = 0; k < D; ++k)
-    line[byteOffset + planeOffsets[k]] |= static_cast<BYTE>(((value >> k) & 1) << bitPosition);
 }

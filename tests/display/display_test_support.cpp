@@ -52,9 +52,11 @@ std::uint32_t Noise(int x, int y, int m) {
   return m >= 32 ? h : h & ((1u << m) - 1);
 }
 
-std::vector<COLORREF> TestPalette(int m) {
+const std::vector<COLORREF>& TestPalette(int m) {
+  static std::map<int, std::vector<COLORREF>> palettes;
+  std::vector<COLORREF>& colors = palettes[m];
+  if (!colors.empty()) return colors;
   const int n = 1 << m;
-  std::vector<COLORREF> colors;
   for (int k = 0; k < n; ++k) {
     const int spread = n > 1 ? k * 255 / (n - 1) : 0;
     colors.push_back(RGB(static_cast<BYTE>(spread), static_cast<BYTE>(200 - spread * 150 / 255),
@@ -109,7 +111,7 @@ TestImage::TestImage(const ImageKind& kind, int width, int height, int bufferLin
   if (CreatePDF(image_, "") != 0) throw std::runtime_error("CreatePDF failed");
   if (kind.type == kImagePalette) {
     auto* entries = static_cast<BYTE*>(GlobalLock(image_.palette));
-    const std::vector<COLORREF> colors = TestPalette(kind.m);
+    const std::vector<COLORREF>& colors = TestPalette(kind.m);
     for (std::size_t k = 0; k < colors.size(); ++k) {
       entries[3 * k] = GetRValue(colors[k]);
       entries[3 * k + 1] = GetGValue(colors[k]);
@@ -278,3 +280,12 @@ TraceCapture::TraceCapture() {
 TraceCapture::~TraceCapture() { SetDebugSink(nullptr); }
 
 const std::vector<std::string>& TraceCapture::Texts() const { return g_traces; }
+
+std::vector<std::string> TraceCapture::Texts(std::string_view routine) const {
+  std::vector<std::string> texts;
+  for (const std::string& text : g_traces)
+    if (text.starts_with(routine)) texts.push_back(text);
+  return texts;
+}
+
+void PrintTo(const ImageKind& kind, std::ostream* out) { *out << kind.name; }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "image/pdf_image.h"
@@ -52,7 +53,7 @@ class TestImage {
 };
 
 // Distinct colours of a palette image of m bits, none of them a static colour of the display.
-std::vector<COLORREF> TestPalette(int m);
+const std::vector<COLORREF>& TestPalette(int m);
 // The colour a DIB of this kind shows for a pixel value.
 COLORREF KindColor(const ImageKind& kind, std::uint32_t value);
 // The logical palette that the screen gets for an image of this kind: its colour table, or the
@@ -143,4 +144,9 @@ class TraceCapture {
   TraceCapture(const TraceCapture&) = delete;
   TraceCapture& operator=(const TraceCapture&) = delete;
   const std::vector<std::string>& Texts() const;
+  // Those that start with a routine's name.
+  std::vector<std::string> Texts(std::string_view routine) const;
 };
+
+// Test names print the kind's name.
+void PrintTo(const ImageKind& kind, std::ostream* out);
