@@ -7,9 +7,9 @@
 set -euo pipefail
 build=$1
 work=${2:-$(mktemp -d)}
-cli=$build/cli/quillon-cli
+cli=$build/bin/quillon-cli
 cd "$work"
-[ -f rgb.pdf ] || "$build/bench/filters/write_bench_images" .
+[ -f rgb.pdf ] || "$build/bin/write_bench_images" .
 [ -f rgb.tif ] || pnmtotiff rgb.ppm > rgb.tif 2>/dev/null
 [ -f gray.tif ] || pnmtotiff gray.pgm > gray.tif 2>/dev/null
 [ -f rgb.v ] || vips copy rgb.ppm rgb.v
