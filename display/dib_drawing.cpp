@@ -1,6 +1,4 @@
 // Drawing DIB blocks and device bitmaps, and turning one into the other.
-#include <cstring>
-
 #include "display/dib_utilities.h"
 #include "display/selected_palette.h"
 #include "platform/gdi/blit.h"
@@ -9,13 +7,6 @@
 #include "platform/user/cursor.h"
 
 namespace {
-
-int DIBHeight(const void* header) {
-  DWORD size;
-  std::memcpy(&size, header, sizeof size);
-  if (size == sizeof(BITMAPCOREHEADER)) return static_cast<const BITMAPCOREHEADER*>(header)->bcHeight;
-  return static_cast<const BITMAPINFOHEADER*>(header)->biHeight;
-}
 
 // Holds a DIB block locked for one call.
 class LockedDIB {
@@ -72,8 +63,8 @@ HBITMAP BitmapFromDIB(HGLOBAL dib, HPALETTE palette) {
 
 BOOL DrawBitmap(HDC dc, int x, int y, int width, int height, HBITMAP bitmap, int sourceX, int sourceY,
                 DWORD rop) {
-  return BlitFromBitmap(dc, bitmap,
-                        [&](HDC memory) { return BitBlt(dc, x, y, width, height, memory, sourceX, sourceY, rop); });
+  return BlitFromBitmap(
+      dc, bitmap, [&](HDC memory) { return BitBlt(dc, x, y, width, height, memory, sourceX, sourceY, rop); });
 }
 
 BOOL StretchBitmap(HDC dc, int x, int y, int width, int height, HBITMAP bitmap, int sourceX, int sourceY,
@@ -88,8 +79,8 @@ BOOL DrawDIB(HDC dc, int x, int y, int width, int height, HGLOBAL dib, int sourc
   if (!block.header()) return PatBlt(dc, x, y, width, height, WHITENESS);
   // The DIB counts its rows from the bottom; the caller counts from the top.
   const int rows = block.height();
-  return SetDIBitsToDevice(dc, x, y, width, height, sourceX, rows - sourceY - height, 0, static_cast<UINT>(rows),
-                           DIBBits(block.header()), block.info(), usage) != 0;
+  return SetDIBitsToDevice(dc, x, y, width, height, sourceX, rows - sourceY - height, 0,
+                           static_cast<UINT>(rows), DIBBits(block.header()), block.info(), usage) != 0;
 }
 
 BOOL StretchDIB(HDC dc, int x, int y, int width, int height, HGLOBAL dib, int sourceX, int sourceY,

@@ -16,9 +16,9 @@ int SetupDIBPlanes(const PDFImage& image);
 
 // Everything the DIB of an image is built from.
 struct DIBFormat {
-  int m = 0;         // bits per pixel of the image's lines
-  int bitCount = 0;  // of the DIB
-  int colors = 0;    // colour-table entries: 2^m up to 8 bits, none for 24
+  int m = 0;          // bits per pixel of the image's lines
+  int bitCount = 0;   // of the DIB
+  int colors = 0;     // colour-table entries: 2^m up to 8 bits, none for 24
   LONG rowBytes = 0;  // one DIB row of the width rounded up to 8 pixels, padded to 4 bytes
 };
 DIBFormat PDFDIBFormat(const PDFImage& image);

@@ -13,6 +13,8 @@
 DWORD DIBNumColors(const void* header);
 // Bytes of that table: 4 per entry behind a Windows header, 3 behind a core header.
 DWORD DIBPaletteSize(const void* header);
+// The number of rows.
+int DIBHeight(const void* header);
 // The first pixel row behind the header and its colour table.
 const BYTE* DIBBits(const void* header);
 

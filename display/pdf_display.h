@@ -24,5 +24,5 @@ int CreatePDFBitmap(PDFImage& image);
 // zoom of 0 draws nothing. The image's palette is realised in the foreground while it draws.
 // Returns 1 when done (also when nothing needed drawing), 0 without a DC, for an image that is
 // not complete or a negative source corner, or when memory or a line read failed.
-int PDFToScreen(HDC dc, PDFImage& image, int sourceX, int sourceY, int destX, int destY, int width, int height,
-                int zoom);
+int PDFToScreen(HDC dc, PDFImage& image, int sourceX, int sourceY, int destX, int destY, int width,
+                int height, int zoom);

@@ -9,8 +9,8 @@
 #include "platform/gdi/raster_ops.h"
 #include "platform/kernel/debug_print.h"
 
-int PDFToScreen(HDC dc, PDFImage& image, int sourceX, int sourceY, int destX, int destY, int width, int height,
-                int zoom) {
+int PDFToScreen(HDC dc, PDFImage& image, int sourceX, int sourceY, int destX, int destY, int width,
+                int height, int zoom) {
   if (!dc || image.state != kPDFComplete || sourceX < 0 || sourceY < 0) return 0;
   width = std::min(width, image.width - sourceX);
   height = std::min(height, image.height - sourceY);
@@ -24,7 +24,8 @@ int PDFToScreen(HDC dc, PDFImage& image, int sourceX, int sourceY, int destX, in
     if (zoom == 1) {
       DrawBitmap(dc, destX, destY, width, height, image.ddb, sourceX, sourceY, SRCCOPY);
     } else {
-      StretchBitmap(dc, destX, destY, destWidth, destHeight, image.ddb, sourceX, sourceY, width, height, SRCCOPY);
+      StretchBitmap(dc, destX, destY, destWidth, destHeight, image.ddb, sourceX, sourceY, width, height,
+                    SRCCOPY);
     }
     return 1;
   }

@@ -30,12 +30,12 @@ struct Band {
 int BandRows(const PDFImage& image, const DIBFormat& format, int zoom) {
   const DWORD wanted = static_cast<DWORD>(format.rowBytes) * static_cast<DWORD>(image.bufferLines);
   const DWORD free = std::min(GlobalCompact(wanted) & 0x7FFFFFFF, kMaxBandBytes);
-  int rows = static_cast<int>(std::min<DWORD>(free / static_cast<DWORD>(format.rowBytes),
-                                              static_cast<DWORD>(image.bufferLines)));
+  int rows = static_cast<int>(
+      std::min<DWORD>(free / static_cast<DWORD>(format.rowBytes), static_cast<DWORD>(image.bufferLines)));
   if (zoom <= -1) {
     rows = RoundDown(rows, -zoom);
-    // Rows of a wide image may be so long that not even one group fits into 32 KB; the band then
-    // holds one group, if memory allows.
+    // When not even one group fits (the long rows of a wide image, or a buffer of fewer lines than
+    // the zoom), the band holds one group, if memory allows.
     if (rows == 0) rows = -zoom;
   }
   return rows;
@@ -67,8 +67,8 @@ int DrawBands(HDC dc, PDFImage& image, const DIBFormat& format, const Band& band
 
 }  // namespace
 
-int PaintPDFBands(HDC dc, PDFImage& image, int sourceX, int sourceY, int destX, int destY, int width, int height,
-                  int zoom) {
+int PaintPDFBands(HDC dc, PDFImage& image, int sourceX, int sourceY, int destX, int destY, int width,
+                  int height, int zoom) {
   const DIBFormat format = PDFDIBFormat(image);
   const int rows = BandRows(image, format, zoom);
   if (rows < 1) return 0;
@@ -82,7 +82,8 @@ int PaintPDFBands(HDC dc, PDFImage& image, int sourceX, int sourceY, int destX, 
   {
     const SelectedPalette selected(dc, palette);
     DebugPrint("PDFToScreen DIB...\n");
-    if (HGLOBAL bits = GlobalAlloc(GHND, static_cast<DWORD>(format.rowBytes) * static_cast<DWORD>(rows) + 1)) {
+    if (HGLOBAL bits =
+            GlobalAlloc(GHND, static_cast<DWORD>(format.rowBytes) * static_cast<DWORD>(rows) + 1)) {
       const Band band{header, static_cast<BYTE*>(GlobalLock(bits)), rows};
       LockPDFLines(image);
       result = DrawBands(dc, image, format, band, sourceX, sourceY, destX, destY, width, height, zoom);

@@ -7,5 +7,5 @@
 
 // The rectangle lies inside the image and the zoom is not 0. Returns 1 when done, 0 when memory
 // runs out or a line cannot be read.
-int PaintPDFBands(HDC dc, PDFImage& image, int sourceX, int sourceY, int destX, int destY, int width, int height,
-                  int zoom);
+int PaintPDFBands(HDC dc, PDFImage& image, int sourceX, int sourceY, int destX, int destY, int width,
+                  int height, int zoom);

@@ -37,10 +37,10 @@ TEST(DIBFormat, BitCountsAndRowSizesFollowTheLineDepth) {
     int bitCount, colors;
     LONG rowBytes;
   } cases[] = {
-      {{"Gray1", kImageGray, 1}, 29, 1, 2, 4},     {{"Gray1", kImageGray, 1}, 33, 1, 2, 8},
-      {{"Gray2", kImageGray, 2}, 29, 4, 4, 16},    {{"Palette8", kImagePalette, 8}, 29, 8, 256, 32},
-      {{"Rgb3", kImageRGB, 3}, 29, 4, 8, 16},      {{"Rgb6", kImageRGB, 6}, 29, 8, 64, 32},
-      {{"Rgb9", kImageRGB, 9}, 29, 24, 0, 96},     {{"Rgb24", kImageRGB, 24}, 37, 24, 0, 120},
+      {{"Gray1", kImageGray, 1}, 29, 1, 2, 4},  {{"Gray1", kImageGray, 1}, 33, 1, 2, 8},
+      {{"Gray2", kImageGray, 2}, 29, 4, 4, 16}, {{"Palette8", kImagePalette, 8}, 29, 8, 256, 32},
+      {{"Rgb3", kImageRGB, 3}, 29, 4, 8, 16},   {{"Rgb6", kImageRGB, 6}, 29, 8, 64, 32},
+      {{"Rgb9", kImageRGB, 9}, 29, 24, 0, 96},  {{"Rgb24", kImageRGB, 24}, 37, 24, 0, 120},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.kind.name) + " of width " + std::to_string(c.width));
@@ -77,7 +77,8 @@ TEST(BuildDIBColorTable, FillsTheEntriesOfEachKind) {
 TEST(BuildDIBColorTable, KeepsTheDocumentedLevels) {
   TestImage gray3({"Gray3", kImageGray, 3}, 9, 2, 2, [](int, int) { return 0u; });
   const std::vector<RGBQUAD> grays = ColorTable(gray3.image(), 8);
-  for (int k = 0; k < 8; ++k) EXPECT_EQ(EntryColor(grays[static_cast<std::size_t>(k)]), RGB(36 * k, 36 * k, 36 * k));
+  for (int k = 0; k < 8; ++k)
+    EXPECT_EQ(EntryColor(grays[static_cast<std::size_t>(k)]), RGB(36 * k, 36 * k, 36 * k));
 
   TestImage rgb6({"Rgb6", kImageRGB, 6}, 9, 2, 2, [](int, int) { return 0u; });
   const std::vector<RGBQUAD> colours = ColorTable(rgb6.image(), 64);
@@ -154,8 +155,9 @@ void PackPixel(const ImageKind& kind, int bitCount, int x, std::uint32_t value, 
 }
 
 TEST(FillDIBRows, PutsTheFirstLineIntoTheTopRow) {
-  const ImageKind kinds[] = {{"Gray1", kImageGray, 1}, {"Gray3", kImageGray, 3}, {"Palette8", kImagePalette, 8},
-                             {"Rgb6", kImageRGB, 6},   {"Rgb9", kImageRGB, 9},   {"Rgb24", kImageRGB, 24}};
+  const ImageKind kinds[] = {{"Gray1", kImageGray, 1},       {"Gray3", kImageGray, 3},
+                             {"Palette8", kImagePalette, 8}, {"Rgb6", kImageRGB, 6},
+                             {"Rgb9", kImageRGB, 9},         {"Rgb24", kImageRGB, 24}};
   for (const ImageKind& kind : kinds) {
     SCOPED_TRACE(kind.name);
     // Three lines in the buffer, so that lines 4 to 8 need the window moved.
@@ -169,15 +171,17 @@ TEST(FillDIBRows, PutsTheFirstLineIntoTheTopRow) {
     UnlockPDFLines(image);
     for (int i = 0; i < 5; ++i) {
       std::vector<BYTE> expected(static_cast<std::size_t>(format.rowBytes), 0);
-      for (int x = 0; x < image.width; ++x) PackPixel(kind, format.bitCount, x, test.Value(x, 4 + i), expected);
+      for (int x = 0; x < image.width; ++x)
+        PackPixel(kind, format.bitCount, x, test.Value(x, 4 + i), expected);
       const auto row = bits.begin() + (kRowsInBand - 1 - i) * format.rowBytes;
       // The pixels of the row; what lies beyond them is padding.
       const std::size_t pixelBytes = static_cast<std::size_t>((image.width * format.bitCount + 7) / 8);
       EXPECT_TRUE(std::equal(expected.begin(), expected.begin() + static_cast<long>(pixelBytes), row))
           << "row of line " << 4 + i;
     }
-    EXPECT_TRUE(std::all_of(bits.begin(), bits.begin() + 2 * format.rowBytes, [](BYTE b) { return b == 0xEE; }))
-        << "rows below the lines were written";
+    EXPECT_TRUE(std::all_of(bits.begin(), bits.begin() + 2 * format.rowBytes, [](BYTE b) {
+      return b == 0xEE;
+    })) << "rows below the lines were written";
   }
 }
 

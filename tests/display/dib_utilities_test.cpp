@@ -57,7 +57,8 @@ HGLOBAL GrayDIB(int width, int height, const std::function<BYTE(int x, int botto
   header.biBitCount = 8;
   std::memcpy(data, &header, sizeof header);
   auto* table = reinterpret_cast<RGBQUAD*>(data + 40);
-  for (int k = 0; k < 256; ++k) table[k] = RGBQUAD{static_cast<BYTE>(k), static_cast<BYTE>(k), static_cast<BYTE>(k), 0};
+  for (int k = 0; k < 256; ++k)
+    table[k] = RGBQUAD{static_cast<BYTE>(k), static_cast<BYTE>(k), static_cast<BYTE>(k), 0};
   BYTE* rows = data + 40 + 256 * 4;
   for (int r = 0; r < height; ++r)
     for (int x = 0; x < width; ++x) rows[r * stride + x] = value(x, r);
@@ -92,9 +93,9 @@ TEST(DIBNumColors, CountsTheTableEachHeaderDeclares) {
     DWORD colors;
     DWORD tableBytes;
   } cases[] = {
-      {false, 1, 0, 2, 8},      {false, 4, 0, 16, 64}, {false, 8, 0, 256, 1024}, {false, 24, 0, 0, 0},
-      {false, 8, 17, 17, 68},   {false, 4, 4, 4, 16},  {false, 16, 0, 0, 0},     {true, 1, 0, 2, 6},
-      {true, 4, 0, 16, 48},     {true, 8, 0, 256, 768}, {true, 24, 0, 0, 0},
+      {false, 1, 0, 2, 8},    {false, 4, 0, 16, 64},  {false, 8, 0, 256, 1024}, {false, 24, 0, 0, 0},
+      {false, 8, 17, 17, 68}, {false, 4, 4, 4, 16},   {false, 16, 0, 0, 0},     {true, 1, 0, 2, 6},
+      {true, 4, 0, 16, 48},   {true, 8, 0, 256, 768}, {true, 24, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.core ? "core" : "Windows") + " header of " + std::to_string(c.bitCount) +
@@ -172,8 +173,8 @@ TEST_F(DIBDrawing, StretchDIBStretchesTheRectangleCountedFromTheTop) {
   Screen target(12, 24);
   EXPECT_TRUE(StretchDIB(target.dc(), 1, 2, 8, 20, dib_, 2, 5, 4, 10, DIB_RGB_COLORS));
   const ExpectedPaint paint{1, 2, StretchAxis(2, 4, 8), StretchAxis(5, 10, 20)};
-  EXPECT_TRUE(
-      PaintMatches(target.surface(), paint, [](int x, int y) { return GrayPixel(RowValue(x, kRows - 1 - y)); }));
+  EXPECT_TRUE(PaintMatches(target.surface(), paint,
+                           [](int x, int y) { return GrayPixel(RowValue(x, kRows - 1 - y)); }));
 }
 
 TEST_F(DIBDrawing, WithoutADIBTheRectangleTurnsWhite) {
@@ -196,14 +197,14 @@ TEST_F(DIBDrawing, DeviceBitmapsCopyAndStretchTopDown) {
   {
     Screen target(12, 10);
     EXPECT_TRUE(DrawBitmap(target.dc(), 2, 3, 5, 4, bitmap, 1, 20, SRCCOPY));
-    EXPECT_TRUE(PaintMatches(target.surface(), ExpectedPaint{2, 3, StretchAxis(1, 5, 5), StretchAxis(20, 4, 4)},
-                             shown));
+    EXPECT_TRUE(PaintMatches(target.surface(),
+                             ExpectedPaint{2, 3, StretchAxis(1, 5, 5), StretchAxis(20, 4, 4)}, shown));
   }
   {
     Screen target(20, 12);
     EXPECT_TRUE(StretchBitmap(target.dc(), 1, 1, 16, 9, bitmap, 0, 40, 8, 3, SRCCOPY));
-    EXPECT_TRUE(PaintMatches(target.surface(), ExpectedPaint{1, 1, StretchAxis(0, 8, 16), StretchAxis(40, 3, 9)},
-                             shown));
+    EXPECT_TRUE(PaintMatches(target.surface(),
+                             ExpectedPaint{1, 1, StretchAxis(0, 8, 16), StretchAxis(40, 3, 9)}, shown));
   }
   Screen target(4, 4);
   EXPECT_FALSE(DrawBitmap(nullptr, 0, 0, 4, 4, bitmap, 0, 0, SRCCOPY));

@@ -32,7 +32,8 @@ int AnsweringBox(HWND, std::string_view text, std::string_view, UINT) {
 
 TEST(ConfirmDisplayColors, AsksOnlyWhenTheScreenShowsFewerColours) {
   const std::string question =
-      "Das Bild enthält mehr Farben, als der Bildschirm darstellen kann.\nSoll eine Anpassung durchgeführt werden ?";
+      "Das Bild enthält mehr Farben, als der Bildschirm darstellen kann.\nSoll eine Anpassung durchgeführt "
+      "werden ?";
   struct Case {
     bool paletteDevice;
     ImageKind kind;
@@ -40,8 +41,10 @@ TEST(ConfirmDisplayColors, AsksOnlyWhenTheScreenShowsFewerColours) {
     BOOL result;
     bool asked;
   } cases[] = {
-      {false, kRgb24, IDNO, TRUE, false}, {true, kGray8, IDNO, TRUE, false},
-      {true, kRgb24, IDYES, TRUE, true},  {true, kRgb24, IDNO, FALSE, true},
+      {false, kRgb24, IDNO, TRUE, false},
+      {true, kGray8, IDNO, TRUE, false},
+      {true, kRgb24, IDYES, TRUE, true},
+      {true, kRgb24, IDNO, FALSE, true},
   };
   SetMessageBoxPresenter(AnsweringBox);
   for (const Case& c : cases) {

@@ -21,7 +21,8 @@ BOOL Capture(std::string_view text) {
 }
 
 int Distance(COLORREF a, COLORREF b) {
-  const int dr = GetRValue(a) - GetRValue(b), dg = GetGValue(a) - GetGValue(b), db = GetBValue(a) - GetBValue(b);
+  const int dr = GetRValue(a) - GetRValue(b), dg = GetGValue(a) - GetGValue(b),
+            db = GetBValue(a) - GetBValue(b);
   return dr * dr + dg * dg + db * db;
 }
 
@@ -77,11 +78,13 @@ COLORREF KindColor(const ImageKind& kind, std::uint32_t value) {
   const std::uint32_t red = (value >> (2 * b)) & mask, green = (value >> b) & mask, blue = value & mask;
   if (kind.m <= 8) {
     const std::uint32_t step = 255 / mask;
-    return RGB(static_cast<BYTE>(red * step), static_cast<BYTE>(green * step), static_cast<BYTE>(blue * step));
+    return RGB(static_cast<BYTE>(red * step), static_cast<BYTE>(green * step),
+               static_cast<BYTE>(blue * step));
   }
   // Wider colours sit in the top bits of each byte.
   const int shift = 8 - b;
-  return RGB(static_cast<BYTE>(red << shift), static_cast<BYTE>(green << shift), static_cast<BYTE>(blue << shift));
+  return RGB(static_cast<BYTE>(red << shift), static_cast<BYTE>(green << shift),
+             static_cast<BYTE>(blue << shift));
 }
 
 std::vector<COLORREF> KindPalette(const ImageKind& kind) {

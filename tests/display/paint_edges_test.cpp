@@ -28,7 +28,9 @@ constexpr Cache kCaches[] = {{"bands", 0, 1}, {"cached DIB", 1, 1}, {"cached DDB
 
 std::uint32_t Value(int x, int y) { return Noise(x, y, 8); }
 
-std::uint32_t TrueColorPixel(const TestImage& test, int x, int y) { return RgbPixelFromColor(test.Color(x, y)); }
+std::uint32_t TrueColorPixel(const TestImage& test, int x, int y) {
+  return RgbPixelFromColor(test.Color(x, y));
+}
 
 void LeaveFreeMemory(DWORD bytes) { SetMemoryPoolSize(MemoryPoolSize() - GetFreeSpace(0) + bytes); }
 
@@ -58,8 +60,10 @@ TEST_F(PaintEdges, DrawsNothingOutsideTheImageOrAtZoomZero) {
     const char* what;
     int sourceX, sourceY, width, height, zoom;
   } calls[] = {
-      {"beyond the right edge", 16, 0, 8, 8, 1}, {"below the bottom", 0, 10, 8, 8, 4},
-      {"no width", 2, 2, 0, 5, -2},              {"zoom 0", 0, 0, 16, 10, 0},
+      {"beyond the right edge", 16, 0, 8, 8, 1},
+      {"below the bottom", 0, 10, 8, 8, 4},
+      {"no width", 2, 2, 0, 5, -2},
+      {"zoom 0", 0, 0, 16, 10, 0},
   };
   for (const Cache& cache : kCaches) {
     SCOPED_TRACE(cache.name);
@@ -69,9 +73,9 @@ TEST_F(PaintEdges, DrawsNothingOutsideTheImageOrAtZoomZero) {
     for (const Call& call : calls) {
       SCOPED_TRACE(call.what);
       Screen target(40, 40);
-      EXPECT_EQ(
-          PDFToScreen(target.dc(), test.image(), call.sourceX, call.sourceY, 1, 1, call.width, call.height, call.zoom),
-          1);
+      EXPECT_EQ(PDFToScreen(target.dc(), test.image(), call.sourceX, call.sourceY, 1, 1, call.width,
+                            call.height, call.zoom),
+                1);
       EXPECT_TRUE(PaintMatches(target.surface(), ExpectedPaint{}, [](int, int) { return 0u; }));
     }
   }
@@ -120,7 +124,8 @@ TEST_F(PaintEdges, RealisesTheImagePaletteOnlyWhileDrawing) {
       EXPECT_EQ(target.dc()->palette, before);
       const std::vector<COLORREF>& colors = TestPalette(4);
       for (int k = 0; k < 16; ++k) {
-        const bool held = DisplaySystemPalette().InUse(10 + k) && DisplaySystemPalette().Color(10 + k) == colors[k];
+        const bool held =
+            DisplaySystemPalette().InUse(10 + k) && DisplaySystemPalette().Color(10 + k) == colors[k];
         EXPECT_EQ(held, paletteDevice) << "system entry " << 10 + k;
       }
     }

@@ -12,10 +12,10 @@
 namespace {
 
 constexpr ImageKind kKinds[] = {
-    {"Gray1", kImageGray, 1},      {"Gray2", kImageGray, 2},       {"Gray3", kImageGray, 3},
-    {"Gray8", kImageGray, 8},      {"Palette1", kImagePalette, 1}, {"Palette4", kImagePalette, 4},
+    {"Gray1", kImageGray, 1},       {"Gray2", kImageGray, 2},       {"Gray3", kImageGray, 3},
+    {"Gray8", kImageGray, 8},       {"Palette1", kImagePalette, 1}, {"Palette4", kImagePalette, 4},
     {"Palette8", kImagePalette, 8}, {"Rgb3", kImageRGB, 3},         {"Rgb6", kImageRGB, 6},
-    {"Rgb12", kImageRGB, 12},      {"Rgb24", kImageRGB, 24},
+    {"Rgb12", kImageRGB, 12},       {"Rgb24", kImageRGB, 24},
 };
 
 enum class Source { kBands, kDIB, kDDB };
@@ -29,7 +29,10 @@ struct Path {
 };
 
 const Path kPaths[] = {
-    {"bands", Source::kBands, 0, 1,
+    {"bands",
+     Source::kBands,
+     0,
+     1,
      {"PDFToScreen BitmapInfo...\n", "PDFToScreen Palette...\n", "PDFToScreen DIB...\n"}},
     {"cached DIB", Source::kDIB, 1, 1, {"PDFToScreen DIB direkt...\n"}},
     {"cached DDB", Source::kDDB, 3, 0, {"PDFToScreen DDB direkt...\n"}},
@@ -84,7 +87,8 @@ void CheckPaths(const ImageKind& kind, bool paletteDevice, const std::vector<int
   for (const Path& path : kPaths) {
     SCOPED_TRACE(path.name);
     UsePath(path);
-    TestImage test(kind, kWidth, kHeight, kBufferLines, [&kind](int x, int y) { return Noise(x, y, kind.m); });
+    TestImage test(kind, kWidth, kHeight, kBufferLines,
+                   [&kind](int x, int y) { return Noise(x, y, kind.m); });
     ASSERT_EQ(CreatePDFBitmap(test.image()), 1);
     ASSERT_EQ(test.image().dib != nullptr, path.source == Source::kDIB);
     ASSERT_EQ(test.image().ddb != nullptr, path.source == Source::kDDB);
@@ -103,9 +107,11 @@ TEST_P(PaintPixels, FollowTheStretchAndPaletteRulesOnEveryPath) {
   CheckPaths(kind, paletteDevice, {1, 4, -3});
 }
 
-INSTANTIATE_TEST_SUITE_P(AllKinds, PaintPixels, ::testing::Combine(::testing::ValuesIn(kKinds), ::testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(AllKinds, PaintPixels,
+                         ::testing::Combine(::testing::ValuesIn(kKinds), ::testing::Bool()),
                          [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + DisplayName(std::get<1>(info.param));
+                           return std::string(std::get<0>(info.param).name) +
+                                  DisplayName(std::get<1>(info.param));
                          });
 
 // Every zoom the main window offers, on one kind per display.
@@ -122,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(TwoKinds, EveryZoom,
                          ::testing::Values(std::make_tuple(ImageKind{"Gray8", kImageGray, 8}, false),
                                            std::make_tuple(ImageKind{"Rgb24", kImageRGB, 24}, true)),
                          [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + DisplayName(std::get<1>(info.param));
+                           return std::string(std::get<0>(info.param).name) +
+                                  DisplayName(std::get<1>(info.param));
                          });
 
 }  // namespace

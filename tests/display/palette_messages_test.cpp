@@ -35,7 +35,8 @@ HPALETTE MakePalette(const std::vector<COLORREF>& colors) {
   logical->palVersion = 0x300;
   logical->palNumEntries = static_cast<WORD>(colors.size());
   for (std::size_t k = 0; k < colors.size(); ++k)
-    logical->palPalEntry[k] = PALETTEENTRY{GetRValue(colors[k]), GetGValue(colors[k]), GetBValue(colors[k]), 0};
+    logical->palPalEntry[k] =
+        PALETTEENTRY{GetRValue(colors[k]), GetGValue(colors[k]), GetBValue(colors[k]), 0};
   return CreatePalette(logical);
 }
 
@@ -90,8 +91,8 @@ class PaletteMessages : public ::testing::Test {
         const COLORREF expected = color(test_->Value(x, y));
         const COLORREF shown = ProgramDriver::ClientPixel(shows_, x, y);
         if (shown != expected)
-          return ::testing::AssertionFailure()
-                 << "pixel (" << x << ", " << y << ") shows " << std::hex << shown << ", expected " << expected;
+          return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") shows " << std::hex
+                                               << shown << ", expected " << expected;
       }
     return ::testing::AssertionSuccess();
   }

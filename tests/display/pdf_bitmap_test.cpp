@@ -20,11 +20,11 @@ constexpr ImageKind kPalette4{"Palette4", kImagePalette, 4};
 constexpr ImageKind kGray8{"Gray8", kImageGray, 8};
 constexpr ImageKind kRgb24{"Rgb24", kImageRGB, 24};
 
-const std::vector<std::string> kInfoPaletteDIB = {"CreatePDFBitmap BitmapInfo...\n", "CreatePDFBitmap Palette...\n",
-                                                  "CreatePDFBitmap DIB...\n"};
+const std::vector<std::string> kInfoPaletteDIB = {"CreatePDFBitmap BitmapInfo...\n",
+                                                  "CreatePDFBitmap Palette...\n", "CreatePDFBitmap DIB...\n"};
 const std::vector<std::string> kInfoPaletteDIBDDB = {"CreatePDFBitmap BitmapInfo...\n",
-                                                     "CreatePDFBitmap Palette...\n", "CreatePDFBitmap DIB...\n",
-                                                     "CreatePDFBitmap DDB...\n"};
+                                                     "CreatePDFBitmap Palette...\n",
+                                                     "CreatePDFBitmap DIB...\n", "CreatePDFBitmap DDB...\n"};
 
 void UseOptions(int technique, int keepDIB) {
   ProgramOptions().DisplayTechnique = technique;
@@ -56,8 +56,9 @@ TEST(CreatePDFBitmap, BuildsWhatTheOptionsAskFor) {
       {-1, 0, false, kGray8, false, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("DisplayTechnique " + std::to_string(c.technique) + ", KeepDIB " + std::to_string(c.keepDIB) +
-                 (c.paletteDevice ? ", 256 colours, " : ", true colour, ") + c.kind.name);
+    SCOPED_TRACE("DisplayTechnique " + std::to_string(c.technique) + ", KeepDIB " +
+                 std::to_string(c.keepDIB) + (c.paletteDevice ? ", 256 colours, " : ", true colour, ") +
+                 c.kind.name);
     UseDisplay(c.paletteDevice);
     UseOptions(c.technique, c.keepDIB);
     TestImage test(c.kind, 13, 9, 4, [&c](int x, int y) { return Noise(x, y, c.kind.m); });

@@ -1,4 +1,5 @@
-// Colour tables of DIB headers and the logical palettes made from them.
+// Reading DIB headers of either kind: their colour tables, where their rows start, and the
+// logical palettes made from their tables.
 #include <cstring>
 #include <vector>
 
@@ -40,8 +41,8 @@ std::vector<PALETTEENTRY> ColourCubeEntries() {
   for (unsigned r = 0; r < 8; ++r)
     for (unsigned g = 0; g < 8; ++g)
       for (unsigned b = 0; b < 4; ++b)
-        entries.push_back(PALETTEENTRY{static_cast<BYTE>((r * 9362u) >> 8), static_cast<BYTE>((g * 9362u) >> 8),
-                                       static_cast<BYTE>(85 * b), 0});
+        entries.push_back(PALETTEENTRY{static_cast<BYTE>((r * 9362u) >> 8),
+                                       static_cast<BYTE>((g * 9362u) >> 8), static_cast<BYTE>(85 * b), 0});
   return entries;
 }
 
@@ -67,6 +68,11 @@ DWORD DIBPaletteSize(const void* header) {
   return DIBNumColors(header) * entryBytes;
 }
 
+int DIBHeight(const void* header) {
+  if (IsCoreHeader(header)) return static_cast<const BITMAPCOREHEADER*>(header)->bcHeight;
+  return static_cast<const BITMAPINFOHEADER*>(header)->biHeight;
+}
+
 const BYTE* DIBBits(const void* header) {
   return static_cast<const BYTE*>(header) + HeaderSize(header) + DIBPaletteSize(header);
 }
@@ -76,7 +82,8 @@ HPALETTE CreateDIBPalette(const void* header) {
   const DWORD count = DIBNumColors(header);
   if (count > kMaxPaletteEntries) return nullptr;
   if (count > 0) {
-    const auto* table = reinterpret_cast<const RGBQUAD*>(static_cast<const BYTE*>(header) + kWindowsHeaderSize);
+    const auto* table =
+        reinterpret_cast<const RGBQUAD*>(static_cast<const BYTE*>(header) + kWindowsHeaderSize);
     std::vector<PALETTEENTRY> entries(count);
     for (DWORD k = 0; k < count; ++k)
       entries[k] = PALETTEENTRY{table[k].rgbRed, table[k].rgbGreen, table[k].rgbBlue, 0};
