@@ -82,14 +82,14 @@ BOOL CopyStretched(HDC dst, const Placement& to, HDC src, const Placement& from)
   // Indices onto true colour become the colours they show; colours onto the palette display
   // reach indices through the destination's palette.
   std::array<std::uint32_t, SystemPalette::kSize> lookup{};
-  std::optional<ColorTranslator> translator;
+  ColorTranslator* translator = nullptr;
   if (source->format() == PixelFormat::kIndex8) {
     for (std::uint32_t i = 0; i < lookup.size(); ++i)
       lookup[i] = RgbPixelFromColor(DisplaySystemPalette().Color(static_cast<int>(i)));
   } else if (dst->format == PixelFormat::kIndex8) {
-    translator.emplace(PaletteTranslator(dst));
+    translator = &PaletteTranslator(dst);
   }
-  const RowContext context{lookup.data(), translator ? &*translator : nullptr};
+  const RowContext context{lookup.data(), translator};
   SurfaceRows rowsOfSource(*source, dst->surface->format(), context);
   StretchRows(*dst->surface, columns, rows, rowsOfSource);
   return TRUE;

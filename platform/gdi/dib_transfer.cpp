@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <optional>
 
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/blit.h"
@@ -46,13 +45,12 @@ void DrawDib(HDC dc, Surface& surface, const AxisMap& columns, const AxisMap& ro
              const void* bits, int firstScan) {
   if (columns.empty() || rows.empty()) return;
   std::array<std::uint32_t, 256> lookup{};
-  std::optional<ColorTranslator> translator;
   const bool indexed = surface.format() == PixelFormat::kIndex8;
-  if (indexed) translator.emplace(PaletteTranslator(dc));
+  ColorTranslator* translator = indexed ? &PaletteTranslator(dc) : nullptr;
   for (std::size_t k = 0; k < layout.colors.size(); ++k) {
     lookup[k] = indexed ? translator->Map(layout.colors[k]) : RgbPixelFromColor(layout.colors[k]);
   }
-  const RowContext context{lookup.data(), translator ? &*translator : nullptr};
+  const RowContext context{lookup.data(), translator};
   DibRows source(bits, layout.stride, firstScan, DibRowConverter(layout.bitCount, surface.format()), context);
   StretchRows(surface, columns, rows, source);
 }

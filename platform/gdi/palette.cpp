@@ -109,11 +109,18 @@ UINT GetNearestPaletteIndex(HPALETTE palette, COLORREF color) {
 
 void SetPaletteForegroundTest(PaletteForegroundTest test) { g_foregroundTest = test; }
 
-ColorTranslator PaletteTranslator(HDC dc) {
-  const LogicalPalette& palette = *dc->palette;
-  std::vector<std::uint8_t> translation =
-      palette.realized() ? palette.translation() : DisplaySystemPalette().MapBackground(palette.entries());
-  return ColorTranslator(EntryColors(palette.entries()), std::move(translation));
+ColorTranslator& LogicalPalette::TranslatorFor(const std::vector<std::uint8_t>& systemIndices) {
+  if (!translator_ || translatorIndices_ != systemIndices) {
+    translator_ = std::make_unique<ColorTranslator>(EntryColors(entries_), systemIndices);
+    translatorIndices_ = systemIndices;
+  }
+  return *translator_;
+}
+
+ColorTranslator& PaletteTranslator(HDC dc) {
+  LogicalPalette& palette = *dc->palette;
+  return palette.TranslatorFor(palette.realized() ? palette.translation()
+                                                  : DisplaySystemPalette().MapBackground(palette.entries()));
 }
 
 std::uint8_t StaticIndexForColor(COLORREF color) {

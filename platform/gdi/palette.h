@@ -53,11 +53,18 @@ class LogicalPalette : public HPALETTE__ {
   void SetTranslation(std::vector<std::uint8_t> translation);
   void ForgetPreviousTranslation() { previous_.clear(); }
 
+  // The translator of the entries onto the given system indices. Building one costs far more
+  // than a band of pixels, and a picture is drawn band by band through the same palette, so the
+  // last one is kept until the indices change.
+  ColorTranslator& TranslatorFor(const std::vector<std::uint8_t>& systemIndices);
+
  private:
   std::vector<PALETTEENTRY> entries_;
   std::vector<std::uint8_t> translation_;
   std::vector<std::uint8_t> previous_;
   bool isDefault_ = false;
+  std::unique_ptr<ColorTranslator> translator_;
+  std::vector<std::uint8_t> translatorIndices_;
 };
 
 // palVersion must be 0x300 and there must be 1 to 256 entries.
@@ -85,6 +92,6 @@ void SetPaletteForegroundTest(PaletteForegroundTest test);
 // Maps colours through the DC's palette to system indices, as DIB colours reach the palette
 // device: the nearest palette entry, then its realised system entry (a palette not yet realised
 // maps as in the background).
-ColorTranslator PaletteTranslator(HDC dc);
+ColorTranslator& PaletteTranslator(HDC dc);
 // Logical colours of pens, brushes and text on the palette device: the nearest static colour.
 std::uint8_t StaticIndexForColor(COLORREF color);
