@@ -1,54 +1,108 @@
 #include "app/main_window.h"
 
-#include "app/about_box.h"
+#include "app/commands.h"
+#include "app/core/document_state.h"
 #include "app/core/shell_state.h"
+#include "app/core/view_state.h"
+#include "app/document/document_files.h"
+#include "app/document/zoom_scrolling.h"
+#include "app/help_mode.h"
+#include "app/main_keys.h"
+#include "app/main_painting.h"
+#include "app/menu_state.h"
 #include "app/settings_owners.h"
+#include "display/palette_messages.h"
 #include "platform/gdi/stock_objects.h"
 #include "platform/user/user.h"
 
 namespace {
 
-constexpr UINT kQuit = 1900;
-constexpr UINT kAbout = 6009;
+// The context code of a key message: Alt is held.
+bool AltHeld(LPARAM lParam) { return (static_cast<std::uintptr_t>(lParam) & (1u << 29)) != 0; }
 
-void Quit(HWND window) { PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0); }
-
-void About(HWND window) {
-  DialogBox(Shell().instance, "AboutBox", window, MakeProcInstance(ABOUTDLGPROC, Shell().instance));
+BOOL RealizeDocumentPalette(HWND window) {
+  return RealizePDFPalette(window, Document().image, ProgramShellSettings().UpdatePalette);
 }
-
-struct Command {
-  UINT id;
-  void (*run)(HWND window);
-};
-
-// The commands of the menu and the keys, by id.
-constexpr Command kCommands[] = {
-    {kQuit, Quit},
-    {kAbout, About},
-};
 
 }  // namespace
 
-BOOL DoCommand(HWND window, UINT command) {
-  for (const Command& entry : kCommands)
-    if (entry.id == command) {
-      entry.run(window);
-      return TRUE;
-    }
-  return FALSE;
-}
-
 LRESULT MAINWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  // A number typed on the keypad is a zoom only when nothing else came between its keys.
+  if (message < WM_KEYFIRST || message > WM_KEYLAST) MainView().numberEntry = 0;
   switch (message) {
     case WM_COMMAND:
       if (DoCommand(window, static_cast<UINT>(wParam))) return 0;
       break;
+    case WM_INITMENU:
+      UpdateMenuState(reinterpret_cast<HMENU>(wParam));
+      return 0;
+    case WM_ENTERIDLE:
+      HelpOnMenuItem(window, wParam);
+      return 0;
+    case WM_SETCURSOR:
+      if (SetHelpCursor()) return TRUE;
+      break;
+    case WM_LBUTTONDOWN:
+      if (HelpOnClientClick(window)) return 0;
+      break;
+    case WM_NCLBUTTONDOWN:
+      if (HelpOnFrameClick(window, wParam)) return 0;
+      break;
+    case WM_SYSKEYDOWN:
+      if (AltHeld(lParam)) break;
+      [[fallthrough]];
+    case WM_KEYDOWN:
+      MainKeyDown(window, static_cast<UINT>(wParam));
+      return 0;
+    case WM_SYSKEYUP:
+      if (!AltHeld(lParam) && MainKeyUp(window, static_cast<UINT>(wParam))) return 0;
+      break;
+    case WM_KEYUP:
+      MainKeyUp(window, static_cast<UINT>(wParam));
+      return 0;
+    case WM_SYSCHAR:
+    case WM_SYSDEADCHAR:
+      if (AltHeld(lParam)) break;
+      return 0;
+    case WM_CHAR:
+    case WM_DEADCHAR:
+      return 0;
+    case WM_HSCROLL:
+      ScrollDocument(window, SB_HORZ, wParam, lParam);
+      return 0;
+    case WM_VSCROLL:
+      ScrollDocument(window, SB_VERT, wParam, lParam);
+      return 0;
+    case WM_SIZE:
+      UpdateScrollBars(window);
+      return 0;
+    case WM_PAINT:
+      PaintDocument(window);
+      return 0;
+    case WM_QUERYNEWPALETTE:
+      return RealizeDocumentPalette(window);
+    case WM_ACTIVATE:
+      if (LOWORD(static_cast<std::uintptr_t>(wParam)) != WA_INACTIVE) RealizeDocumentPalette(window);
+      break;
+    case WM_PALETTECHANGED:
+      PDFPaletteChanged(window, reinterpret_cast<HWND>(wParam), Document().image,
+                        ProgramShellSettings().UpdatePalette, ProgramShellSettings().UpdateColors);
+      return 0;
+    case WM_CLOSE:
+      if (ConfirmSave(window)) DestroyWindow(window);
+      return 0;
+    case WM_QUERYENDSESSION:
+      return ConfirmSave(window);
     case WM_ENDSESSION:
-      if (wParam) SaveSettings();
+      // A session that goes on after all (another window refused) keeps the document.
+      if (wParam) {
+        CloseDocument(FALSE);
+        SaveSettings();
+      }
       return 0;
     case WM_DESTROY:
       WinHelp(window, Shell().helpFile, HELP_QUIT, 0);
+      CloseDocument(FALSE);
       SaveSettings();
       PostQuitMessage(0);
       return 0;

@@ -18,11 +18,6 @@ RECT ReadRect(const SettingsLocation& settings, const char* key) {
 
 }  // namespace
 
-ShellSettings& ProgramShellSettings() {
-  static ShellSettings settings;
-  return settings;
-}
-
 bool IsEmptyRect(const RECT& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
 
 std::string SettingsFilePath(const std::string& section) {

@@ -1,23 +1,12 @@
-// The shell's own settings keys: display switches, the length unit, the name the file dialogs
-// propose, and the saved places of the three top-level windows.
+// Reading and writing the shell's own settings keys (the record, ShellSettings, is in
+// app/core/shell_state.h): display switches, the length unit, the name the file dialogs propose,
+// and the saved places of the three top-level windows.
 #pragma once
 
 #include <string>
 
+#include "app/core/shell_state.h"
 #include "platform/kernel/win_types.h"
-
-struct ShellSettings {
-  int ShowFullView = 1;
-  int UpdateColors = 1;
-  int UpdatePalette = 1;
-  int SystemUnit = 0;  // 0 mm, 1 inch, 2 pt
-  std::string DefaultFile = "NONAME.PDF";
-  RECT MainWindow{};  // empty: the system's default place
-  RECT OverViewWindow{};
-  RECT QuickViewWindow{};
-};
-
-ShellSettings& ProgramShellSettings();
 
 // A rectangle counts as absent when right <= left or bottom <= top.
 bool IsEmptyRect(const RECT& rect);

@@ -8,18 +8,22 @@
 #include "app/core/document_state.h"
 #include "app/core/shell_state.h"
 #include "app/core/watch_box.h"
+#include "app/core/view_state.h"
 #include "app/core/window_rect.h"
 #include "app/debug_window.h"
+#include "app/document/document_files.h"
 #include "app/main_window.h"
 #include "app/message_loop.h"
 #include "app/settings_owners.h"
 #include "app/shell_settings.h"
 #include "formats/file_names.h"
+#include "formats/info_dialogs.h"
 #include "platform/kernel/debug_print.h"
 #include "platform/kernel/module.h"
 #include "platform/kernel/resources.h"
 #include "platform/kernel/text.h"
 #include "platform/user/user.h"
+#include "scan/full_scan.h"
 
 namespace {
 
@@ -99,6 +103,9 @@ bool StartApplication(HINSTANCE instance, int showCommand) {
   Document() = DocumentState{};
   shell.helpFile = ModuleFileWithExtension("HLP");
   ResetProgressFormat();
+  MainView() = ViewState{};
+  // A full scan drops the document as the main window does, overview and all.
+  SetDocumentDiscard([] { CloseDocument(FALSE); });
   ProgramShellSettings() = ShellSettings{};
   ProgramSettings().section = shell.sectionName;
   ProgramSettings().file = SettingsFilePath(shell.sectionName);
@@ -106,6 +113,7 @@ bool StartApplication(HINSTANCE instance, int showCommand) {
   SetMessagePump(ShellPumpMessages);
   if (shell.debugMode && !CreateStartupDebugWindow()) return false;
   if (!StartSubsystems()) return false;
+  InstallFileInfoDialog();
   return CreateMainWindow(showCommand);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "formats/file_facts.h"
+#include "image/pdf_image.h"
 #include "platform/kernel/win_types.h"
 
 FactsReading ReadPDFFacts(const std::string& name);
@@ -36,3 +37,6 @@ std::uint64_t PowerOfTwo(std::uint64_t n);
 std::uint64_t FactProduct(std::initializer_list<std::int64_t> factors);
 // A resolution in dots per inch as a fact: one that a 16-bit figure cannot hold is not given.
 int FactResolution(std::uint64_t dpi);
+
+// The facts of an opened or complete image, without a name.
+FileFacts PDFImageFacts(const PDFImage& image);

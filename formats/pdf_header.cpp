@@ -1,17 +1,12 @@
-// The facts of a PDF file come from its header, read by the image store.
+// The facts of a PDF file come from its header, read by the image store; the image information
+// dialog shows the same facts of the current image.
 #include "formats/header_readers.h"
 #include "image/pdf_image.h"
 
-FactsReading ReadPDFFacts(const std::string& name) {
-  PDFImage image;
-  if (OpenPDF(image, name) != result::kOk) {
-    ClosePDF(image);
-    return FactsMessage(facts_text::kOpenFailed);
-  }
+FileFacts PDFImageFacts(const PDFImage& image) {
   static constexpr UINT kKinds[] = {facts_text::kRGB, facts_text::kGray, facts_text::kPalette};
   const int depth = image.bits * image.planes;
-  FactsReading reading;
-  FileFacts& facts = reading.facts;
+  FileFacts facts;
   facts.width = image.width;
   facts.height = image.height;
   facts.xRes = image.xRes;
@@ -19,6 +14,16 @@ FactsReading ReadPDFFacts(const std::string& name) {
   facts.colours = PowerOfTwo(static_cast<std::uint64_t>(depth));
   facts.kindText = KindText(image.type >= 0 && image.type <= 2 ? kKinds[image.type] : 0);
   facts.bitmapSize = FactProduct({(image.width + 7) / 8, image.height, image.bits, image.planes});
+  return facts;
+}
+
+FactsReading ReadPDFFacts(const std::string& name) {
+  PDFImage image;
+  if (OpenPDF(image, name) != result::kOk) {
+    ClosePDF(image);
+    return FactsMessage(facts_text::kOpenFailed);
+  }
+  FactsReading reading{PDFImageFacts(image), 0};
   ClosePDF(image);
   return reading;
 }

@@ -4,3 +4,8 @@ ShellState& Shell() {
   static ShellState shell;
   return shell;
 }
+
+ShellSettings& ProgramShellSettings() {
+  static ShellSettings settings;
+  return settings;
+}

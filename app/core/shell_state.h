@@ -1,6 +1,8 @@
 // What the shell sets up at start and other subsystems refer to: the main window (the owner of
-// result messages), the files beside the program, the program's names, its accelerators, and
-// the three modeless windows that the message loop offers every message to.
+// result messages), the files beside the program, the program's names, its accelerators, the
+// three modeless windows that the message loop offers every message to, and the shell's own
+// settings keys, which the dialogs of every subsystem share (the length unit, the name the file
+// dialogs propose). app/shell_settings.h reads and writes those keys.
 #pragma once
 
 #include <string>
@@ -26,3 +28,16 @@ struct ShellState {
 };
 
 ShellState& Shell();
+
+struct ShellSettings {
+  int ShowFullView = 1;
+  int UpdateColors = 1;
+  int UpdatePalette = 1;
+  int SystemUnit = 0;  // 0 mm, 1 inch, 2 pt
+  std::string DefaultFile = "NONAME.PDF";
+  RECT MainWindow{};  // empty: the system's default place
+  RECT OverViewWindow{};
+  RECT QuickViewWindow{};
+};
+
+ShellSettings& ProgramShellSettings();

@@ -23,7 +23,9 @@
 namespace {
 
 
-bool Usable(HWND control) { return IsWindowVisible(control) && IsWindowEnabled(control); }
+// A control's own style says whether it takes part: a dialog that is still hidden (a modal one
+// while WM_INITDIALOG runs) must find its first tab stop all the same.
+bool Usable(HWND control) { return (WindowStyle(control) & WS_VISIBLE) && IsWindowEnabled(control); }
 
 LRESULT DialogCode(HWND window, MSG* message) {
   return SendMessage(window, WM_GETDLGCODE, message ? message->wParam : 0, reinterpret_cast<LPARAM>(message));

@@ -2,9 +2,7 @@
 // window shows is compared, pixel for pixel, with what the same program shows on the headless
 // desktop in the same state. There is no window manager: the test gives the window the focus.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <map>
@@ -16,89 +14,10 @@
 #include "platform/testing/program_driver.h"
 #include "platform/user/desktop.h"
 #include "platform/user/user.h"
+#include "tests/app/real_window.h"
 #include "tests/support/test_files.h"
 
-extern char** environ;
-
 namespace {
-
-// Each look at the window takes a command's time; this many looks bound every wait.
-constexpr int kLooks = 150;
-
-struct Program {
-  pid_t pid = -1;
-  std::string window;
-};
-
-Program Launch(const std::vector<std::string>& arguments) {
-  sigset_t child;
-  sigemptyset(&child);
-  sigaddset(&child, SIGCHLD);
-  sigprocmask(SIG_BLOCK, &child, nullptr);
-  std::vector<std::string> args = {QUILLON_BINARY};
-  args.insert(args.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  Program program;
-  if (posix_spawn(&program.pid, QUILLON_BINARY, nullptr, nullptr, argv.data(), environ) != 0) return program;
-  std::string out;
-  RunCommand(
-      "timeout 20 xdotool search --sync --onlyvisible --pid " + std::to_string(program.pid) + " 2>/dev/null",
-      &out);
-  program.window = out.substr(0, out.find('\n'));
-  return program;
-}
-
-// The program's exit status once it has ended by itself (within the bound), -1 otherwise.
-int ExitStatus(Program& program) {
-  sigset_t child;
-  sigemptyset(&child);
-  sigaddset(&child, SIGCHLD);
-  int status = 0;
-  for (int look = 0; look < kLooks; ++look) {
-    if (waitpid(program.pid, &status, WNOHANG) == program.pid)
-      return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    // SIGCHLD is blocked (see Launch): waiting for it wakes as soon as the program ends.
-    const timespec bound{0, 200'000'000};
-    sigtimedwait(&child, nullptr, &bound);
-  }
-  kill(program.pid, SIGKILL);
-  waitpid(program.pid, &status, 0);
-  return -1;
-}
-
-bool Capture(const std::string& window, Frame& frame) {
-  const std::string path = TestPath("capture.rgb");
-  if (RunCommand("/usr/bin/import -window " + window + " -depth 8 rgb:" + path + " 2>/dev/null") != 0)
-    return false;
-  const Bytes bytes = ReadFileBytes(path);
-  if (bytes.size() != static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height) * 3)
-    return false;
-  for (std::size_t i = 0; i < frame.pixels.size(); ++i)
-    frame.pixels[i] = (static_cast<std::uint32_t>(bytes[3 * i]) << 16) |
-                      (static_cast<std::uint32_t>(bytes[3 * i + 1]) << 8) | bytes[3 * i + 2];
-  return true;
-}
-
-// Looks at the window until it shows the expected picture; the number of differing pixels of the
-// last look otherwise.
-std::size_t DifferenceAfterWaiting(const std::string& window, const Frame& expected) {
-  Frame shown(expected.width, expected.height);
-  std::size_t differing = expected.pixels.size();
-  for (int look = 0; look < kLooks; ++look) {
-    if (!Capture(window, shown)) continue;
-    differing = 0;
-    for (std::size_t i = 0; i < expected.pixels.size(); ++i)
-      differing += shown.pixels[i] != expected.pixels[i];
-    if (differing == 0) break;
-  }
-  return differing;
-}
-
-void Keys(const std::string& window, const std::string& keys) {
-  RunCommand("xdotool windowfocus --sync " + window + " key --delay 30 " + keys);
-}
 
 // The headless desktop of the same program in the same states: at the start, then with the
 // file menu open. The run uses settings of its own.
@@ -134,7 +53,7 @@ class RealWindowTest : public ::testing::Test {
 TEST_F(RealWindowTest, ShowsTheMenusQuitsWithBeendenAndKeepsOneCopy) {
   const std::vector<Frame> reference = ReferenceFrames("", true);
   ASSERT_EQ(reference.size(), 2u);
-  Program program = Launch({});
+  RealProgram program = Launch({});
   ASSERT_FALSE(program.window.empty()) << "no window appeared";
   std::string title;
   RunCommand("xdotool getwindowname " + program.window, &title);
@@ -161,7 +80,7 @@ TEST_F(RealWindowTest, ShowsTheMenusQuitsWithBeendenAndKeepsOneCopy) {
 TEST_F(RealWindowTest, InDebugModeClosingTheMessagesWindowEndsTheProgram) {
   const std::vector<Frame> reference = ReferenceFrames("/DEBUG", false);
   ASSERT_EQ(reference.size(), 1u);
-  Program program = Launch({"/DEBUG"});
+  RealProgram program = Launch({"/DEBUG"});
   ASSERT_FALSE(program.window.empty()) << "no window appeared";
   EXPECT_EQ(DifferenceAfterWaiting(program.window, reference[0]), 0u)
       << "the start with the minimised messages window";

@@ -1,0 +1,74 @@
+// The image information dialog ("ImageInfoBox"): the facts of the current image, the size of its
+// file and of its display bitmaps.
+#include "app/core/dialog_fields.h"
+#include "app/core/document_state.h"
+#include "formats/drive_routines.h"
+#include "formats/facts_dialog.h"
+#include "formats/header_readers.h"
+#include "formats/info_dialogs.h"
+#include "platform/gdi/gdi.h"
+#include "platform/kernel/format_text.h"
+#include "platform/kernel/global_memory.h"
+#include "platform/kernel/module.h"
+#include "platform/kernel/resources.h"
+#include "platform/kernel/text.h"
+#include "platform/user/user.h"
+
+namespace {
+
+constexpr FactsIds kImageIds{9404, 9406, 9405, 9407, 9408, 16100};
+constexpr UINT kBytesText = 903;         // " bytes"
+constexpr UINT kNotAvailableText = 904;  // "nicht verfügbar"
+constexpr std::int64_t kNotAvailable = -1;
+
+void ShowBytes(HWND dialog, int field, std::int64_t bytes) {
+  if (bytes == kNotAvailable) {
+    ShowText(dialog, field, kNotAvailableText);
+    return;
+  }
+  std::string unit;
+  LoadString(ProgramInstance(), kBytesText, unit, 81);
+  SetDlgItemText(dialog, field, FormatText("%ld", bytes) + unit);
+}
+
+// The size the display DIB's header gives its pixels.
+std::int64_t DIBSize(const PDFImage& image) {
+  if (!image.bitmapInfo) return kNotAvailable;
+  const auto* header = static_cast<const BITMAPINFOHEADER*>(GlobalLock(image.bitmapInfo));
+  const std::int64_t size = header ? header->biSizeImage : kNotAvailable;
+  GlobalUnlock(image.bitmapInfo);
+  return size;
+}
+
+// The display bitmap holds every pixel in the screen's format.
+std::int64_t DDBSize(const PDFImage& image) {
+  if (!image.ddb) return kNotAvailable;
+  HDC screen = GetDC(nullptr);
+  const std::int64_t bitsPerPixel =
+      static_cast<std::int64_t>(GetDeviceCaps(screen, PLANES)) * GetDeviceCaps(screen, BITSPIXEL);
+  ReleaseDC(nullptr, screen);
+  return static_cast<std::int64_t>(image.width) * image.height * bitsPerPixel / 8;
+}
+
+void ShowImageFields(HWND dialog, const FileFacts& facts) {
+  const PDFImage& image = Document().image;
+  SetDlgItemText(dialog, 9401, facts.name);
+  ShowBytes(dialog, 9402, GetFileSize(Document().documentName));
+  ShowBytes(dialog, 9403, SignedFigure(facts.bitmapSize));
+  ShowBytes(dialog, 9409, DIBSize(image));
+  ShowBytes(dialog, 9410, DDBSize(image));
+}
+
+}  // namespace
+
+BOOL IMAGEINFODLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  return FactsDialogProc(dialog, message, wParam, lParam, ShowImageFields);
+}
+
+void ImageInfoDialog(HWND owner) {
+  const DocumentState& document = Document();
+  if (document.image.state != kPDFComplete) return;
+  FactsDialog dialog{&kImageIds, PDFImageFacts(document.image)};
+  dialog.facts.name = AnsiUpper(document.documentName);
+  RunFactsDialog(owner, "ImageInfoBox", IMAGEINFODLGPROC, dialog);
+}

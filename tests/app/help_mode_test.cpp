@@ -1,0 +1,172 @@
+// Help: the index and the help on help, and help mode, in which the next command or click on
+// the main window shows the topic of what was chosen instead of acting.
+#include <gtest/gtest.h>
+
+#include "app/core/cursors.h"
+#include "app/core/shell_state.h"
+#include "app/core/view_state.h"
+#include "app/help_mode.h"
+#include "platform/gdi/display.h"
+#include "platform/user/user.h"
+#include "tests/app/viewer_support.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+constexpr const char* kNoHelp = "Zu diesem Punkt ist leider keine Hilfe verfügbar.";
+
+// The cursor shown now (there is no GetCursor: SetCursor tells the one it replaces).
+HCURSOR CurrentCursor() {
+  HCURSOR current = SetCursor(nullptr);
+  SetCursor(current);
+  return current;
+}
+
+void WriteHelpFile() {
+  WriteFileText(TestPath("bin/QUILLON.HLP"),
+                "; the program's help\n#10000 Inhalt\nWas das Programm kann.\n#11500 Öffnen\nEine Datei öffnen.\n");
+}
+
+void ExpectTopic(ProgramDriver& driver, DWORD context, const std::string& why) {
+  driver.When("the help for " + why, [] { return !HelpWindowText().empty(); }).Expect([context, why] {
+    EXPECT_EQ(HelpWindowText().rfind("Thema " + std::to_string(context) + "\n", 0), 0u) << why << ": " << HelpWindowText();
+    EXPECT_FALSE(MainView().helpMode) << why;
+  });
+  driver.Then([] { WinHelp(Shell().mainWindow, Shell().helpFile, HELP_QUIT, 0); });
+}
+
+TEST(Help, TheIndexAndTheHelpOnHelpComeFromTheHelpMenu) {
+  WriteHelpFile();
+  ProgramDriver driver;
+  driver.Press(VK_F1)
+      .Expect([] { EXPECT_EQ(HelpWindowText(), "Inhalt\n\nWas das Programm kann.\n"); })
+      .Then([] { SetActiveWindow(Shell().mainWindow); })
+      .ChooseMenu({"&Hilfe", "&Hilfe verwenden"})
+      .Expect([] { EXPECT_EQ(HelpWindowText().rfind("Die Hilfe zeigt", 0), 0u) << HelpWindowText(); })
+      .Then([] { SetActiveWindow(Shell().mainWindow); })
+      .ChooseMenu({"&Datei", "&Beenden"});
+  RunProgram();
+  EXPECT_TRUE(driver.Finished()) << driver.Problems();
+  // The help went with the program.
+  EXPECT_EQ(HelpWindowText(), "");
+}
+
+TEST(HelpMode, ACommandChosenInHelpModeShowsItsTopicInstead) {
+  WriteHelpFile();
+  ProgramDriver driver;
+  driver.PressWith(VK_MENU, VK_F1).Expect([] {
+    EXPECT_TRUE(MainView().helpMode);
+    EXPECT_EQ(CurrentCursor(), Cursors().help);
+  });
+  // Through the menu: "Öffnen" shows its topic, not the open dialog.
+  driver.ChooseMenu({"&Datei", "&Öffnen..."});
+  ExpectTopic(driver, 11500, "Öffnen");
+  // By its key: F5 shows the topic of "Datei anzeigen" and leaves the view as it is.
+  driver.Then([] { SetActiveWindow(Shell().mainWindow); }).PressWith(VK_MENU, VK_F1).Press(VK_F5);
+  ExpectTopic(driver, 14100, "F5");
+  driver.Expect([] { EXPECT_EQ(ProgramShellSettings().ShowFullView, 1); });
+  // A command without a topic.
+  driver.Then([] { SetActiveWindow(Shell().mainWindow); })
+      .PressWith(VK_MENU, VK_F1)
+      .ChooseMenu({"&Hilfe", "&Index"})
+      .When("the message", [] { return !ProgramDriver::MessageBoxText().empty(); })
+      .Expect([] {
+        EXPECT_EQ(ProgramDriver::MessageBoxText(), kNoHelp);
+        EXPECT_FALSE(MainView().helpMode);
+      })
+      .Answer(IDOK)
+      // Esc leaves help mode, and the next command acts.
+      .PressWith(VK_MENU, VK_F1)
+      .Press(VK_ESCAPE)
+      .Expect([] {
+        EXPECT_FALSE(MainView().helpMode);
+        EXPECT_EQ(CurrentCursor(), Cursors().arrow);
+      })
+      .ChooseMenu({"&Info", "Über &Quillon"})
+      .Expect([] { EXPECT_EQ(ProgramDriver::Text(ProgramDriver::ActiveWindow()), "Über Quillon"); })
+      .Press(VK_ESCAPE)
+      .ChooseMenu({"&Datei", "&Beenden"});
+  RunProgram();
+  EXPECT_TRUE(driver.Finished()) << driver.Problems();
+}
+
+TEST(HelpMode, FOneOnAHighlightedMenuItemShowsItsTopic) {
+  ProgramDriver driver;
+  driver.PressWith(VK_MENU, 'D')
+      .Press(VK_DOWN)  // from "&Scannen..." to "&Öffnen..."
+      .Hold(VK_F1);
+  ExpectTopic(driver, 11500, "F1 on Öffnen");
+  driver.Release(VK_F1)
+      .Expect([] { EXPECT_EQ(ProgramDriver::TopLevelWindow("Datei öffnen ..."), nullptr); })
+      .Then([] { SetActiveWindow(Shell().mainWindow); })
+      .ChooseMenu({"&Datei", "&Beenden"});
+  RunProgram();
+  EXPECT_TRUE(driver.Finished()) << driver.Problems();
+}
+
+// A click in help mode: the client area has a topic of its own, each part of the frame one.
+TEST(HelpMode, AClickOnAPartOfTheWindowShowsItsTopic) {
+  ConfigureDisplay(DisplayConfig{640, 480, 1, false});
+  WritePictureBitmap(TestPath("GROSS.BMP"), 700, 560);
+  struct Part {
+    const char* name;
+    LRESULT hitTest;
+    std::function<POINT(const RECT& outer)> at;
+    DWORD context;  // 0: no topic
+  } parts[] = {
+      {"caption", HTCAPTION, [](const RECT& o) { return POINT{(o.left + o.right) / 2, o.top + 12}; }, 10007},
+      {"system menu", HTSYSMENU, [](const RECT& o) { return POINT{o.left + 12, o.top + 12}; }, 10006},
+      {"minimise", HTMINBUTTON, [](const RECT& o) { return POINT{o.right - 30, o.top + 12}; }, 10003},
+      {"maximise", HTMAXBUTTON, [](const RECT& o) { return POINT{o.right - 12, o.top + 12}; }, 10002},
+      {"left border", HTLEFT, [](const RECT& o) { return POINT{o.left + 1, (o.top + o.bottom) / 2}; }, 10008},
+      {"bottom border", HTBOTTOM, [](const RECT& o) { return POINT{(o.left + o.right) / 2, o.bottom - 2}; }, 10008},
+      {"scroll bar", HTVSCROLL, [](const RECT& o) { return POINT{o.right - 12, (o.top + o.bottom) / 2}; }, 0},
+      {"client area", HTCLIENT, [](const RECT& o) { return POINT{(o.left + o.right) / 2, (o.top + o.bottom) / 2}; },
+       10001},
+  };
+  ProgramDriver driver;
+  OpenThroughDialog(driver, "GROSS.BMP");
+  for (const Part& part : parts) {
+    driver.Then([] { SetActiveWindow(Shell().mainWindow); })
+        .PressWith(VK_MENU, VK_F1)
+        .Then([&part] {
+          RECT outer;
+          GetWindowRect(Shell().mainWindow, &outer);
+          const POINT at = part.at(outer);
+          ASSERT_EQ(SendMessage(Shell().mainWindow, WM_NCHITTEST, 0, MAKEPOINTPARAM(at.x, at.y)), part.hitTest)
+              << part.name;
+          ClickNow(at);
+        });
+    if (part.context != 0) {
+      ExpectTopic(driver, part.context, part.name);
+    } else {
+      driver.When("the message", [] { return !ProgramDriver::MessageBoxText().empty(); })
+          .Expect([&part] { EXPECT_EQ(ProgramDriver::MessageBoxText(), kNoHelp) << part.name; })
+          .Answer(IDOK);
+    }
+    // The click did nothing else: the window is where it was, as large, scrolled as before.
+    driver.Expect([&part] {
+      RECT outer;
+      GetWindowRect(Shell().mainWindow, &outer);
+      EXPECT_EQ((std::vector<int>{outer.left, outer.top, outer.right, outer.bottom}),
+                (std::vector<int>{0, 0, 640, 480}))
+          << part.name;
+      EXPECT_EQ(GetScrollPos(Shell().mainWindow, SB_VERT), 0) << part.name;
+    });
+  }
+  driver.Then([] { SetActiveWindow(Shell().mainWindow); }).ChooseMenu({"&Datei", "&Beenden"});
+  RunProgram();
+  EXPECT_TRUE(driver.Finished()) << driver.Problems();
+}
+
+TEST(HelpMode, TheFrameHasTopicsForEachOfItsParts) {
+  struct Case {
+    LRESULT hitTest;
+    DWORD context;
+  } cases[] = {{HTCAPTION, 10007},  {HTSYSMENU, 10006},   {HTSIZE, 10005},   {HTMINBUTTON, 10003},
+               {HTMAXBUTTON, 10002}, {HTTOPLEFT, 10008},  {HTRIGHT, 10008},  {HTBORDER, 10008},
+               {HTBOTTOMRIGHT, 10008}, {HTHSCROLL, 0},    {HTNOWHERE, 0},    {HTMENU, 0}};
+  for (const Case& c : cases) EXPECT_EQ(HitTestHelpContext(c.hitTest), c.context) << c.hitTest;
+}
+
+}  // namespace

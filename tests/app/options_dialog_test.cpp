@@ -1,0 +1,118 @@
+// The options dialog: what it shows of the settings, what each click changes at once, and that
+// "Abbruch" and the close box put back what the options were when it opened.
+#include <gtest/gtest.h>
+
+#include "app/base/options.h"
+#include "platform/user/user.h"
+#include "tests/app/viewer_support.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+constexpr int kOk = 1;
+constexpr int kAbbruch = 2;
+
+void OpenOptions(ProgramDriver& driver) {
+  driver.ChooseMenu({"&Optionen", "&Allgemein..."})
+      .When("the options dialog", [] { return ProgramDriver::Text(ProgramDriver::ActiveWindow()) == "Optionen ..."; });
+}
+
+bool IsChecked(int control) { return IsDlgButtonChecked(ProgramDriver::ActiveWindow(), control) == 1; }
+
+// The nine options of the dialog and the two display keys, in the order of the settings file.
+std::vector<int> Values() {
+  const Options& o = ProgramOptions();
+  return {o.ScanQuickColor,           o.DisplayTechnique,           o.KeepDIB,
+          o.CloseMenuAfterFullScan,   o.CloseViewAfterFullScan,     o.InitScannerBeforeQuickScan,
+          o.InitScannerBeforeFullScan, o.MultitaskScan,             o.MultitaskFileIO,
+          o.MultitaskFilter,          o.MultitaskPrint};
+}
+
+constexpr const char* kSettings =
+    "[Quillon for Windows]\r\nScanQuickColor=1\r\nDisplayTechnique=3\r\nKeepDIB=0\r\nCloseMenuAfterFullScan=0\r\n"
+    "CloseViewAfterFullScan=1\r\nInitScannerBeforeQuickScan=0\r\nInitScannerBeforeFullScan=1\r\nMultitaskScan=10\r\n"
+    "MultitaskFileIO=1\r\nMultitaskFilter=10\r\nMultitaskPrint=10\r\n";
+const std::vector<int> kRead = {1, 3, 0, 0, 1, 0, 1, 10, 1, 10, 10};
+
+TEST(OptionsDialog, ShowsTheOptionsAndEveryClickChangesOneAtOnce) {
+  struct Click {
+    int control;
+    std::vector<int> values;  // afterwards
+  } clicks[] = {
+      {5103, {2, 3, 0, 0, 1, 0, 1, 10, 1, 10, 10}},
+      {5101, {0, 3, 0, 0, 1, 0, 1, 10, 1, 10, 10}},
+      {5114, {0, 3, 0, 1, 1, 0, 1, 10, 1, 10, 10}},
+      {5115, {0, 3, 0, 1, 0, 0, 1, 10, 1, 10, 10}},
+      {5121, {0, 3, 0, 1, 0, 1, 1, 10, 1, 10, 10}},
+      {5122, {0, 3, 0, 1, 0, 1, 0, 10, 1, 10, 10}},
+      {5117, {0, 3, 0, 1, 0, 1, 0, 1, 1, 10, 10}},
+      // Opening, saving and filtering share one box: both become what the box now says.
+      {5118, {0, 3, 0, 1, 0, 1, 0, 1, 10, 10, 10}},
+      {5118, {0, 3, 0, 1, 0, 1, 0, 1, 1, 1, 10}},
+      {5119, {0, 3, 0, 1, 0, 1, 0, 1, 1, 1, 1}},
+  };
+  WriteFileText(TestPath("bin/QUILLON.INI"), kSettings);
+  ProgramDriver driver;
+  OpenOptions(driver);
+  driver.Expect([] {
+    EXPECT_EQ(Values(), kRead);
+    struct Shown {
+      int control;
+      bool checked;
+    } shown[] = {{5101, false}, {5102, true},  {5103, false}, {5114, false}, {5115, true},
+                 {5121, false}, {5122, true},  {5117, false}, {5118, true},  {5119, false}};
+    for (const Shown& s : shown) EXPECT_EQ(IsChecked(s.control), s.checked) << s.control;
+  });
+  for (const Click& c : clicks)
+    driver.Click(c.control).Expect([&c] { EXPECT_EQ(Values(), c.values) << "after " << c.control; });
+  // Abbruch: all nine back, the display keys as they were.
+  driver.Click(kAbbruch).Expect([] { EXPECT_EQ(Values(), kRead); });
+  // The close box cancels as well.
+  OpenOptions(driver);
+  driver.Click(5102)
+      .Click(5114)
+      .Click(5118)
+      .PressWith(VK_MENU, VK_SPACE)
+      .Type("c")  // "S&chließen"
+      .Expect([] {
+        EXPECT_EQ(ProgramDriver::Text(ProgramDriver::ActiveWindow()), "Quillon für Windows");
+        EXPECT_EQ(Values(), kRead);
+      });
+  // OK keeps them.
+  OpenOptions(driver);
+  driver.Click(5103).Click(5118).Click(kOk).Expect([] {
+    EXPECT_EQ(Values(), (std::vector<int>{2, 3, 0, 0, 1, 0, 1, 10, 10, 10, 10}));
+  });
+  driver.ChooseMenu({"&Datei", "&Beenden"});
+  EXPECT_EQ(RunProgram(), 0);
+  EXPECT_TRUE(driver.Finished()) << driver.Problems();
+  const std::string written = ReadFileText(TestPath("bin/QUILLON.INI"));
+  for (const char* line : {"\r\nScanQuickColor=2\r\n", "\r\nMultitaskFileIO=10\r\n", "\r\nMultitaskFilter=10\r\n",
+                           "\r\nDisplayTechnique=3\r\n", "\r\nKeepDIB=0\r\n"})
+    EXPECT_NE(written.find(line), std::string::npos) << line;
+}
+
+TEST(OptionsDialog, AQuickScanColourOutOfRangeChecksNoButtonAndHelpShowsItsTopic) {
+  WriteFileText(TestPath("bin/QUILLON.INI"), "[Quillon for Windows]\r\nScanQuickColor=5\r\n");
+  ProgramDriver driver;
+  OpenOptions(driver);
+  driver
+      .Expect([] {
+        for (int control : {5101, 5102, 5103}) EXPECT_FALSE(IsChecked(control)) << control;
+        EXPECT_EQ(ProgramOptions().ScanQuickColor, 5);
+      })
+      .Click(5116)
+      .Expect([] { EXPECT_EQ(HelpWindowText().rfind("Thema 15300", 0), 0u) << HelpWindowText(); })
+      .Then([] { SetActiveWindow(FindWindow("", "Optionen ...")); })
+      .Click(kAbbruch)
+      .Expect([] {
+        EXPECT_EQ(ProgramOptions().ScanQuickColor, 5);
+        // The dialog's help goes with it.
+        EXPECT_EQ(HelpWindowText(), "");
+      })
+      .ChooseMenu({"&Datei", "&Beenden"});
+  RunProgram();
+  EXPECT_TRUE(driver.Finished()) << driver.Problems();
+}
+
+}  // namespace

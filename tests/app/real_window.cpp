@@ -1,0 +1,110 @@
+#include "tests/app/real_window.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <string_view>
+
+#include "tests/support/test_files.h"
+
+extern char** environ;
+
+RealProgram Launch(const std::vector<std::string>& arguments) {
+  sigset_t child;
+  sigemptyset(&child);
+  sigaddset(&child, SIGCHLD);
+  sigprocmask(SIG_BLOCK, &child, nullptr);
+  std::vector<std::string> args = {QUILLON_BINARY};
+  args.insert(args.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  RealProgram program;
+  if (posix_spawn(&program.pid, QUILLON_BINARY, nullptr, nullptr, argv.data(), environ) != 0) return program;
+  std::string out;
+  RunCommand(
+      "timeout 20 xdotool search --sync --onlyvisible --pid " + std::to_string(program.pid) + " 2>/dev/null",
+      &out);
+  program.window = out.substr(0, out.find('\n'));
+  return program;
+}
+
+int ExitStatus(RealProgram& program) {
+  sigset_t child;
+  sigemptyset(&child);
+  sigaddset(&child, SIGCHLD);
+  int status = 0;
+  for (int look = 0; look < kLooks; ++look) {
+    if (waitpid(program.pid, &status, WNOHANG) == program.pid)
+      return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    // SIGCHLD is blocked (see Launch): waiting for it wakes as soon as the program ends.
+    const timespec bound{0, 200'000'000};
+    sigtimedwait(&child, nullptr, &bound);
+  }
+  kill(program.pid, SIGKILL);
+  waitpid(program.pid, &status, 0);
+  return -1;
+}
+
+bool Capture(const std::string& window, Frame& frame) {
+  const std::string path = TestPath("capture.rgb");
+  if (RunCommand("/usr/bin/import -window " + window + " -depth 8 rgb:" + path + " 2>/dev/null") != 0)
+    return false;
+  const Bytes bytes = ReadFileBytes(path);
+  if (bytes.size() != static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height) * 3)
+    return false;
+  for (std::size_t i = 0; i < frame.pixels.size(); ++i)
+    frame.pixels[i] = (static_cast<std::uint32_t>(bytes[3 * i]) << 16) |
+                      (static_cast<std::uint32_t>(bytes[3 * i + 1]) << 8) | bytes[3 * i + 2];
+  return true;
+}
+
+std::size_t DifferenceAfterWaiting(const std::string& window, const Frame& expected) {
+  Frame shown(expected.width, expected.height);
+  std::size_t differing = expected.pixels.size();
+  for (int look = 0; look < kLooks; ++look) {
+    if (!Capture(window, shown)) continue;
+    differing = 0;
+    for (std::size_t i = 0; i < expected.pixels.size(); ++i)
+      differing += shown.pixels[i] != expected.pixels[i];
+    if (differing == 0) break;
+  }
+  return differing;
+}
+
+std::string WindowTitle(const std::string& window) {
+  std::string title;
+  RunCommand("xdotool getwindowname " + window, &title);
+  if (!title.empty() && title.back() == '\n') title.pop_back();
+  return title;
+}
+
+bool TitleAfterWaiting(const std::string& window, const std::string& title) {
+  // xdotool looks until a window has the name (a pattern: the title's special characters are
+  // taken literally).
+  std::string pattern = "^";
+  for (char c : title) {
+    if (std::string_view("\\.()[]{}*+?|^$").find(c) != std::string_view::npos) pattern += '\\';
+    pattern += c;
+  }
+  pattern += '$';
+  std::string found;
+  RunCommand("timeout 20 xdotool search --sync --onlyvisible --name '" + pattern + "' 2>/dev/null", &found);
+  return found.find(window) != std::string::npos;
+}
+
+void Keys(const std::string& window, const std::string& keys) {
+  RunCommand("xdotool windowfocus --sync " + window + " key --delay 30 " + keys);
+}
+
+void TypeText(const std::string& window, const std::string& text) {
+  RunCommand("xdotool windowfocus --sync " + window + " type --delay 30 '" + text + "'");
+}
+
+void DragInWindow(const std::string& window, int fromX, int fromY, int toX, int toY) {
+  const std::string move = " mousemove --window " + window + " ";
+  RunCommand("xdotool windowfocus --sync " + window + move + std::to_string(fromX) + " " + std::to_string(fromY) +
+             " mousedown 1" + move + std::to_string((fromX + toX) / 2) + " " + std::to_string((fromY + toY) / 2) +
+             move + std::to_string(toX) + " " + std::to_string(toY) + " mouseup 1");
+}

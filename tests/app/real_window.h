@@ -1,0 +1,43 @@
+// The program in its real window on the X server that scripts/test starts, driven by real X
+// events through xdotool, and looked at through ImageMagick's import. There is no window
+// manager: a test gives the window the focus itself.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/screen/frame.h"
+
+// Each look at the window takes a command's time; this many looks bound every wait.
+constexpr int kLooks = 150;
+
+struct RealProgram {
+  pid_t pid = -1;
+  std::string window;  // xdotool's id of its window, empty when none appeared
+};
+
+// Starts quillon with the arguments (in the test's folder, with its environment) and waits for
+// its window.
+RealProgram Launch(const std::vector<std::string>& arguments);
+// The program's exit status once it has ended by itself (within the bound), -1 otherwise (it is
+// then killed).
+int ExitStatus(RealProgram& program);
+
+// The window's picture, of the frame's size; false when it could not be taken.
+bool Capture(const std::string& window, Frame& frame);
+// Looks at the window until it shows the expected picture; the number of differing pixels of the
+// last look otherwise.
+std::size_t DifferenceAfterWaiting(const std::string& window, const Frame& expected);
+// The window's title as the X server has it.
+std::string WindowTitle(const std::string& window);
+// Looks until the title is the one expected; whether it came.
+bool TitleAfterWaiting(const std::string& window, const std::string& title);
+
+// Real key presses (xdotool key names, separated by blanks) into the focused window.
+void Keys(const std::string& window, const std::string& keys);
+// Text typed into it.
+void TypeText(const std::string& window, const std::string& text);
+// A press of the left button at one point of the window, a move to another and the release.
+void DragInWindow(const std::string& window, int fromX, int fromY, int toX, int toY);

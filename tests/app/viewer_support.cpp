@@ -1,0 +1,188 @@
+#include "tests/app/viewer_support.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "app/core/shell_state.h"
+#include "app/core/view_state.h"
+#include "app/win_main.h"
+#include "platform/kernel/module.h"
+#include "platform/screen/headless_presenter.h"
+#include "platform/user/desktop.h"
+#include "platform/user/system_classes.h"
+#include "platform/user/user.h"
+#include "tests/image/fixtures/pdf_fixture.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+void PutLittle(Bytes& bytes, std::uint32_t value, int count) {
+  for (int i = 0; i < count; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+constexpr std::uint32_t kPixelsPerMetre300 = 11811;
+constexpr std::uint32_t kPixelsPerMetre150 = 5906;
+
+PdfFixture EightBitFixture(int type, int width, int height, const std::function<int(int x, int y)>& value) {
+  PdfFixture fixture;
+  fixture.width = width;
+  fixture.height = height;
+  fixture.bits = 8;
+  fixture.type = type;
+  fixture.planes = 1;
+  fixture.compression = 1;
+  fixture.samples.assign(static_cast<std::size_t>(height), {});
+  for (int y = 0; y < height; ++y) {
+    std::vector<int> row(static_cast<std::size_t>(width));
+    for (int x = 0; x < width; ++x) row[static_cast<std::size_t>(x)] = value(x, y);
+    fixture.samples[static_cast<std::size_t>(y)].push_back(std::move(row));
+  }
+  return fixture;
+}
+
+}  // namespace
+
+COLORREF PictureColour(int x, int y) {
+  return RGB((x * 9 + y * 3) & 0xFF, (y * 7 + x) & 0xFF, (x * 5 + y * 11) & 0xFF);
+}
+
+void WritePictureBitmap(const std::string& path, int width, int height) {
+  const int rowBytes = (width * 3 + 3) / 4 * 4;
+  Bytes bytes = {'B', 'M'};
+  PutLittle(bytes, static_cast<std::uint32_t>(54 + rowBytes * height), 4);
+  PutLittle(bytes, 0, 4);
+  PutLittle(bytes, 54, 4);
+  PutLittle(bytes, 40, 4);
+  PutLittle(bytes, static_cast<std::uint32_t>(width), 4);
+  PutLittle(bytes, static_cast<std::uint32_t>(height), 4);
+  PutLittle(bytes, 1, 2);
+  PutLittle(bytes, 24, 2);
+  PutLittle(bytes, 0, 4);
+  PutLittle(bytes, static_cast<std::uint32_t>(rowBytes * height), 4);
+  PutLittle(bytes, kPixelsPerMetre300, 4);
+  PutLittle(bytes, kPixelsPerMetre150, 4);
+  PutLittle(bytes, 0, 4);
+  PutLittle(bytes, 0, 4);
+  // Bottom row first, blue, green, red.
+  for (int y = height - 1; y >= 0; --y) {
+    for (int x = 0; x < width; ++x) {
+      const COLORREF c = PictureColour(x, y);
+      bytes.push_back(GetBValue(c));
+      bytes.push_back(GetGValue(c));
+      bytes.push_back(GetRValue(c));
+    }
+    for (int pad = width * 3; pad < rowBytes; ++pad) bytes.push_back(0);
+  }
+  WriteFileBytes(path, bytes);
+}
+
+int PaletteIndex(int x, int y) { return (x * 3 + y * 17) % 200; }
+
+COLORREF PaletteColour(int index) { return RGB(index, 255 - index, index / 2); }
+
+void WritePalettePdf(const std::string& path, int width, int height) {
+  PdfFixture fixture = EightBitFixture(2, width, height, PaletteIndex);
+  for (int k = 0; k < 256; ++k) {
+    const COLORREF c = PaletteColour(k);
+    fixture.palette.push_back({GetRValue(c), GetGValue(c), GetBValue(c)});
+  }
+  WriteFileBytes(path, EncodePdfFixture(fixture));
+}
+
+void WriteGrayPdf(const std::string& path, int width, int height, int level) {
+  WriteFileBytes(path, EncodePdfFixture(EightBitFixture(1, width, height, [level](int, int) { return level; })));
+}
+
+int RunProgram() { return WinMain(ProgramInstance(), nullptr, "", SW_SHOWNORMAL); }
+
+void StartOpeningThroughDialog(ProgramDriver& driver, const std::string& name) {
+  driver.Press(VK_F3)
+      .When("the open dialog", [] { return ProgramDriver::Text(ProgramDriver::ActiveWindow()) == "Datei öffnen ..."; })
+      .Type(name)
+      .Press(VK_RETURN);
+}
+
+void WaitForFileOperation(ProgramDriver& driver) {
+  driver.When("the end of the file operation",
+              [] { return ProgramDriver::TopLevelWindow("Datei Operation") == nullptr; });
+}
+
+void OpenThroughDialog(ProgramDriver& driver, const std::string& name) {
+  StartOpeningThroughDialog(driver, name);
+  WaitForFileOperation(driver);
+}
+
+namespace {
+
+void QueueMouse(InputEvent::Kind kind, POINT at) {
+  // Later than anything the driver has queued, and far apart, so that no two clicks make a
+  // double click.
+  static std::uint32_t time = 100'000'000;
+  time += 1000;
+  InputEvent event;
+  event.kind = kind;
+  event.x = at.x;
+  event.y = at.y;
+  event.timeMs = time;
+  static_cast<HeadlessPresenter*>(DesktopPresenter())->Queue(event);
+}
+
+}  // namespace
+
+void ClickNow(POINT screen) {
+  QueueMouse(InputEvent::Kind::kMouseMove, screen);
+  QueueMouse(InputEvent::Kind::kButtonDown, screen);
+  QueueMouse(InputEvent::Kind::kButtonUp, screen);
+}
+
+void DragNow(POINT from, POINT to) {
+  QueueMouse(InputEvent::Kind::kMouseMove, from);
+  QueueMouse(InputEvent::Kind::kButtonDown, from);
+  QueueMouse(InputEvent::Kind::kMouseMove, POINT{(from.x + to.x) / 2, (from.y + to.y) / 2});
+  QueueMouse(InputEvent::Kind::kMouseMove, to);
+  QueueMouse(InputEvent::Kind::kButtonUp, to);
+}
+
+std::string HelpWindowText() {
+  HWND help = FindWindow(kHelpWindowClass, "");
+  if (!help || !IsWindowVisible(help)) return {};
+  HWND text = GetWindow(help, GW_CHILD);
+  return text ? ProgramDriver::Text(text) : std::string();
+}
+
+::testing::AssertionResult ShowsImage(const std::function<COLORREF(int x, int y)>& colour, int width, int height) {
+  HWND main = Shell().mainWindow;
+  RECT client;
+  GetClientRect(main, &client);
+  const int sx = GetScrollPos(main, SB_HORZ);
+  const int sy = GetScrollPos(main, SB_VERT);
+  const int zoom = MainView().zoom;
+  // The image pixel behind a client pixel, by the stretch rule of the display.
+  const auto behind = [zoom](int scroll, int at) { return scroll + (zoom >= 1 ? at / zoom : at * -zoom); };
+  const auto sample = [](int extent) {
+    std::vector<int> at;
+    for (int i = 0; i < extent; i += 5) at.push_back(i);
+    at.push_back(extent - 1);
+    return at;
+  };
+  for (int cy : sample(client.bottom))
+    for (int cx : sample(client.right)) {
+      const int x = behind(sx, cx);
+      const int y = behind(sy, cy);
+      const bool inside = x < width && y < height && (zoom >= 1 || (cx + 1) * -zoom + sx <= width) &&
+                          (zoom >= 1 || (cy + 1) * -zoom + sy <= height);
+      // What another window covers is not the main window's to show.
+      POINT screen{cx, cy};
+      ClientToScreen(main, &screen);
+      if (WindowFromPoint(screen) != main) continue;
+      const COLORREF wanted = inside ? colour(x, y) : RGB(255, 255, 255);
+      const COLORREF shown = ProgramDriver::ClientPixel(main, cx, cy);
+      if (shown != wanted) {
+        std::ostringstream out;
+        out << std::hex << "client pixel (" << std::dec << cx << ", " << cy << ") at zoom " << zoom << ", scrolled to "
+            << sx << ", " << sy << " shows " << std::hex << shown << " instead of " << wanted;
+        return ::testing::AssertionFailure() << out.str();
+      }
+    }
+  return ::testing::AssertionSuccess();
+}

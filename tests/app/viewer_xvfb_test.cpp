@@ -1,0 +1,153 @@
+// The viewer in its real window on an X server, driven by real X events: a file opened through
+// the open dialog by typing its name, zoomed with keypad + and a number and *, scrolled with the
+// arrows, the overview opened with F6 and its frame dragged, and the picture saved as TIFF. At
+// each stage the window shows, pixel for pixel, what the same program shows on the headless
+// desktop after the same input.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <map>
+
+#include "app/core/shell_state.h"
+#include "app/win_main.h"
+#include "platform/gdi/display.h"
+#include "platform/kernel/module.h"
+#include "platform/testing/program_driver.h"
+#include "platform/user/desktop.h"
+#include "platform/user/user.h"
+#include "tests/app/real_window.h"
+#include "tests/app/viewer_support.h"
+#include "tests/formats/outside_readers.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+constexpr int kWidth = 300;
+constexpr int kHeight = 220;
+
+// The pictures of the stages, and where the overview's frame was grabbed and let go.
+struct Reference {
+  std::map<std::string, Frame> frames;
+  POINT grab{};
+  POINT release{};
+};
+
+void TakeFrame(ProgramDriver& driver, Reference& reference, const std::string& stage) {
+  driver.Then([&reference, stage] { reference.frames[stage] = ComposeDesktop(); });
+}
+
+// The stages on the headless desktop, with settings of their own; the file it saves is removed,
+// so that the real run saves it anew.
+Reference ReferenceRun() {
+  const std::string real = std::getenv("QUILLON_MODULE_PATH");
+  ::mkdir(TestPath("reference").c_str(), 0700);
+  ::setenv("QUILLON_MODULE_PATH", TestPath("reference/QUILLON.EXE").c_str(), 1);
+  Reference reference;
+  {
+    ProgramDriver driver;
+    OpenThroughDialog(driver, "BILD.BMP");
+    TakeFrame(driver, reference, "opened");
+    driver.Press(VK_ADD).Press(VK_NUMPAD3).Press(VK_MULTIPLY);
+    TakeFrame(driver, reference, "zoomed");
+    driver.Press(VK_DOWN).Press(VK_DOWN).Press(VK_RIGHT);
+    TakeFrame(driver, reference, "scrolled");
+    driver.Press(VK_F6);
+    TakeFrame(driver, reference, "overview");
+    driver.Then([&reference] {
+      HWND overview = ProgramDriver::TopLevelWindow("Quillon - Übersicht");
+      POINT grab{8, 8};  // inside the frame, which starts near the corner
+      ClientToScreen(overview, &grab);
+      reference.grab = grab;
+      reference.release = POINT{grab.x + 60, grab.y + 45};
+      DragNow(reference.grab, reference.release);
+    });
+    TakeFrame(driver, reference, "dragged");
+    driver.PressWith(VK_MENU, VK_F2)
+        .When("the save dialog",
+              [] { return ProgramDriver::Text(ProgramDriver::ActiveWindow()) == "Datei speichern unter ..."; })
+        .PressWith(VK_MENU, 'F')
+        .Press(VK_HOME)
+        .Press(VK_DOWN)
+        .Press(VK_DOWN)
+        .Press(VK_DOWN)
+        .Press(VK_DOWN)
+        .PressWith(VK_MENU, 'N')
+        .Type("BILD")
+        .Press(VK_RETURN);
+    WaitForFileOperation(driver);
+    TakeFrame(driver, reference, "saved");
+    driver.ChooseMenu({"&Datei", "&Beenden"});
+    WinMain(ProgramInstance(), nullptr, "", SW_SHOWNORMAL);
+    EXPECT_TRUE(driver.Finished()) << driver.Problems();
+  }
+  ::setenv("QUILLON_MODULE_PATH", real.c_str(), 1);
+  ::unlink(TestPath("BILD.TIF").c_str());
+  return reference;
+}
+
+class RealViewerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "needs an X server in DISPLAY (scripts/test starts one)";
+    // A desktop of its own size for both runs, so that the real window fits the X screen.
+    WriteFileText(TestPath("WIN.INI"), "[desktop]\r\nWidth=800\r\nHeight=600\r\n");
+    ConfigureDisplay(DisplayConfig::FromWinIni());
+    WritePictureBitmap(TestPath("BILD.BMP"), kWidth, kHeight);
+  }
+};
+
+TEST_F(RealViewerTest, OpensZoomsScrollsShowsTheOverviewAndSavesAsTiff) {
+  Reference reference = ReferenceRun();
+  ASSERT_EQ(reference.frames.size(), 6u);
+  RealProgram program = Launch({});
+  ASSERT_FALSE(program.window.empty()) << "no window appeared";
+
+  Keys(program.window, "F3");
+  ASSERT_TRUE(TitleAfterWaiting(program.window, "Datei öffnen ..."));
+  TypeText(program.window, "BILD.BMP");
+  Keys(program.window, "Return");
+  ASSERT_TRUE(TitleAfterWaiting(program.window, "Quillon - BILD.BMP (Original)"));
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.frames["opened"]), 0u) << "opened";
+
+  Keys(program.window, "KP_Add KP_3 KP_Multiply");
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.frames["zoomed"]), 0u) << "zoomed";
+
+  Keys(program.window, "Down Down Right");
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.frames["scrolled"]), 0u) << "scrolled";
+
+  Keys(program.window, "F6");
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.frames["overview"]), 0u) << "overview";
+
+  DragInWindow(program.window, reference.grab.x, reference.grab.y, reference.release.x, reference.release.y);
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.frames["dragged"]), 0u) << "frame dragged";
+
+  Keys(program.window, "alt+F2");
+  ASSERT_TRUE(TitleAfterWaiting(program.window, "Datei speichern unter ..."));
+  Keys(program.window, "alt+f Home Down Down Down Down alt+n");
+  TypeText(program.window, "BILD");
+  Keys(program.window, "Return");
+  ASSERT_TRUE(TitleAfterWaiting(program.window, "Quillon - BILD.TIF (Original)"));
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.frames["saved"]), 0u) << "saved";
+
+  // The desktop as it is now, for the documentation when asked for.
+  if (const char* folder = std::getenv("QUILLON_SCREENSHOTS"))
+    RunCommand("/usr/bin/import -window " + program.window + " '" + std::string(folder) + "/viewer.png'");
+
+  Keys(program.window, "alt+d b");
+  EXPECT_EQ(ExitStatus(program), 0);
+  std::map<std::string, ReaderView> views = ReadWithPillow({TestPath("BILD.TIF")});
+  const ReaderView& view = views[TestPath("BILD.TIF")];
+  ASSERT_TRUE(view.error.empty()) << view.error;
+  ASSERT_EQ(view.width, kWidth);
+  ASSERT_EQ(view.height, kHeight);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const Colour& c = view.pixels[static_cast<std::size_t>(y * kWidth + x)];
+      ASSERT_EQ(RGB(static_cast<BYTE>(c[0]), static_cast<BYTE>(c[1]), static_cast<BYTE>(c[2])), PictureColour(x, y))
+          << x << ", " << y;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "tests/dialogs/dialog_test_support.h"
+
+#include <sys/stat.h>
+
+#include <memory>
+
+#include "app/core/shell_state.h"
+#include "formats/info_dialogs.h"
+#include "platform/kernel/module.h"
+#include "tests/support/test_files.h"
+#include "tests/user/window_test_support.h"
+
+namespace {
+
+void MakeFolders(const std::string& path) {
+  for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+    ::mkdir(path.substr(0, slash).c_str(), 0700);
+}
+
+HWND Top(int controlId) { return ProgramDriver::Control(controlId); }
+
+HWND HelpWindow() { return FindWindow("", "Hilfe - QUILLON.HLP"); }
+
+}  // namespace
+
+void DialogTest::SetUp() {
+  WriteFileText(TestPath("WIN.INI"), "[drives]\r\nC=" + TestPath("c") + "\r\nD=" + TestPath("d") + "\r\n");
+  MakeFiles({"c/.keep", "d/.keep"});
+  Shell().instance = ProgramInstance();
+  RegisterRecorder();
+  owner_ = MakeRecorder(WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 200, 150});
+  Shell().mainWindow = owner_;
+  InstallFileInfoDialog();
+}
+
+void DialogTest::MakeFiles(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    MakeFolders(TestPath(path));
+    if (path.back() != '/') WriteFileText(TestPath(path), "");
+  }
+}
+
+void DialogTest::WaitFor(const std::string& caption) {
+  driver_.When("the dialog " + caption,
+               [caption] { return ProgramDriver::Text(ProgramDriver::ActiveWindow()) == caption; });
+}
+
+std::vector<std::string> ListEntries(int listId) {
+  std::vector<std::string> entries;
+  HWND list = Top(listId);
+  const auto count = SendMessage(list, LB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    std::string text;
+    SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&text));
+    entries.push_back(text);
+  }
+  return entries;
+}
+
+std::string SelectedEntry(int listId) {
+  HWND list = Top(listId);
+  const auto selected = SendMessage(list, LB_GETCURSEL, 0, 0);
+  std::string text;
+  if (selected >= 0)
+    SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(selected), reinterpret_cast<LPARAM>(&text));
+  return text;
+}
+
+POINT EntryPoint(int listId, const std::string& entry) {
+  HWND list = Top(listId);
+  const auto index =
+      SendMessage(list, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(entry.c_str()));
+  RECT item{};
+  SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+  POINT middle{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+  ClientToScreen(list, &middle);
+  return middle;
+}
+
+bool IsEnabled(int controlId) {
+  HWND control = Top(controlId);
+  return control && IsWindowEnabled(control);
+}
+
+bool IsChecked(int controlId) { return IsDlgButtonChecked(GetParent(Top(controlId)), controlId) != 0; }
+
+std::string HelpText() {
+  HWND help = HelpWindow();
+  return help ? ProgramDriver::Text(GetDlgItem(help, 1)) : std::string();
+}
+
+void ScriptHelp(ProgramDriver& driver, int helpButton, DWORD context, int closeButton) {
+  auto dialog = std::make_shared<HWND>();
+  driver.Then([dialog] { *dialog = ProgramDriver::ActiveWindow(); })
+      .Click(helpButton)
+      .Expect([context] {
+        EXPECT_NE(HelpText().find("Thema " + std::to_string(context)), std::string::npos) << HelpText();
+      })
+      // The help window opens over the dialog and takes the activation; the user moves it aside
+      // and comes back to the dialog.
+      .Then([dialog] {
+        SetWindowPos(HelpWindow(), nullptr, GetSystemMetrics(SM_CXSCREEN) - 100,
+                     GetSystemMetrics(SM_CYSCREEN) - 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetActiveWindow(*dialog);
+      })
+      .Click(closeButton);
+}
