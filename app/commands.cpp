@@ -1,10 +1,10 @@
 #include "app/commands.h"
 
 #include "app/about_box.h"
+#include "app/base/options.h"
 #include "app/core/document_state.h"
 #include "app/core/shell_state.h"
 #include "app/core/view_state.h"
-#include "app/base/options.h"
 #include "app/document/document_files.h"
 #include "app/document/overview_window.h"
 #include "app/document/zoom_scrolling.h"
@@ -75,46 +75,46 @@ void HelpMode(HWND /*window*/) { EnterHelpMode(); }
 
 struct Command {
   UINT id;
-  DWORD helpContext;          // 0: none
+  DWORD helpContext;         // 0: none
   void (*run)(HWND window);  // nullptr: the command's subsystem brings its action
 };
 
 // The menu's items in its order, then the commands that only the keys or other windows send.
 constexpr Command kCommands[] = {
-    {1100, 11100, nullptr},       // "&Scannen..."
-    {1500, 11500, Open},          // "&Öffnen..."
-    {1600, 11600, Save},          // "&Speichern"
-    {1700, 11700, SaveAs},        // "Speichern &unter..."
-    {1800, 11800, Discard},       // "&Verwerfen"
-    {4001, 13100, nullptr},       // "&Drucken..."
-    {4002, 13200, nullptr},       // "Drucker&installation..."
-    {1900, 11900, Quit},          // "&Beenden"
-    {2100, 12100, nullptr},       // "&Palettensubstitution..."
-    {2200, 12200, nullptr},       // "&RGB/Graustufensubstitution..."
-    {2300, 12300, nullptr},       // "Farb&tiefe..."
-    {2400, 12400, nullptr},       // "&Graufilter..."
-    {2500, 12500, nullptr},       // "&Farbauszug..."
-    {2700, 12700, nullptr},       // "&Halbtonfilter..."
-    {2600, 12600, nullptr},       // "&Matrixfilter..."
-    {2800, 12800, nullptr},       // "Helligkeit und &Kontrast..."
+    {1100, 11100, nullptr},         // "&Scannen..."
+    {1500, 11500, Open},            // "&Öffnen..."
+    {1600, 11600, Save},            // "&Speichern"
+    {1700, 11700, SaveAs},          // "Speichern &unter..."
+    {1800, 11800, Discard},         // "&Verwerfen"
+    {4001, 13100, nullptr},         // "&Drucken..."
+    {4002, 13200, nullptr},         // "Drucker&installation..."
+    {1900, 11900, Quit},            // "&Beenden"
+    {2100, 12100, nullptr},         // "&Palettensubstitution..."
+    {2200, 12200, nullptr},         // "&RGB/Graustufensubstitution..."
+    {2300, 12300, nullptr},         // "Farb&tiefe..."
+    {2400, 12400, nullptr},         // "&Graufilter..."
+    {2500, 12500, nullptr},         // "&Farbauszug..."
+    {2700, 12700, nullptr},         // "&Halbtonfilter..."
+    {2600, 12600, nullptr},         // "&Matrixfilter..."
+    {2800, 12800, nullptr},         // "Helligkeit und &Kontrast..."
     {5501, 14100, ToggleFullView},  // "&Datei anzeigen"
     {5502, 14200, ToggleOverview},  // "&Übersicht anzeigen"
-    {5503, 14300, nullptr},       // "&Quick-Scan anzeigen"
-    {5512, 14500, ZoomOut},       // "Darstellung ver&kleinern"
-    {5513, 14600, ZoomNormal},    // "Darstellung &normal"
-    {5511, 14400, ZoomIn},        // "Darstellung ver&größern"
-    {5001, 15300, Options},       // "&Allgemein..."
-    {5002, 15200, nullptr},       // "&Scanneranschluß..."
-    {6001, 16100, ImageInfo},     // "&Bild..."
-    {6002, 16200, SystemInfo},    // "System..."
-    {6003, 16300, DiskInfo},      // "&Laufwerke..."
-    {6009, 16500, About},         // "Über &Quillon"
-    {9001, 0, HelpIndex},         // "&Index"
-    {9005, 0, HelpOnHelp},        // "&Hilfe verwenden"
-    {9006, 0, HelpMode},          // "&Hilfe über..."
-    {9002, 0, HelpTopic<19200>},
-    {9003, 0, HelpTopic<19300>},
-    {9004, 0, HelpTopic<19400>},
+    {5503, 14300, nullptr},         // "&Quick-Scan anzeigen"
+    {5512, 14500, ZoomOut},         // "Darstellung ver&kleinern"
+    {5513, 14600, ZoomNormal},      // "Darstellung &normal"
+    {5511, 14400, ZoomIn},          // "Darstellung ver&größern"
+    {5001, 15300, Options},         // "&Allgemein..."
+    {5002, 15200, nullptr},         // "&Scanneranschluß..."
+    {6001, 16100, ImageInfo},       // "&Bild..."
+    {6002, 16200, SystemInfo},      // "System..."
+    {6003, 16300, DiskInfo},        // "&Laufwerke..."
+    {6009, 16500, About},           // "Über &Quillon"
+    {9001, 0, HelpIndex},           // "&Index"
+    {9005, 0, HelpOnHelp},          // "&Hilfe verwenden"
+    {9006, 0, HelpMode},            // "&Hilfe über..."
+    {9002, 0, HelpTopic<19200>},    // without a menu item
+    {9003, 0, HelpTopic<19300>},    // without a menu item
+    {9004, 0, HelpTopic<19400>},    // without a menu item
 };
 
 const Command* FindCommand(UINT id) {

@@ -57,7 +57,8 @@ int Toggled(int interval) { return interval == kMultitasking ? kNoMultitasking :
 
 void Clicked(int control) {
   Options& options = ProgramOptions();
-  if (control >= kBlackAndWhite && control <= kAsInScanDialog) options.ScanQuickColor = control - kBlackAndWhite;
+  if (control >= kBlackAndWhite && control <= kAsInScanDialog)
+    options.ScanQuickColor = control - kBlackAndWhite;
   for (const Switch& s : kOnOff)
     if (s.control == control) options.*s.option = options.*s.option ? 0 : 1;
   for (const Switch& s : kMultitask)

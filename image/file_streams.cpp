@@ -1,6 +1,7 @@
 #include "image/file_streams.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/kernel/files.h"
@@ -56,15 +57,25 @@ BYTE InByte() {
 void InRead(void* buffer, UINT count) {
   auto* bytes = static_cast<BYTE*>(buffer);
   while (count > 0 && !g_in.failed) {
-    if (g_in.next == g_in.end && !g_in.Fill()) {
+    if (g_in.next < g_in.end) {
+      const UINT n = std::min(count, g_in.end - g_in.next);
+      std::memcpy(bytes, g_in.buffer + g_in.next, n);
+      g_in.next += n;
+      bytes += n;
+      count -= n;
+    } else if (count >= kStreamBufferBytes) {
+      // A buffer's worth or more goes straight to the caller: through the buffer it would cost
+      // a copy and a system call per bufferful.
+      const UINT got = _lread(g_in.file, bytes, count);
+      if (got == static_cast<UINT>(HFILE_ERROR) || got == 0) {
+        g_in.failed = true;
+      } else {
+        bytes += got;
+        count -= got;
+      }
+    } else if (!g_in.Fill()) {
       g_in.failed = true;
-      break;
     }
-    const UINT n = std::min(count, g_in.end - g_in.next);
-    std::memcpy(bytes, g_in.buffer + g_in.next, n);
-    g_in.next += n;
-    bytes += n;
-    count -= n;
   }
   std::memset(bytes, 0, count);
 }
@@ -98,16 +109,28 @@ void OutFlush() {
   g_out.used = 0;
 }
 
+// Through the buffer alone, a write would pass to the file all the waiting bytes and its own but
+// the last 1 to 2048. Those go at once, the waiting ones and then the caller's without a copy:
+// the file holds the same bytes after every call, so a failure shows at the same call, at a
+// system call or two per call instead of one per bufferful.
 void OutWrite(const void* buffer, UINT count) {
+  if (!g_out.open || g_out.failed || count == 0) return;
   const auto* bytes = static_cast<const BYTE*>(buffer);
-  while (count > 0 && g_out.open && !g_out.failed) {
-    if (g_out.used == kStreamBufferBytes) OutFlush();
-    const UINT n = std::min(count, kStreamBufferBytes - g_out.used);
-    std::memcpy(g_out.buffer + g_out.used, bytes, n);
-    g_out.used += n;
-    bytes += n;
-    count -= n;
+  const std::uint64_t total = std::uint64_t{g_out.used} + count;
+  const auto passed = static_cast<UINT>((total - 1) / kStreamBufferBytes * kStreamBufferBytes);
+  if (passed > 0) {
+    const UINT direct = passed - g_out.used;
+    OutFlush();
+    if (direct > 0 && !g_out.failed) {
+      if (_lwrite(g_out.replacement.file, bytes, direct) != direct) g_out.failed = true;
+      g_out.position += static_cast<LONG>(direct);
+    }
+    if (g_out.failed) return;
+    bytes += direct;
+    count -= direct;
   }
+  std::memcpy(g_out.buffer + g_out.used, bytes, count);
+  g_out.used += count;
 }
 
 void OutByte(BYTE value) { OutWrite(&value, 1); }

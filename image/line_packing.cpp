@@ -1,102 +1,22 @@
 #include "image/line_packing.h"
 
-#include <bit>
-#include <cstdint>
+#include <cstddef>
 #include <cstring>
+
+#include "image/bit_transpose.h"
 
 namespace {
 
-// Blocks of 8 groups (64 pixels): the 8 bytes of one plane that a block covers are one 64-bit
-// word, byte g holding group g, and the 8 pixel values of one group are one word, byte j holding
-// pixel j. Turning the first kind of word into the second is a transposition of a 512-bit
-// matrix, done as six exchanges of an index bit of the word with a bit of the position within
-// the word. Each exchange moves half of all bits with a few shifts and masks over whole words,
-// which costs less than assembling the pixels one plane byte at a time.
-using Word = std::uint64_t;
-constexpr int kBlockGroups = 8;
+using bit_transpose::GatherLanes;
+using bit_transpose::kLanes;
+using bit_transpose::ScatterLanes;
+using bit_transpose::Vector;
+
+// A block is two runs of 64 pixels side by side in the lanes of the vectors: group j of lane n
+// is group 8n + j of the block.
+constexpr int kBlockGroups = 8 * kLanes;
 constexpr int kMaxPlanes = 24;
-
-// Byte i of memory is bits 8i..8i+7 of the word, whatever the machine's byte order.
-inline Word LoadBytes(const BYTE* bytes, std::size_t count) {
-  Word value = 0;
-  std::memcpy(&value, bytes, count);
-  if constexpr (std::endian::native == std::endian::big) value = __builtin_bswap64(value);
-  return value;
-}
-
-inline void StoreBytes(BYTE* bytes, Word value, std::size_t count) {
-  if constexpr (std::endian::native == std::endian::big) value = __builtin_bswap64(value);
-  std::memcpy(bytes, &value, count);
-}
-
-// The pattern of `bits` low bits in every lane of laneBits.
-constexpr Word LowBitsOfLanes(int laneBits, int bits) {
-  Word pattern = 0;
-  for (int lane = 0; lane < 64; lane += laneBits) pattern |= ((Word{1} << bits) - 1) << lane;
-  return pattern;
-}
-
-// Exchanges bit d of the word index with bit log2(s) of the bit position: in each pair of words
-// i and i + d (bit d of i clear), the bits of word i at positions with that bit set trade places
-// with the bits of word i + d at the positions s lower. Crossed, the bits at positions with that
-// bit clear in word i trade with those s higher in word i + d instead, which also reverses the
-// order along both index bits.
-template <bool kCrossed, int kWords>
-inline void Exchange(Word (&w)[kWords], int d, int s) {
-  const Word mask = LowBitsOfLanes(2 * s, s);
-  for (int i = 0; i < kWords; ++i) {
-    if (i & d) continue;
-    Word& low = w[i];
-    Word& high = w[i + d];
-    if constexpr (kCrossed) {
-      const Word t = (low ^ (high >> s)) & mask;
-      low ^= t;
-      high ^= t << s;
-    } else {
-      const Word t = ((low >> s) ^ high) & mask;
-      high ^= t;
-      low ^= t << s;
-    }
-  }
-}
-
-// In: word 7 - b holds the plane bytes of value bit b. Pixel 8g + j of a plane is bit 7 - j of
-// byte g, so the crossed exchanges of the word index with the bit index put value bit b at bit b
-// and pixel j at word j, and the plain exchanges with the byte index then swap word and byte.
-// Out: word g holds group g, byte j its pixel j.
-inline void PlanesToValues(Word (&w)[kBlockGroups]) {
-  for (int bit = 0; bit < 3; ++bit) Exchange<true>(w, 1 << bit, 1 << bit);
-  for (int bit = 0; bit < 3; ++bit) Exchange<false>(w, 1 << bit, 8 << bit);
-}
-
-// The inverse: every exchange undoes itself, so the same ones in the reverse order.
-inline void ValuesToPlanes(Word (&w)[kBlockGroups]) {
-  for (int bit = 0; bit < 3; ++bit) Exchange<false>(w, 1 << bit, 8 << bit);
-  for (int bit = 0; bit < 3; ++bit) Exchange<true>(w, 1 << bit, 1 << bit);
-}
-
-// Packed fields of 2, 4 or 8 bits, first pixel in the high bits of a byte, from and to one value
-// per byte. Unpacking spreads the packed bytes to the bottom of lanes of 64 / kFieldBits bits,
-// then halves the lanes, the high field going to the low half, until one field is left in each
-// byte; packing does the same backwards.
-template <int kFieldBits>
-inline Word PackFields(Word values) {
-  for (int lane = 16, field = kFieldBits; lane <= 64 / kFieldBits * 8 && field < 8; lane *= 2, field *= 2)
-    values = ((values << field) | (values >> (lane / 2))) & LowBitsOfLanes(lane, 2 * field);
-  for (int lane = 64 / kFieldBits; lane > 8; lane /= 2)
-    values = (values | (values >> (lane / 2 - 8 * 0) >> 0)) & 0;
-  return values;
-}
-
-template <int kFieldBits>
-inline Word UnpackFields(Word packed) {
-  for (int lane = 64; lane > 64 / kFieldBits; lane /= 2) {
-    const int half = lane / 2;
-    const Word low = LowBitsOfLanes(lane, half);
-    packed = (packed | (packed << (half - 8 * (64 / lane - 1) * 0))) & low;
-  }
-  return packed;
-}
+constexpr int kMaxGroupBytes = 24;  // a group of triplets
 
 // Where the planes of a conversion lie: row[k] is the first byte of plane k.
 template <typename Byte>
@@ -109,18 +29,89 @@ int Groups(int width) { return (width + 7) / 8; }
 // The field position of the lowest of D planes in a field of fieldBits.
 int FieldShift(int fieldBits, int D, bool scaled) { return scaled ? fieldBits - D : 0; }
 
+// Stands for the planes beyond D, so that every block reads and writes all eight words alike
+// and the words can stay in registers whatever D is.
+constexpr BYTE kNoPlane[kBlockGroups] = {};
+
 // The pixel values of the block at group g from D planes, plane k giving value bit k + shift.
+// The planes go to fixed words and the shift comes after: a value of D bits moved up by shift
+// stays in its byte.
 inline void ReadBlock(const PlaneRows<const BYTE>& planes, int first, int D, int shift, int g,
-                      Word (&w)[kBlockGroups]) {
-  for (Word& word : w) word = 0;
-  for (int k = 0; k < D; ++k) w[7 - shift - k] = LoadBytes(planes.row[first + k] + g, kBlockGroups);
-  PlanesToValues(w);
+                      Vector (&w)[8]) {
+#pragma GCC unroll 8
+  for (int k = 0; k < 8; ++k) w[7 - k] = GatherLanes(k < D ? planes.row[first + k] + g : kNoPlane, 8, 8);
+  bit_transpose::PlanesToValues(w);
+#pragma GCC unroll 8
+  for (Vector& values : w) values <<= shift;
 }
 
-inline void WriteBlock(Word (&w)[kBlockGroups], const PlaneRows<BYTE>& planes, int first, int D, int shift,
-                       int g) {
-  ValuesToPlanes(w);
-  for (int k = 0; k < D; ++k) StoreBytes(planes.row[first + k] + g, w[7 - shift - k], kBlockGroups);
+// Plane k takes value bit k + shift. The bits of the next pixel that the shift brings into the
+// top of a byte land only in planes beyond D.
+inline void WriteBlock(Vector (&w)[8], const PlaneRows<BYTE>& planes, int first, int D, int shift, int g) {
+#pragma GCC unroll 8
+  for (Vector& values : w) values >>= shift;
+  bit_transpose::ValuesToPlanes(w);
+  BYTE discarded[kBlockGroups];
+#pragma GCC unroll 8
+  for (int k = 0; k < 8; ++k) ScatterLanes(k < D ? planes.row[first + k] + g : discarded, 8, w[7 - k], 8);
+}
+
+template <int kFieldBits>
+inline void BlockToFields(const PlaneRows<const BYTE>& planes, int D, int shift, int g, BYTE* out) {
+  Vector w[8];
+  ReadBlock(planes, 0, D, shift, g, w);
+#pragma GCC unroll 8
+  for (int j = 0; j < 8; ++j)
+    ScatterLanes(out + j * kFieldBits, 8 * kFieldBits, bit_transpose::PackFields<kFieldBits>(w[j]),
+                 kFieldBits);
+}
+
+template <int kFieldBits>
+inline void FieldsToBlock(const BYTE* in, const PlaneRows<BYTE>& planes, int D, int shift, int g) {
+  Vector w[8];
+#pragma GCC unroll 8
+  for (int j = 0; j < 8; ++j)
+    w[j] =
+        bit_transpose::UnpackFields<kFieldBits>(GatherLanes(in + j * kFieldBits, 8 * kFieldBits, kFieldBits));
+  WriteBlock(w, planes, 0, D, shift, g);
+}
+
+// Colour c in planes c x B to c x B + B - 1.
+inline void BlockToTriplets(const PlaneRows<const BYTE>& planes, int B, int shift, int g, BYTE* out) {
+  Vector colour[3][8];
+#pragma GCC unroll 8
+  for (int c = 0; c < 3; ++c) ReadBlock(planes, c * B, B, shift, g, colour[c]);
+#pragma GCC unroll 8
+  for (int j = 0; j < 8; ++j) {
+    Vector triplets[3];
+    bit_transpose::ValuesToTriplets(colour[0][j], colour[1][j], colour[2][j], triplets);
+#pragma GCC unroll 8
+    for (int t = 0; t < 3; ++t)
+      ScatterLanes(out + j * kMaxGroupBytes + 8 * t, 8 * kMaxGroupBytes, triplets[t], 8);
+  }
+}
+
+inline void TripletsToBlock(const BYTE* in, const PlaneRows<BYTE>& planes, int B, int shift, int g) {
+  Vector colour[3][8];
+#pragma GCC unroll 8
+  for (int j = 0; j < 8; ++j) {
+    Vector triplets[3];
+#pragma GCC unroll 8
+    for (int t = 0; t < 3; ++t)
+      triplets[t] = GatherLanes(in + j * kMaxGroupBytes + 8 * t, 8 * kMaxGroupBytes, 8);
+    bit_transpose::TripletsToValues(triplets, colour[0][j], colour[1][j], colour[2][j]);
+  }
+#pragma GCC unroll 8
+  for (int c = 0; c < 3; ++c) WriteBlock(colour[c], planes, c * B, B, shift, g);
+}
+
+// Lines of a large image come from memory more often than from the caches; asking for all their
+// rows first lets the memory deliver them while the first blocks are converted.
+template <int kForWrite, typename Byte>
+void Prefetch(const PlaneRows<Byte>& planes, int count, int W) {
+  constexpr int kCacheLine = 64;
+  for (int k = 0; k < count; ++k)
+    for (int at = 0; at < Groups(W); at += kCacheLine) __builtin_prefetch(planes.row[k] + at, kForWrite);
 }
 
 // Runs block(planes, g, out) over the whole blocks of a row of planes, and over the last, partial
@@ -129,6 +120,7 @@ inline void WriteBlock(Word (&w)[kBlockGroups], const PlaneRows<BYTE>& planes, i
 template <typename Block>
 void PlanesToPacked(const PlaneRows<const BYTE>& planes, int count, BYTE* out, int W, int groupBytes,
                     Block block) {
+  Prefetch<0>(planes, count, W);
   const int groups = Groups(W);
   int g = 0;
   for (; g + kBlockGroups <= groups; g += kBlockGroups) block(planes, g, out + g * groupBytes);
@@ -140,7 +132,7 @@ void PlanesToPacked(const PlaneRows<const BYTE>& planes, int count, BYTE* out, i
     std::memcpy(staged[k], planes.row[k] + g, rest);
     local.row[k] = staged[k];
   }
-  BYTE packed[kBlockGroups * 3 * 8];
+  BYTE packed[kBlockGroups * kMaxGroupBytes];
   block(local, 0, packed);
   std::memcpy(out + g * groupBytes, packed, rest * static_cast<std::size_t>(groupBytes));
 }
@@ -148,12 +140,13 @@ void PlanesToPacked(const PlaneRows<const BYTE>& planes, int count, BYTE* out, i
 template <typename Block>
 void PackedToPlanes(const BYTE* in, const PlaneRows<BYTE>& planes, int count, int W, int groupBytes,
                     Block block) {
+  Prefetch<1>(planes, count, W);
   const int groups = Groups(W);
   int g = 0;
   for (; g + kBlockGroups <= groups; g += kBlockGroups) block(in + g * groupBytes, planes, g);
   if (g == groups) return;
   const auto rest = static_cast<std::size_t>(groups - g);
-  BYTE staged[kBlockGroups * 3 * 8] = {};
+  BYTE staged[kBlockGroups * kMaxGroupBytes] = {};
   std::memcpy(staged, in + g * groupBytes, rest * static_cast<std::size_t>(groupBytes));
   BYTE made[kMaxPlanes][kBlockGroups];
   PlaneRows<BYTE> local{};
@@ -180,9 +173,7 @@ template <int kFieldBits>
 void PlanesToFields(const PlaneRows<const BYTE>& planes, BYTE* out, int W, int D, bool scaled) {
   const int shift = FieldShift(kFieldBits, D, scaled);
   PlanesToPacked(planes, D, out, W, kFieldBits, [=](const PlaneRows<const BYTE>& p, int g, BYTE* o) {
-    Word w[kBlockGroups];
-    ReadBlock(p, 0, D, shift, g, w);
-    for (int j = 0; j < kBlockGroups; ++j) StoreBytes(o + j * kFieldBits, PackFields<kFieldBits>(w[j]), kFieldBits);
+    BlockToFields<kFieldBits>(p, D, shift, g, o);
   });
 }
 
@@ -190,9 +181,7 @@ template <int kFieldBits>
 void FieldsToPlanes(const BYTE* in, const PlaneRows<BYTE>& planes, int W, int D, bool scaled) {
   const int shift = FieldShift(kFieldBits, D, scaled);
   PackedToPlanes(in, planes, D, W, kFieldBits, [=](const BYTE* i, const PlaneRows<BYTE>& p, int g) {
-    Word w[kBlockGroups];
-    for (int j = 0; j < kBlockGroups; ++j) w[j] = UnpackFields<kFieldBits>(LoadBytes(i + j * kFieldBits, kFieldBits));
-    WriteBlock(w, p, 0, D, shift, g);
+    FieldsToBlock<kFieldBits>(i, p, D, shift, g);
   });
 }
 
@@ -201,7 +190,8 @@ void RowsToPlanes(const BYTE* rows, BYTE* line, int W, int n, int D, bool scaled
   const std::ptrdiff_t rowBytes = static_cast<std::ptrdiff_t>(Groups(W)) * kFieldBits;
   const std::ptrdiff_t lineBytes = static_cast<std::ptrdiff_t>(D) * PlaneBytes(W);
   for (int r = 0; r < n; ++r)
-    FieldsToPlanes<kFieldBits>(rows + r * rowBytes, ConsecutiveRows(line + r * lineBytes, W, D), W, D, scaled);
+    FieldsToPlanes<kFieldBits>(rows + r * rowBytes, ConsecutiveRows(line + r * lineBytes, W, D), W, D,
+                               scaled);
 }
 
 }  // namespace
@@ -214,4 +204,76 @@ PlaneTable MakePlaneTable(int bitsPerColour, int planeBytes) {
     for (int i = 0; i < 8; ++i)
       table.group[group][i] = static_cast<LONG>(group * bitsPerColour + i) * planeBytes;
   return table;
+}
+
+void PlaneToChunky1(const BYTE* plane, BYTE* out, int W) {
+  std::memcpy(out, plane, static_cast<std::size_t>(Groups(W)));
+}
+
+void PlanesToChunky2(const BYTE* planes, BYTE* out, int W) {
+  PlanesToFields<2>(ConsecutiveRows(planes, W, 2), out, W, 2, false);
+}
+
+void PlanesToChunky4(const BYTE* planes, BYTE* out, int W, int D, bool scaled) {
+  PlanesToFields<4>(ConsecutiveRows(planes, W, D), out, W, D, scaled);
+}
+
+void PlanesToChunky8(const BYTE* planes, BYTE* out, int W, int D, bool scaled) {
+  PlanesToFields<8>(ConsecutiveRows(planes, W, D), out, W, D, scaled);
+}
+
+void PlanesToBGR(const BYTE* line, BYTE* out, int W, int P, bool scaled) {
+  const int B = P / 3;
+  const int shift = FieldShift(8, B, scaled);
+  PlanesToPacked(ConsecutiveRows(line, W, 3 * B), 3 * B, out, W, kMaxGroupBytes,
+                 [=](const PlaneRows<const BYTE>& p, int g, BYTE* o) { BlockToTriplets(p, B, shift, g, o); });
+}
+
+void ColourPlanesToBytes(const BYTE* line, const PlaneTable& table, int group, BYTE* out, int W, int D,
+                         bool scaled) {
+  PlanesToFields<8>(RowsOf(line, table.group[group], D), out, W, D, scaled);
+}
+
+void PadPlaneRows(const BYTE* rows, BYTE* planes, int W, int n) {
+  const std::size_t rowBytes = static_cast<std::size_t>(Groups(W));
+  const std::size_t planeBytes = static_cast<std::size_t>(PlaneBytes(W));
+  for (std::size_t r = 0; r < static_cast<std::size_t>(n); ++r) {
+    std::memcpy(planes + r * planeBytes, rows + r * rowBytes, rowBytes);
+    std::memset(planes + r * planeBytes + rowBytes, 0, planeBytes - rowBytes);
+  }
+}
+
+void Chunky2ToPlanes(const BYTE* rows, BYTE* line, int W, int n) {
+  RowsToPlanes<2>(rows, line, W, n, 2, false);
+}
+
+void Chunky4ToPlanes(const BYTE* rows, BYTE* line, int W, int n, int D, bool scaled) {
+  RowsToPlanes<4>(rows, line, W, n, D, scaled);
+}
+
+void Chunky8ToPlanes(const BYTE* rows, BYTE* line, int W, int n, int D, bool scaled) {
+  RowsToPlanes<8>(rows, line, W, n, D, scaled);
+}
+
+void BGRToPlanes(const BYTE* triplets, BYTE* line, int W, int P, bool scaled) {
+  const int B = P / 3;
+  const int shift = FieldShift(8, B, scaled);
+  PackedToPlanes(triplets, ConsecutiveRows(line, W, 3 * B), 3 * B, W, kMaxGroupBytes,
+                 [=](const BYTE* i, const PlaneRows<BYTE>& p, int g) { TripletsToBlock(i, p, B, shift, g); });
+}
+
+void BytesToColourPlanes(BYTE* line, const PlaneTable& table, int group, const BYTE* in, int W, int D,
+                         bool scaled) {
+  FieldsToPlanes<8>(in, RowsOf(line, table.group[group], D), W, D, scaled);
+}
+
+int GetPlanePixel(const BYTE* line, const LONG* planeOffsets, int bitPosition, LONG byteOffset, int D) {
+  int value = 0;
+  for (int k = 0; k < D; ++k) value |= ((line[byteOffset + planeOffsets[k]] >> bitPosition) & 1) << k;
+  return value;
+}
+
+void PutPlanePixel(BYTE* line, const LONG* planeOffsets, int bitPosition, LONG byteOffset, int D, int value) {
+  for (int k = 0; k < D; ++k)
+    line[byteOffset + planeOffsets[k]] |= static_cast<BYTE>(((value >> k) & 1) << bitPosition);
 }

@@ -6,7 +6,7 @@
 struct ViewState {
   // 1 to 16 enlarge by that factor, -2 to -16 reduce by its magnitude; never 0 or -1.
   int zoom = 1;
-  int numberEntry = 0;  // 0 when none is being typed
+  int numberEntry = 0;    // 0 when none is being typed
   bool helpMode = false;  // the next command or click shows help instead of acting
   bool overviewShown = false;
   bool quickViewShown = false;

@@ -36,8 +36,9 @@ enum class SaveTarget { kCancelled, kWrite, kKeep };
 SaveTarget ChooseSaveTarget(HWND owner) {
   DocumentState& document = Document();
   document.targetName = document.documentName;
-  const int chosen = SaveFileDialog(owner, kSaveTitle, kSaveHelp, FileDialogFlags(kFileSaveOptions | kFileInfo, OF_EXIST),
-                                    {}, document.targetName);
+  const int chosen =
+      SaveFileDialog(owner, kSaveTitle, kSaveHelp, FileDialogFlags(kFileSaveOptions | kFileInfo, OF_EXIST),
+                     {}, document.targetName);
   if (chosen == 0) return SaveTarget::kCancelled;
   ProgramShellSettings().DefaultFile = document.targetName;
   if (chosen == -1 || AskYesNo(owner, kOverwrite) == IDYES) return SaveTarget::kWrite;
@@ -65,8 +66,9 @@ void OpenDocumentFile(HWND owner) {
   if (!ConfirmSave(owner)) return;
   DocumentState& document = Document();
   document.sourceName = ProgramShellSettings().DefaultFile;
-  const int chosen = OpenFileDialog(owner, kOpenTitle, kOpenHelp, FileDialogFlags(kFileMustOpen | kFileInfo, OF_EXIST),
-                                    kOpenPatterns, document.sourceName);
+  const int chosen =
+      OpenFileDialog(owner, kOpenTitle, kOpenHelp, FileDialogFlags(kFileMustOpen | kFileInfo, OF_EXIST),
+                     kOpenPatterns, document.sourceName);
   ProgramShellSettings().DefaultFile = document.sourceName;
   if (chosen != 0) OpenDocument();
 }

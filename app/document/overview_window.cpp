@@ -48,7 +48,8 @@ RECT VisibleFrame() {
   GetClientRect(main, &client);
   const int left = GetScrollPos(main, SB_HORZ) / o.scale;
   const int top = GetScrollPos(main, SB_VERT) / o.scale;
-  return RECT{left, top, left + ImagePixels(client.right) / o.scale, top + ImagePixels(client.bottom) / o.scale};
+  return RECT{left, top, left + ImagePixels(client.right) / o.scale,
+              top + ImagePixels(client.bottom) / o.scale};
 }
 
 // Inverts the frame's outline, each pixel once; doing it again removes the frame.
@@ -77,8 +78,8 @@ bool BuildOverview() {
   if (o.bitmap) return true;
   PDFImage& image = Document().image;
   if (image.state != kPDFComplete || !image.dib) return false;
-  o.scale = OverviewScale(image.width, image.height, GetSystemMetrics(SM_CXSCREEN),
-                          GetSystemMetrics(SM_CYSCREEN));
+  o.scale =
+      OverviewScale(image.width, image.height, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
   o.width = image.width / o.scale;
   o.height = image.height / o.scale;
   HWND main = Shell().mainWindow;
@@ -122,7 +123,8 @@ void PlaceOverview(HWND dialog) {
 }
 
 void CheckOverviewItem(bool shown) {
-  CheckMenuItem(GetMenu(Shell().mainWindow), kOverviewCommand, MF_BYCOMMAND | (shown ? MF_CHECKED : MF_UNCHECKED));
+  CheckMenuItem(GetMenu(Shell().mainWindow), kOverviewCommand,
+                MF_BYCOMMAND | (shown ? MF_CHECKED : MF_UNCHECKED));
 }
 
 void PaintOverview(HWND dialog) {
@@ -170,7 +172,8 @@ void DragFrame(HWND dialog) {
     MSG message;
     if (!PeekMessage(&message, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
       // The end of the program or a lost capture ends the drag where the frame is.
-      if (PeekMessage(&message, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE | PM_NOYIELD) || GetCapture() != dialog)
+      if (PeekMessage(&message, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE | PM_NOYIELD) ||
+          GetCapture() != dialog)
         break;
       WaitMessage();
       continue;
@@ -237,7 +240,8 @@ void TrackOverview() {
 
 BOOL OVERVIEWDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   // A number typed on the keypad is a zoom only when nothing else came between its keys.
-  if (!(message >= WM_KEYFIRST && message <= WM_KEYLAST) && message != WM_GETDLGCODE) MainView().numberEntry = 0;
+  if (!(message >= WM_KEYFIRST && message <= WM_KEYLAST) && message != WM_GETDLGCODE)
+    MainView().numberEntry = 0;
   Overview& o = TheOverview();
   if (IsKeyboardMessage(message)) {
     // The main window's keys (scrolling, zoom, Esc) work while the overview has the focus.

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/core/document_state.h"
+#include "app/core/shell_state.h"
 #include "app/core/view_state.h"
 #include "app/document/overview_window.h"
-#include "app/core/shell_state.h"
 #include "platform/user/painting.h"
 #include "platform/user/scroll_bars.h"
 #include "platform/user/system_metrics.h"
@@ -175,10 +175,17 @@ void ScrollDocument(HWND window, int bar, WPARAM code, LPARAM lParam) {
   int minimum = 0;
   int maximum = 0;
   GetScrollRange(window, bar, &minimum, &maximum);
-  const int moved = std::clamp(position + ScrollDelta(code, visible, thumb, position), minimum, std::max(minimum, maximum));
+  const int moved =
+      std::clamp(position + ScrollDelta(code, visible, thumb, position), minimum, std::max(minimum, maximum));
   if (moved == position) return;
   const int shift = ScreenPixels(position - moved);
-  ScrollWindow(window, bar == SB_HORZ ? shift : 0, bar == SB_VERT ? shift : 0, nullptr, nullptr);
+  if (ImagePixels(shift) == position - moved) {
+    ScrollWindow(window, bar == SB_HORZ ? shift : 0, bar == SB_VERT ? shift : 0, nullptr, nullptr);
+  } else {
+    // Reduced, a move of part of a pixel group has no whole screen pixels to shift by: what is
+    // there would show one image pixel off, so all of it is drawn anew.
+    InvalidateRect(window, nullptr, FALSE);
+  }
   SetScrollPos(window, bar, moved, TRUE);
   TrackOverview();
 }

@@ -2,7 +2,6 @@
 // through the save dialog in every format, the title with its steps, and the save prompt that
 // stands between a changed document and whatever would drop it.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <map>
@@ -70,7 +69,8 @@ COLORREF PdfPixel(const TestImage& read, int x, int y) {
   return RGB(static_cast<BYTE>(v >> 16), static_cast<BYTE>(v >> 8), static_cast<BYTE>(v));
 }
 
-void ExpectPicture(const ReaderView& view, const std::function<COLORREF(int, int)>& colour, const std::string& what) {
+void ExpectPicture(const ReaderView& view, const std::function<COLORREF(int, int)>& colour,
+                   const std::string& what) {
   ASSERT_TRUE(view.error.empty()) << what << ": " << view.error;
   ASSERT_EQ(view.width, kWidth) << what;
   ASSERT_EQ(view.height, kHeight) << what;
@@ -84,7 +84,8 @@ void ExpectPicture(const ReaderView& view, const std::function<COLORREF(int, int
 
 // "Speichern unter": the format chosen in the list (by its keys), the name typed, the options
 // clicked, and OK.
-void SaveAsThroughDialog(ProgramDriver& driver, int format, const std::string& name, const std::vector<int>& clicks) {
+void SaveAsThroughDialog(ProgramDriver& driver, int format, const std::string& name,
+                         const std::vector<int>& clicks) {
   driver.PressWith(VK_MENU, VK_F2)
       .When("the save dialog",
             [] { return ProgramDriver::Text(ProgramDriver::ActiveWindow()) == "Datei speichern unter ..."; })
@@ -106,8 +107,11 @@ TEST(OpenDocument, ShowsABitmapOrAPdfFileFittedWithItsNameAndTheFormatToSaveIn) 
     std::vector<UINT> enabled;  // and those with
   } cases[] = {
       {"BILD.BMP", kFormatBMP, PictureColour, {2200, 2700}, {2100, 2300, 2400, 2500, 2600, 2800}},
-      {"PALETTE.PDF", kFormatPDF, [](int x, int y) { return PaletteColour(PaletteIndex(x, y)); },
-       {2100, 2600, 2700}, {2200, 2300, 2400, 2500, 2800}},
+      {"PALETTE.PDF",
+       kFormatPDF,
+       [](int x, int y) { return PaletteColour(PaletteIndex(x, y)); },
+       {2100, 2600, 2700},
+       {2200, 2300, 2400, 2500, 2800}},
   };
   WritePictureBitmap(TestPath("BILD.BMP"), kWidth, kHeight);
   WritePalettePdf(TestPath("PALETTE.PDF"), kWidth, kHeight);
@@ -120,7 +124,8 @@ TEST(OpenDocument, ShowsABitmapOrAPdfFileFittedWithItsNameAndTheFormatToSaveIn) 
     OpenThroughDialog(driver, c.file);
     driver
         .Expect([&] {
-          EXPECT_EQ(ProgramDriver::Text(Shell().mainWindow), std::string("Quillon - ") + c.file + " (Original)");
+          EXPECT_EQ(ProgramDriver::Text(Shell().mainWindow),
+                    std::string("Quillon - ") + c.file + " (Original)");
           EXPECT_EQ(Document().documentName, TestRoot() + "/" + c.file);
           EXPECT_EQ(Document().step, 0);
           EXPECT_EQ(ProgramConvertSettings().ConvertFormat, c.convertFormat);
@@ -156,7 +161,8 @@ TEST(OpenDocument, AFileItCannotOpenLeavesNoDocument) {
   } cases[] = {
       {"X.TIF", {'I', 'I', 42, 0, 8, 0, 0, 0}, "Unbekanntes Bildformat."},
       {"KAPUTT.BMP", {'B', 'M', 1, 2, 3}, "Fehler beim Lesen von der Datei\n" + TestRoot() + "/KAPUTT.BMP."},
-      {"KAPUTT.PDF", {'K', 'E', 'I', 'N', ' ', 'P', 'D', 'F', 0, 0, 0, 0},
+      {"KAPUTT.PDF",
+       {'K', 'E', 'I', 'N', ' ', 'P', 'D', 'F', 0, 0, 0, 0},
        "Fehler beim Öffnen der Datei\n" + TestRoot() + "/KAPUTT.PDF."},
   };
   WritePictureBitmap(TestPath("BILD.BMP"), kWidth, kHeight);
@@ -193,8 +199,9 @@ TEST(OpenDocument, AbbruchInTheWatchBoxStopsTheLoad) {
   ProgramDriver driver;
   StartOpeningThroughDialog(driver, "LANG.PDF");
   driver
-      .When("the watch box", [] { return ProgramDriver::TopLevelWindow("Datei Operation") != nullptr; },
-            [] { EXPECT_FALSE(IsWindowEnabled(Shell().mainWindow)); })
+      .When(
+          "the watch box", [] { return ProgramDriver::TopLevelWindow("Datei Operation") != nullptr; },
+          [] { EXPECT_FALSE(IsWindowEnabled(Shell().mainWindow)); })
       .Click(kWatchCancel)
       .When("the message", [] { return !ProgramDriver::MessageBoxText().empty(); })
       .Expect([] { EXPECT_EQ(ProgramDriver::MessageBoxText(), "Funktion abgebrochen!"); })
@@ -218,13 +225,16 @@ TEST(SaveDocument, SavesAsEveryFormatWithTheOptionsChosenInTheDialog) {
     std::string file;
   };
   const std::vector<Case> rgb = {
-      {"RAW", kFormatPDF, {9307}, "RAW.PDF"},        {"RLE", kFormatPDF, {9308}, "RLE.PDF"},
-      {"OS2", kFormatBMP, {}, "OS2.BMP"},            {"WIN", kFormatDIB, {}, "WIN.DIB"},
-      {"INTEL", kFormatTIF, {9312, 9310}, "INTEL.TIF"}, {"MOTO", kFormatTIF, {9313, 9311}, "MOTO.TIF"},
+      {"RAW", kFormatPDF, {9307}, "RAW.PDF"},
+      {"RLE", kFormatPDF, {9308}, "RLE.PDF"},
+      {"OS2", kFormatBMP, {}, "OS2.BMP"},
+      {"WIN", kFormatDIB, {}, "WIN.DIB"},
+      {"INTEL", kFormatTIF, {9312, 9310}, "INTEL.TIF"},
+      {"MOTO", kFormatTIF, {9313, 9311}, "MOTO.TIF"},
       {"TARGA", kFormatTGA, {}, "TARGA.TGA"},
   };
   const std::vector<Case> palette = {
-      {"PALRGB", kFormatTGA, {9312}, "PALRGB.TGA"}, {"PALBGR", kFormatTGA, {9313}, "PALBGR.TGA"},
+      {"PALRGB", kFormatTGA, {9312}, "PALRGB.TGA"},         {"PALBGR", kFormatTGA, {9313}, "PALBGR.TGA"},
       {"PALETTE", kFormatTIF, {9312, 9311}, "PALETTE.TIF"}, {"PALETTE", kFormatBMP, {}, "PALETTE.BMP"},
       {"PALETTE", kFormatPCX, {}, "PALETTE.PCX"},
   };
@@ -289,7 +299,8 @@ TEST(SaveDocument, SaveWritesTheDocumentUnderItsNameInTheFormatTheNameSays) {
   WritePalettePdf(TestPath("PAL.PDF"), kWidth, kHeight);
   ProgramDriver driver;
   OpenThroughDialog(driver, "PAL.PDF");
-  driver.Expect([] { EXPECT_TRUE(Grey(1600)); })
+  driver
+      .Expect([] { EXPECT_TRUE(Grey(1600)); })
       // F2 on an unchanged document does nothing.
       .Press(VK_F2)
       .Expect([] { EXPECT_EQ(ProgramDriver::TopLevelWindow("Datei Operation"), nullptr); })
@@ -335,7 +346,9 @@ TEST(SaveDocument, AnExistingFileIsOverwrittenOnlyWhenTheUserSaysSo) {
   driver.Then(ChangeDocument);
   SaveAsThroughDialog(driver, kFormatPDF, "ALT", {});
   driver.When("the question", [] { return !ProgramDriver::MessageBoxText().empty(); })
-      .Expect([] { EXPECT_EQ(ProgramDriver::MessageBoxText(), "Die Ausgabedatei existiert schon. Überschreiben?"); })
+      .Expect([] {
+        EXPECT_EQ(ProgramDriver::MessageBoxText(), "Die Ausgabedatei existiert schon. Überschreiben?");
+      })
       .Answer(IDNO)
       .Expect([] {
         EXPECT_EQ(Document().documentName, TestRoot() + "/BILD.BMP");
@@ -365,7 +378,9 @@ TEST(SaveDocument, AFailedSaveIsReportedAndLeavesTheDocumentAsItWas) {
   // A Paintbrush file holds at most 256 colours.
   SaveAsThroughDialog(driver, kFormatPCX, "PAINT", {});
   driver.When("the message", [] { return !ProgramDriver::MessageBoxText().empty(); })
-      .Expect([] { EXPECT_EQ(ProgramDriver::MessageBoxText(), "Das Bild enthält zu viele Farben für dieses Format."); })
+      .Expect([] {
+        EXPECT_EQ(ProgramDriver::MessageBoxText(), "Das Bild enthält zu viele Farben für dieses Format.");
+      })
       .Answer(IDOK)
       .Expect([] {
         EXPECT_EQ(Document().documentName, TestRoot() + "/BILD.BMP");
@@ -377,6 +392,37 @@ TEST(SaveDocument, AFailedSaveIsReportedAndLeavesTheDocumentAsItWas) {
       .Answer(IDNO);
   EXPECT_EQ(RunProgram(), 0);
   EXPECT_TRUE(driver.Finished()) << driver.Problems();
+}
+
+TEST(SaveDocument, AbbruchInTheWatchBoxStopsTheSaveAndLeavesNoFile) {
+  WriteGrayPdf(TestPath("LANG.PDF"), 64, 400, 128);
+  ProgramDriver driver;
+  OpenThroughDialog(driver, "LANG.PDF");
+  driver.Then(ChangeDocument)
+      .PressWith(VK_MENU, VK_F2)
+      .When("the save dialog",
+            [] { return ProgramDriver::Text(ProgramDriver::ActiveWindow()) == "Datei speichern unter ..."; })
+      .Type("NEU")
+      .Press(VK_RETURN)
+      .Click(kWatchCancel)
+      .When("the message", [] { return !ProgramDriver::MessageBoxText().empty(); })
+      .Expect([] { EXPECT_EQ(ProgramDriver::MessageBoxText(), "Funktion abgebrochen!"); })
+      .Answer(IDOK)
+      .Expect([] {
+        EXPECT_EQ(Document().documentName, TestRoot() + "/LANG.PDF");
+        EXPECT_EQ(Document().step, 1);
+        EXPECT_EQ(ProgramDriver::Text(Shell().mainWindow), "Quillon - LANG.PDF (Schritt 1)");
+        EXPECT_TRUE(IsWindowEnabled(Shell().mainWindow));
+        // Neither the file nor a piece of it.
+        for (const std::string& entry : FolderEntries(TestRoot()))
+          EXPECT_EQ(entry.find("NEU"), std::string::npos) << entry;
+      })
+      .ChooseMenu({"&Datei", "&Beenden"})
+      .Answer(IDNO);
+  EXPECT_EQ(RunProgram(), 0);
+  EXPECT_TRUE(driver.Finished()) << driver.Problems();
+  // The document's own file is as it was.
+  EXPECT_EQ(ReadBackPdf(TestPath("LANG.PDF")).Value(0, 0), 128u);
 }
 
 TEST(SavePrompt, AnUnchangedDocumentIsDroppedWithoutAQuestion) {
@@ -482,7 +528,8 @@ TEST(SavePrompt, YesSavesThroughTheSaveDialogAndAsksAgainForAnotherName) {
       .ChooseMenu({"&Datei", "&Beenden"});
   EXPECT_EQ(RunProgram(), 0);
   ASSERT_TRUE(driver.Finished()) << driver.Problems();
-  EXPECT_EQ(ReadBackPdf(TestPath("PAL.PDF")).Value(1, 0), static_cast<std::uint32_t>(~PaletteIndex(1, 0) & 0xFF));
+  EXPECT_EQ(ReadBackPdf(TestPath("PAL.PDF")).Value(1, 0),
+            static_cast<std::uint32_t>(~PaletteIndex(1, 0) & 0xFF));
 }
 
 // A document that could not be saved is not dropped: the program stays with it.
@@ -498,7 +545,8 @@ TEST(SavePrompt, AFailedSaveKeepsTheWindowAndTheDocument) {
       .Type("FEHLT/NEU.BMP")
       .Press(VK_RETURN)
       .When("the message", [] { return !ProgramDriver::MessageBoxText().empty(); })
-      .Expect([] { EXPECT_EQ(ProgramDriver::MessageBoxText().rfind("Fehler beim Anlegen der Datei\n", 0), 0u); })
+      .Expect(
+          [] { EXPECT_EQ(ProgramDriver::MessageBoxText().rfind("Fehler beim Anlegen der Datei\n", 0), 0u); })
       .Answer(IDOK)
       .Expect([] {
         EXPECT_FALSE(TaskEnded());

@@ -1,11 +1,12 @@
 // Help: the index and the help on help, and help mode, in which the next command or click on
 // the main window shows the topic of what was chosen instead of acting.
+#include "app/help_mode.h"
+
 #include <gtest/gtest.h>
 
 #include "app/core/cursors.h"
 #include "app/core/shell_state.h"
 #include "app/core/view_state.h"
-#include "app/help_mode.h"
 #include "platform/gdi/display.h"
 #include "platform/user/user.h"
 #include "tests/app/viewer_support.h"
@@ -23,13 +24,15 @@ HCURSOR CurrentCursor() {
 }
 
 void WriteHelpFile() {
-  WriteFileText(TestPath("bin/QUILLON.HLP"),
-                "; the program's help\n#10000 Inhalt\nWas das Programm kann.\n#11500 Öffnen\nEine Datei öffnen.\n");
+  WriteFileText(
+      TestPath("bin/QUILLON.HLP"),
+      "; the program's help\n#10000 Inhalt\nWas das Programm kann.\n#11500 Öffnen\nEine Datei öffnen.\n");
 }
 
 void ExpectTopic(ProgramDriver& driver, DWORD context, const std::string& why) {
   driver.When("the help for " + why, [] { return !HelpWindowText().empty(); }).Expect([context, why] {
-    EXPECT_EQ(HelpWindowText().rfind("Thema " + std::to_string(context) + "\n", 0), 0u) << why << ": " << HelpWindowText();
+    EXPECT_EQ(HelpWindowText().rfind("Thema " + std::to_string(context) + "\n", 0), 0u)
+        << why << ": " << HelpWindowText();
     EXPECT_FALSE(MainView().helpMode) << why;
   });
   driver.Then([] { WinHelp(Shell().mainWindow, Shell().helpFile, HELP_QUIT, 0); });
@@ -114,29 +117,58 @@ TEST(HelpMode, AClickOnAPartOfTheWindowShowsItsTopic) {
     std::function<POINT(const RECT& outer)> at;
     DWORD context;  // 0: no topic
   } parts[] = {
-      {"caption", HTCAPTION, [](const RECT& o) { return POINT{(o.left + o.right) / 2, o.top + 12}; }, 10007},
-      {"system menu", HTSYSMENU, [](const RECT& o) { return POINT{o.left + 12, o.top + 12}; }, 10006},
-      {"minimise", HTMINBUTTON, [](const RECT& o) { return POINT{o.right - 30, o.top + 12}; }, 10003},
-      {"maximise", HTMAXBUTTON, [](const RECT& o) { return POINT{o.right - 12, o.top + 12}; }, 10002},
-      {"left border", HTLEFT, [](const RECT& o) { return POINT{o.left + 1, (o.top + o.bottom) / 2}; }, 10008},
-      {"bottom border", HTBOTTOM, [](const RECT& o) { return POINT{(o.left + o.right) / 2, o.bottom - 2}; }, 10008},
-      {"scroll bar", HTVSCROLL, [](const RECT& o) { return POINT{o.right - 12, (o.top + o.bottom) / 2}; }, 0},
-      {"client area", HTCLIENT, [](const RECT& o) { return POINT{(o.left + o.right) / 2, (o.top + o.bottom) / 2}; },
+      {"caption", HTCAPTION,
+       [](const RECT& o) {
+         return POINT{(o.left + o.right) / 2, o.top + 12};
+       },
+       10007},
+      {"system menu", HTSYSMENU,
+       [](const RECT& o) {
+         return POINT{o.left + 12, o.top + 12};
+       },
+       10006},
+      {"minimise", HTMINBUTTON,
+       [](const RECT& o) {
+         return POINT{o.right - 30, o.top + 12};
+       },
+       10003},
+      {"maximise", HTMAXBUTTON,
+       [](const RECT& o) {
+         return POINT{o.right - 12, o.top + 12};
+       },
+       10002},
+      {"left border", HTLEFT,
+       [](const RECT& o) {
+         return POINT{o.left + 1, (o.top + o.bottom) / 2};
+       },
+       10008},
+      {"bottom border", HTBOTTOM,
+       [](const RECT& o) {
+         return POINT{(o.left + o.right) / 2, o.bottom - 2};
+       },
+       10008},
+      {"scroll bar", HTVSCROLL,
+       [](const RECT& o) {
+         return POINT{o.right - 12, (o.top + o.bottom) / 2};
+       },
+       0},
+      {"client area", HTCLIENT,
+       [](const RECT& o) {
+         return POINT{(o.left + o.right) / 2, (o.top + o.bottom) / 2};
+       },
        10001},
   };
   ProgramDriver driver;
   OpenThroughDialog(driver, "GROSS.BMP");
   for (const Part& part : parts) {
-    driver.Then([] { SetActiveWindow(Shell().mainWindow); })
-        .PressWith(VK_MENU, VK_F1)
-        .Then([&part] {
-          RECT outer;
-          GetWindowRect(Shell().mainWindow, &outer);
-          const POINT at = part.at(outer);
-          ASSERT_EQ(SendMessage(Shell().mainWindow, WM_NCHITTEST, 0, MAKEPOINTPARAM(at.x, at.y)), part.hitTest)
-              << part.name;
-          ClickNow(at);
-        });
+    driver.Then([] { SetActiveWindow(Shell().mainWindow); }).PressWith(VK_MENU, VK_F1).Then([&part] {
+      RECT outer;
+      GetWindowRect(Shell().mainWindow, &outer);
+      const POINT at = part.at(outer);
+      ASSERT_EQ(SendMessage(Shell().mainWindow, WM_NCHITTEST, 0, MAKEPOINTPARAM(at.x, at.y)), part.hitTest)
+          << part.name;
+      ClickNow(at);
+    });
     if (part.context != 0) {
       ExpectTopic(driver, part.context, part.name);
     } else {
@@ -163,9 +195,9 @@ TEST(HelpMode, TheFrameHasTopicsForEachOfItsParts) {
   struct Case {
     LRESULT hitTest;
     DWORD context;
-  } cases[] = {{HTCAPTION, 10007},  {HTSYSMENU, 10006},   {HTSIZE, 10005},   {HTMINBUTTON, 10003},
-               {HTMAXBUTTON, 10002}, {HTTOPLEFT, 10008},  {HTRIGHT, 10008},  {HTBORDER, 10008},
-               {HTBOTTOMRIGHT, 10008}, {HTHSCROLL, 0},    {HTNOWHERE, 0},    {HTMENU, 0}};
+  } cases[] = {{HTCAPTION, 10007},     {HTSYSMENU, 10006}, {HTSIZE, 10005},  {HTMINBUTTON, 10003},
+               {HTMAXBUTTON, 10002},   {HTTOPLEFT, 10008}, {HTRIGHT, 10008}, {HTBORDER, 10008},
+               {HTBOTTOMRIGHT, 10008}, {HTHSCROLL, 0},     {HTNOWHERE, 0},   {HTMENU, 0}};
   for (const Case& c : cases) EXPECT_EQ(HitTestHelpContext(c.hitTest), c.context) << c.hitTest;
 }
 

@@ -13,8 +13,9 @@ constexpr int kOk = 1;
 constexpr int kAbbruch = 2;
 
 void OpenOptions(ProgramDriver& driver) {
-  driver.ChooseMenu({"&Optionen", "&Allgemein..."})
-      .When("the options dialog", [] { return ProgramDriver::Text(ProgramDriver::ActiveWindow()) == "Optionen ..."; });
+  driver.ChooseMenu({"&Optionen", "&Allgemein..."}).When("the options dialog", [] {
+    return ProgramDriver::Text(ProgramDriver::ActiveWindow()) == "Optionen ...";
+  });
 }
 
 bool IsChecked(int control) { return IsDlgButtonChecked(ProgramDriver::ActiveWindow(), control) == 1; }
@@ -22,15 +23,24 @@ bool IsChecked(int control) { return IsDlgButtonChecked(ProgramDriver::ActiveWin
 // The nine options of the dialog and the two display keys, in the order of the settings file.
 std::vector<int> Values() {
   const Options& o = ProgramOptions();
-  return {o.ScanQuickColor,           o.DisplayTechnique,           o.KeepDIB,
-          o.CloseMenuAfterFullScan,   o.CloseViewAfterFullScan,     o.InitScannerBeforeQuickScan,
-          o.InitScannerBeforeFullScan, o.MultitaskScan,             o.MultitaskFileIO,
-          o.MultitaskFilter,          o.MultitaskPrint};
+  return {o.ScanQuickColor,
+          o.DisplayTechnique,
+          o.KeepDIB,
+          o.CloseMenuAfterFullScan,
+          o.CloseViewAfterFullScan,
+          o.InitScannerBeforeQuickScan,
+          o.InitScannerBeforeFullScan,
+          o.MultitaskScan,
+          o.MultitaskFileIO,
+          o.MultitaskFilter,
+          o.MultitaskPrint};
 }
 
 constexpr const char* kSettings =
-    "[Quillon for Windows]\r\nScanQuickColor=1\r\nDisplayTechnique=3\r\nKeepDIB=0\r\nCloseMenuAfterFullScan=0\r\n"
-    "CloseViewAfterFullScan=1\r\nInitScannerBeforeQuickScan=0\r\nInitScannerBeforeFullScan=1\r\nMultitaskScan=10\r\n"
+    "[Quillon for "
+    "Windows]\r\nScanQuickColor=1\r\nDisplayTechnique=3\r\nKeepDIB=0\r\nCloseMenuAfterFullScan=0\r\n"
+    "CloseViewAfterFullScan=1\r\nInitScannerBeforeQuickScan=0\r\nInitScannerBeforeFullScan="
+    "1\r\nMultitaskScan=10\r\n"
     "MultitaskFileIO=1\r\nMultitaskFilter=10\r\nMultitaskPrint=10\r\n";
 const std::vector<int> kRead = {1, 3, 0, 0, 1, 0, 1, 10, 1, 10, 10};
 
@@ -59,8 +69,8 @@ TEST(OptionsDialog, ShowsTheOptionsAndEveryClickChangesOneAtOnce) {
     struct Shown {
       int control;
       bool checked;
-    } shown[] = {{5101, false}, {5102, true},  {5103, false}, {5114, false}, {5115, true},
-                 {5121, false}, {5122, true},  {5117, false}, {5118, true},  {5119, false}};
+    } shown[] = {{5101, false}, {5102, true}, {5103, false}, {5114, false}, {5115, true},
+                 {5121, false}, {5122, true}, {5117, false}, {5118, true},  {5119, false}};
     for (const Shown& s : shown) EXPECT_EQ(IsChecked(s.control), s.checked) << s.control;
   });
   for (const Click& c : clicks)
@@ -87,8 +97,8 @@ TEST(OptionsDialog, ShowsTheOptionsAndEveryClickChangesOneAtOnce) {
   EXPECT_EQ(RunProgram(), 0);
   EXPECT_TRUE(driver.Finished()) << driver.Problems();
   const std::string written = ReadFileText(TestPath("bin/QUILLON.INI"));
-  for (const char* line : {"\r\nScanQuickColor=2\r\n", "\r\nMultitaskFileIO=10\r\n", "\r\nMultitaskFilter=10\r\n",
-                           "\r\nDisplayTechnique=3\r\n", "\r\nKeepDIB=0\r\n"})
+  for (const char* line : {"\r\nScanQuickColor=2\r\n", "\r\nMultitaskFileIO=10\r\n",
+                           "\r\nMultitaskFilter=10\r\n", "\r\nDisplayTechnique=3\r\n", "\r\nKeepDIB=0\r\n"})
     EXPECT_NE(written.find(line), std::string::npos) << line;
 }
 

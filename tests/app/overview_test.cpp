@@ -37,7 +37,8 @@ RECT ExpectedFrame() {
   GetClientRect(main, &client);
   const int left = GetScrollPos(main, SB_HORZ) / kScale;
   const int top = GetScrollPos(main, SB_VERT) / kScale;
-  return RECT{left, top, left + ImagePixels(client.right) / kScale, top + ImagePixels(client.bottom) / kScale};
+  return RECT{left, top, left + ImagePixels(client.right) / kScale,
+              top + ImagePixels(client.bottom) / kScale};
 }
 
 bool OnOutline(const RECT& f, int x, int y) {
@@ -65,8 +66,9 @@ bool OnOutline(const RECT& f, int x, int y) {
       const COLORREF wanted = outline ? (~image & 0xFFFFFF) : image;
       const COLORREF shown = ProgramDriver::ClientPixel(overview, x, y);
       if (shown != wanted)
-        return ::testing::AssertionFailure() << "overview pixel " << x << ", " << y << (outline ? " (frame)" : "")
-                                             << " shows " << std::hex << shown << " instead of " << wanted;
+        return ::testing::AssertionFailure()
+               << "overview pixel " << x << ", " << y << (outline ? " (frame)" : "") << " shows " << std::hex
+               << shown << " instead of " << wanted;
     }
   return ::testing::AssertionSuccess();
 }
@@ -102,19 +104,17 @@ class OverviewTest : public ::testing::Test {
 TEST_F(OverviewTest, ShowsTheWholeImageInTheLowerRightCornerAndFollowsTheMainWindow) {
   ProgramDriver driver;
   OpenThroughDialog(driver, "GROSS.BMP");
-  driver.Expect([] { EXPECT_FALSE(MenuState(kOverviewCommand) & MF_CHECKED); })
-      .Press(VK_F6)
-      .Expect([] {
-        HWND overview = Overview();
-        ASSERT_NE(overview, nullptr);
-        RECT outer;
-        GetWindowRect(overview, &outer);
-        EXPECT_EQ(outer.right, 640);
-        EXPECT_EQ(outer.bottom, 480);
-        EXPECT_TRUE(MenuState(kOverviewCommand) & MF_CHECKED);
-        EXPECT_TRUE(MainView().overviewShown);
-        EXPECT_TRUE(ShowsOverview(ExpectedFrame()));
-      });
+  driver.Expect([] { EXPECT_FALSE(MenuState(kOverviewCommand) & MF_CHECKED); }).Press(VK_F6).Expect([] {
+    HWND overview = Overview();
+    ASSERT_NE(overview, nullptr);
+    RECT outer;
+    GetWindowRect(overview, &outer);
+    EXPECT_EQ(outer.right, 640);
+    EXPECT_EQ(outer.bottom, 480);
+    EXPECT_TRUE(MenuState(kOverviewCommand) & MF_CHECKED);
+    EXPECT_TRUE(MainView().overviewShown);
+    EXPECT_TRUE(ShowsOverview(ExpectedFrame()));
+  });
   // Keys in the overview work on the main window, and the frame goes where it goes.
   for (UINT key : {VK_NEXT, VK_DOWN, VK_END, VK_ADD, VK_RIGHT, VK_NEXT, VK_SUBTRACT, VK_SUBTRACT, VK_HOME}) {
     driver.Press(key).Expect([key] {
@@ -122,7 +122,8 @@ TEST_F(OverviewTest, ShowsTheWholeImageInTheLowerRightCornerAndFollowsTheMainWin
       EXPECT_TRUE(ShowsOverview(ExpectedFrame())) << "after key " << key;
     });
   }
-  driver.Expect([] { EXPECT_EQ(MainView().zoom, -2); })
+  driver
+      .Expect([] { EXPECT_EQ(MainView().zoom, -2); })
       // Esc in the overview: the normal view.
       .Press(VK_ESCAPE)
       .Expect([] {
@@ -142,7 +143,8 @@ TEST_F(OverviewTest, DraggingTheFrameScrollsTheMainWindow) {
       .Then([] {
         const RECT f = ExpectedFrame();
         const POINT middle{(f.left + f.right) / 2, (f.top + f.bottom) / 2};
-        DragNow(ScreenPointOf(Overview(), middle), ScreenPointOf(Overview(), POINT{middle.x + 25, middle.y + 40}));
+        DragNow(ScreenPointOf(Overview(), middle),
+                ScreenPointOf(Overview(), POINT{middle.x + 25, middle.y + 40}));
       })
       .Expect([] {
         // The frame moved as far as it could, and the main window shows from where it lies.
@@ -160,7 +162,8 @@ TEST_F(OverviewTest, DraggingTheFrameScrollsTheMainWindow) {
       .Then([] {
         const RECT f = ExpectedFrame();
         const POINT middle{(f.left + f.right) / 2, (f.top + f.bottom) / 2};
-        DragNow(ScreenPointOf(Overview(), middle), ScreenPointOf(Overview(), POINT{middle.x - 300, middle.y - 300}));
+        DragNow(ScreenPointOf(Overview(), middle),
+                ScreenPointOf(Overview(), POINT{middle.x - 300, middle.y - 300}));
       })
       .Expect([] {
         EXPECT_EQ(GetScrollPos(Shell().mainWindow, SB_HORZ), 0);
@@ -181,7 +184,8 @@ TEST_F(OverviewTest, ClosedWithItsSystemMenuItComesBackWithItsPicture) {
       .Then([] {
         RECT outer;
         GetWindowRect(Overview(), &outer);
-        ClickNow(POINT{outer.left + 1 + GetSystemMetrics(SM_CXSIZE) / 2, outer.top + 1 + GetSystemMetrics(SM_CYSIZE) / 2});
+        ClickNow(POINT{outer.left + 1 + GetSystemMetrics(SM_CXSIZE) / 2,
+                       outer.top + 1 + GetSystemMetrics(SM_CYSIZE) / 2});
       })
       .When("the system menu", [] { return ProgramDriver::OpenMenu() != nullptr; })
       .Type("c")  // "S&chließen"

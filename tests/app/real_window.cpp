@@ -80,18 +80,25 @@ std::string WindowTitle(const std::string& window) {
   return title;
 }
 
-bool TitleAfterWaiting(const std::string& window, const std::string& title) {
-  // xdotool looks until a window has the name (a pattern: the title's special characters are
-  // taken literally).
+bool TitleAfterWaiting(const RealProgram& program, const std::string& title) {
+  // xdotool looks until a window of the program has a name that matches; its matching sees the
+  // bytes of letters beyond ASCII as other letters, so those match anything there. The title's
+  // special characters are taken literally.
   std::string pattern = "^";
   for (char c : title) {
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      if (!pattern.ends_with(".*")) pattern += ".*";
+      continue;
+    }
     if (std::string_view("\\.()[]{}*+?|^$").find(c) != std::string_view::npos) pattern += '\\';
     pattern += c;
   }
   pattern += '$';
   std::string found;
-  RunCommand("timeout 20 xdotool search --sync --onlyvisible --name '" + pattern + "' 2>/dev/null", &found);
-  return found.find(window) != std::string::npos;
+  RunCommand("timeout 20 xdotool search --sync --all --onlyvisible --pid " + std::to_string(program.pid) +
+                 " --name '" + pattern + "' 2>/dev/null",
+             &found);
+  return found.find(program.window) != std::string::npos && WindowTitle(program.window) == title;
 }
 
 void Keys(const std::string& window, const std::string& keys) {
@@ -104,7 +111,8 @@ void TypeText(const std::string& window, const std::string& text) {
 
 void DragInWindow(const std::string& window, int fromX, int fromY, int toX, int toY) {
   const std::string move = " mousemove --window " + window + " ";
-  RunCommand("xdotool windowfocus --sync " + window + move + std::to_string(fromX) + " " + std::to_string(fromY) +
-             " mousedown 1" + move + std::to_string((fromX + toX) / 2) + " " + std::to_string((fromY + toY) / 2) +
-             move + std::to_string(toX) + " " + std::to_string(toY) + " mouseup 1");
+  RunCommand("xdotool windowfocus --sync " + window + move + std::to_string(fromX) + " " +
+             std::to_string(fromY) + " mousedown 1" + move + std::to_string((fromX + toX) / 2) + " " +
+             std::to_string((fromY + toY) / 2) + move + std::to_string(toX) + " " + std::to_string(toY) +
+             " mouseup 1");
 }

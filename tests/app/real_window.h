@@ -32,8 +32,8 @@ bool Capture(const std::string& window, Frame& frame);
 std::size_t DifferenceAfterWaiting(const std::string& window, const Frame& expected);
 // The window's title as the X server has it.
 std::string WindowTitle(const std::string& window);
-// Looks until the title is the one expected; whether it came.
-bool TitleAfterWaiting(const std::string& window, const std::string& title);
+// Looks until the title of the program's window is the one expected; whether it came.
+bool TitleAfterWaiting(const RealProgram& program, const std::string& title);
 
 // Real key presses (xdotool key names, separated by blanks) into the focused window.
 void Keys(const std::string& window, const std::string& keys);

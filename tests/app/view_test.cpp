@@ -41,10 +41,9 @@ int Visible(int bar) {
 }
 
 // The middle of a part of the main window's frame bar, on the screen.
-POINT BarPoint(int bar, const RECT& part) {
+POINT BarPoint(const RECT& part) {
   RECT outer;
   GetWindowRect(Shell().mainWindow, &outer);
-  (void)bar;
   return POINT{outer.left + (part.left + part.right) / 2, outer.top + (part.top + part.bottom) / 2};
 }
 
@@ -142,11 +141,20 @@ int Scrolled(int bar, WPARAM code) {
   const int v = Visible(bar);
   int delta = 0;
   switch (code) {
-    case SB_LINEUP: delta = -(v / 16) - 1; break;
-    case SB_LINEDOWN: delta = v / 16 + 1; break;
-    case SB_PAGEUP: delta = -(v / 2) - 1; break;
-    case SB_PAGEDOWN: delta = v / 2 + 1; break;
-    default: break;
+    case SB_LINEUP:
+      delta = -(v / 16) - 1;
+      break;
+    case SB_LINEDOWN:
+      delta = v / 16 + 1;
+      break;
+    case SB_PAGEUP:
+      delta = -(v / 2) - 1;
+      break;
+    case SB_PAGEDOWN:
+      delta = v / 2 + 1;
+      break;
+    default:
+      break;
   }
   return std::clamp(Position(bar) + delta, 0, Maximum(bar));
 }
@@ -154,10 +162,11 @@ int Scrolled(int bar, WPARAM code) {
 class ScrollingTest : public ::testing::Test {
  protected:
   static constexpr int kWidth = 700;
-  static constexpr int kHeight = 560;
+  static constexpr int kHeight = 900;
 
   void SetUp() override {
-    ConfigureDisplay(DisplayConfig{640, 480, 1, false});
+    // Small enough that the image needs scrolling even at half its size.
+    ConfigureDisplay(DisplayConfig{400, 300, 1, false});
     WritePictureBitmap(TestPath("GROSS.BMP"), kWidth, kHeight);
   }
 
@@ -180,10 +189,10 @@ TEST_F(ScrollingTest, TheWindowFitsTheScreenAndTheKeysScrollByStepsAndPages) {
     int bar;
     WPARAM code;
   } keys[] = {
-      {VK_DOWN, SB_VERT, SB_LINEDOWN},   {VK_DOWN, SB_VERT, SB_LINEDOWN},  {VK_NEXT, SB_VERT, SB_PAGEDOWN},
-      {VK_UP, SB_VERT, SB_LINEUP},       {VK_PRIOR, SB_VERT, SB_PAGEUP},   {VK_PRIOR, SB_VERT, SB_PAGEUP},
-      {VK_RIGHT, SB_HORZ, SB_LINEDOWN},  {VK_END, SB_HORZ, SB_PAGEDOWN},   {VK_END, SB_HORZ, SB_PAGEDOWN},
-      {VK_LEFT, SB_HORZ, SB_LINEUP},     {VK_HOME, SB_HORZ, SB_PAGEUP},    {VK_NEXT, SB_VERT, SB_PAGEDOWN},
+      {VK_DOWN, SB_VERT, SB_LINEDOWN},  {VK_DOWN, SB_VERT, SB_LINEDOWN}, {VK_NEXT, SB_VERT, SB_PAGEDOWN},
+      {VK_UP, SB_VERT, SB_LINEUP},      {VK_PRIOR, SB_VERT, SB_PAGEUP},  {VK_PRIOR, SB_VERT, SB_PAGEUP},
+      {VK_RIGHT, SB_HORZ, SB_LINEDOWN}, {VK_END, SB_HORZ, SB_PAGEDOWN},  {VK_END, SB_HORZ, SB_PAGEDOWN},
+      {VK_LEFT, SB_HORZ, SB_LINEUP},    {VK_HOME, SB_HORZ, SB_PAGEUP},   {VK_NEXT, SB_VERT, SB_PAGEDOWN},
       {VK_NEXT, SB_VERT, SB_PAGEDOWN},
   };
   ProgramDriver driver;
@@ -193,7 +202,7 @@ TEST_F(ScrollingTest, TheWindowFitsTheScreenAndTheKeysScrollByStepsAndPages) {
     RECT outer;
     GetWindowRect(Shell().mainWindow, &outer);
     EXPECT_EQ((std::vector<int>{outer.left, outer.top, outer.right, outer.bottom}),
-              (std::vector<int>{0, 0, 640, 480}));
+              (std::vector<int>{0, 0, 400, 300}));
     EXPECT_EQ(Maximum(SB_HORZ), kWidth - Visible(SB_HORZ));
     EXPECT_EQ(Maximum(SB_VERT), kHeight - Visible(SB_VERT));
     EXPECT_TRUE(ShowsImage(PictureColour, kWidth, kHeight));
@@ -206,6 +215,7 @@ TEST_F(ScrollingTest, TheWindowFitsTheScreenAndTheKeysScrollByStepsAndPages) {
       EXPECT_EQ(MainView().zoom, zoom);
       // The ranges follow the zoom, and the positions stay inside them.
       EXPECT_EQ(Maximum(SB_HORZ), std::max(0, kWidth - Visible(SB_HORZ)));
+      EXPECT_GT(Maximum(SB_VERT), 0);
       EXPECT_LE(Position(SB_VERT), Maximum(SB_VERT));
       EXPECT_TRUE(ShowsImage(PictureColour, kWidth, kHeight));
     });
@@ -221,13 +231,13 @@ TEST_F(ScrollingTest, TheScrollBarsScrollByTheirArrowsPagesAndThumb) {
   OpenThroughDialog(driver, "GROSS.BMP");
   for (int bar : {SB_VERT, SB_HORZ}) {
     ExpectScroll(driver, bar, SB_LINEDOWN, [&] {
-      driver.Then([bar] { ClickNow(BarPoint(bar, BarLayout(Shell().mainWindow, bar).lineDown)); });
+      driver.Then([bar] { ClickNow(BarPoint(BarLayout(Shell().mainWindow, bar).lineDown)); });
     });
     ExpectScroll(driver, bar, SB_LINEDOWN, [&] {
-      driver.Then([bar] { ClickNow(BarPoint(bar, BarLayout(Shell().mainWindow, bar).lineDown)); });
+      driver.Then([bar] { ClickNow(BarPoint(BarLayout(Shell().mainWindow, bar).lineDown)); });
     });
     ExpectScroll(driver, bar, SB_LINEUP, [&] {
-      driver.Then([bar] { ClickNow(BarPoint(bar, BarLayout(Shell().mainWindow, bar).lineUp)); });
+      driver.Then([bar] { ClickNow(BarPoint(BarLayout(Shell().mainWindow, bar).lineUp)); });
     });
     // Between the thumb and the lower arrow: a page on.
     ExpectScroll(driver, bar, SB_PAGEDOWN, [&] {
@@ -239,15 +249,15 @@ TEST_F(ScrollingTest, TheScrollBarsScrollByTheirArrowsPagesAndThumb) {
         } else {
           page.left = page.right = (layout.thumb.right + layout.lineDown.left) / 2;
         }
-        ClickNow(BarPoint(bar, page));
+        ClickNow(BarPoint(page));
       });
     });
     // The thumb dragged to the bar's far end: the last position.
     driver
         .Then([bar] {
           const ScrollBarLayout layout = BarLayout(Shell().mainWindow, bar);
-          const POINT from = BarPoint(bar, layout.thumb);
-          const POINT to = BarPoint(bar, layout.lineDown);
+          const POINT from = BarPoint(layout.thumb);
+          const POINT to = BarPoint(layout.lineDown);
           DragNow(from, to);
         })
         .Expect([bar] {
@@ -256,6 +266,22 @@ TEST_F(ScrollingTest, TheScrollBarsScrollByTheirArrowsPagesAndThumb) {
         });
   }
   driver.ChooseMenu({"&Datei", "&Beenden"});
+  RunProgram();
+  EXPECT_TRUE(driver.Finished()) << driver.Problems();
+}
+
+TEST_F(ScrollingTest, AMaximisedWindowStaysSoAndScrollsWhatItCannotShow) {
+  ProgramDriver driver;
+  driver.Then([] { ShowWindow(Shell().mainWindow, SW_MAXIMIZE); });
+  OpenThroughDialog(driver, "GROSS.BMP");
+  driver
+      .Expect([] {
+        EXPECT_TRUE(IsZoomed(Shell().mainWindow));
+        EXPECT_EQ(Maximum(SB_HORZ), kWidth - Visible(SB_HORZ));
+        EXPECT_EQ(Maximum(SB_VERT), kHeight - Visible(SB_VERT));
+        EXPECT_TRUE(ShowsImage(PictureColour, kWidth, kHeight));
+      })
+      .ChooseMenu({"&Datei", "&Beenden"});
   RunProgram();
   EXPECT_TRUE(driver.Finished()) << driver.Problems();
 }
@@ -295,7 +321,8 @@ TEST(FullView, AnImageOfMoreColoursThanTheScreenIsShownOnlyWhenTheUserWantsIt) {
   ConfigureDisplay(DisplayConfig{1024, 768, 1, true});
   WritePictureBitmap(TestPath("BILD.BMP"), 120, 90);
   const char* question =
-      "Das Bild enthält mehr Farben, als der Bildschirm darstellen kann.\nSoll eine Anpassung durchgeführt werden ?";
+      "Das Bild enthält mehr Farben, als der Bildschirm darstellen kann.\nSoll eine Anpassung durchgeführt "
+      "werden ?";
   ProgramDriver driver;
   StartOpeningThroughDialog(driver, "BILD.BMP");
   driver.When("the question", [] { return !ProgramDriver::MessageBoxText().empty(); })
@@ -316,7 +343,8 @@ TEST(FullView, AnImageOfMoreColoursThanTheScreenIsShownOnlyWhenTheUserWantsIt) {
       // Switched on, the image has no display bitmap yet: the question again.
       .Press(VK_F5)
       .Answer(IDYES)
-      .When("the display built", [] { return ProgramDriver::TopLevelWindow("Bildschirm Operation") == nullptr; })
+      .When("the display built",
+            [] { return ProgramDriver::TopLevelWindow("Bildschirm Operation") == nullptr; })
       .Expect([] {
         EXPECT_EQ(ProgramShellSettings().ShowFullView, 1);
         EXPECT_NE(Document().image.dib, nullptr);
@@ -362,9 +390,9 @@ TEST(PaletteMessages, TheWindowFollowsPaletteChangesAsTheSettingsSay) {
   for (const Case& c : cases) {
     ConfigureDisplay(DisplayConfig{1024, 768, 1, true});
     WritePalettePdf(TestPath("PAL.PDF"), 48, 40);
-    WriteFileText(TestPath("bin/QUILLON.INI"), "[Quillon for Windows]\r\nUpdatePalette=" +
-                                                   std::to_string(c.updatePalette) + "\r\nUpdateColors=" +
-                                                   std::to_string(c.updateColors) + "\r\n");
+    WriteFileText(TestPath("bin/QUILLON.INI"),
+                  "[Quillon for Windows]\r\nUpdatePalette=" + std::to_string(c.updatePalette) +
+                      "\r\nUpdateColors=" + std::to_string(c.updateColors) + "\r\n");
     auto first = std::make_shared<std::vector<COLORREF>>();
     auto other = std::make_shared<HWND>(nullptr);
     ProgramDriver driver;
@@ -377,8 +405,8 @@ TEST(PaletteMessages, TheWindowFollowsPaletteChangesAsTheSettingsSay) {
         })
         .Then([other] {
           // Another window takes the system palette for colours of its own.
-          *other = CreateWindow(kStaticClass, "", WS_POPUP | WS_VISIBLE | WS_BORDER, 600, 500, 100, 100, nullptr,
-                                nullptr, nullptr, nullptr);
+          *other = CreateWindow(kStaticClass, "", WS_POPUP | WS_VISIBLE | WS_BORDER, 600, 500, 100, 100,
+                                nullptr, nullptr, nullptr, nullptr);
           SetActiveWindow(*other);
           std::vector<BYTE> block(4 + 236 * sizeof(PALETTEENTRY));
           auto* logical = reinterpret_cast<LOGPALETTE*>(block.data());

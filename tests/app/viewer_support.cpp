@@ -90,14 +90,16 @@ void WritePalettePdf(const std::string& path, int width, int height) {
 }
 
 void WriteGrayPdf(const std::string& path, int width, int height, int level) {
-  WriteFileBytes(path, EncodePdfFixture(EightBitFixture(1, width, height, [level](int, int) { return level; })));
+  WriteFileBytes(path,
+                 EncodePdfFixture(EightBitFixture(1, width, height, [level](int, int) { return level; })));
 }
 
 int RunProgram() { return WinMain(ProgramInstance(), nullptr, "", SW_SHOWNORMAL); }
 
 void StartOpeningThroughDialog(ProgramDriver& driver, const std::string& name) {
   driver.Press(VK_F3)
-      .When("the open dialog", [] { return ProgramDriver::Text(ProgramDriver::ActiveWindow()) == "Datei öffnen ..."; })
+      .When("the open dialog",
+            [] { return ProgramDriver::Text(ProgramDriver::ActiveWindow()) == "Datei öffnen ..."; })
       .Type(name)
       .Press(VK_RETURN);
 }
@@ -150,7 +152,8 @@ std::string HelpWindowText() {
   return text ? ProgramDriver::Text(text) : std::string();
 }
 
-::testing::AssertionResult ShowsImage(const std::function<COLORREF(int x, int y)>& colour, int width, int height) {
+::testing::AssertionResult ShowsImage(const std::function<COLORREF(int x, int y)>& colour, int width,
+                                      int height) {
   HWND main = Shell().mainWindow;
   RECT client;
   GetClientRect(main, &client);
@@ -179,8 +182,9 @@ std::string HelpWindowText() {
       const COLORREF shown = ProgramDriver::ClientPixel(main, cx, cy);
       if (shown != wanted) {
         std::ostringstream out;
-        out << std::hex << "client pixel (" << std::dec << cx << ", " << cy << ") at zoom " << zoom << ", scrolled to "
-            << sx << ", " << sy << " shows " << std::hex << shown << " instead of " << wanted;
+        out << std::hex << "client pixel (" << std::dec << cx << ", " << cy << ") at zoom " << zoom
+            << ", scrolled to " << sx << ", " << sy << " shows " << std::hex << shown << " instead of "
+            << wanted;
         return ::testing::AssertionFailure() << out.str();
       }
     }

@@ -47,4 +47,5 @@ std::string HelpWindowText();
 // Whether the main window's client area shows the image at the zoom and scroll position: each
 // sampled client pixel that no other window covers has the colour of the image pixel behind it.
 // The first difference is told.
-::testing::AssertionResult ShowsImage(const std::function<COLORREF(int x, int y)>& colour, int width, int height);
+::testing::AssertionResult ShowsImage(const std::function<COLORREF(int x, int y)>& colour, int width,
+                                      int height);

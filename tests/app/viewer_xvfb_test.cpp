@@ -8,8 +8,10 @@
 
 #include <cstdlib>
 #include <map>
+#include <memory>
 
 #include "app/core/shell_state.h"
+#include "app/core/view_state.h"
 #include "app/win_main.h"
 #include "platform/gdi/display.h"
 #include "platform/kernel/module.h"
@@ -54,18 +56,29 @@ Reference ReferenceRun() {
     TakeFrame(driver, reference, "scrolled");
     driver.Press(VK_F6);
     TakeFrame(driver, reference, "overview");
-    driver.Then([&reference] {
-      HWND overview = ProgramDriver::TopLevelWindow("Quillon - Übersicht");
-      POINT grab{8, 8};  // inside the frame, which starts near the corner
-      ClientToScreen(overview, &grab);
+    auto scrolled = std::make_shared<POINT>();
+    driver.Then([&reference, scrolled] {
+      // The image is smaller than 3/4 of the screen: the overview is the image itself, and its
+      // frame is the part the main window shows.
+      HWND main = Shell().mainWindow;
+      RECT client;
+      GetClientRect(main, &client);
+      *scrolled = POINT{GetScrollPos(main, SB_HORZ), GetScrollPos(main, SB_VERT)};
+      POINT grab{scrolled->x + ImagePixels(client.right) / 2, scrolled->y + ImagePixels(client.bottom) / 2};
+      ClientToScreen(ProgramDriver::TopLevelWindow("Quillon - Übersicht"), &grab);
       reference.grab = grab;
       reference.release = POINT{grab.x + 60, grab.y + 45};
       DragNow(reference.grab, reference.release);
     });
+    driver.Expect([scrolled] {
+      EXPECT_EQ(GetScrollPos(Shell().mainWindow, SB_HORZ), scrolled->x + 60);
+      EXPECT_EQ(GetScrollPos(Shell().mainWindow, SB_VERT), scrolled->y + 45);
+    });
     TakeFrame(driver, reference, "dragged");
     driver.PressWith(VK_MENU, VK_F2)
-        .When("the save dialog",
-              [] { return ProgramDriver::Text(ProgramDriver::ActiveWindow()) == "Datei speichern unter ..."; })
+        .When(
+            "the save dialog",
+            [] { return ProgramDriver::Text(ProgramDriver::ActiveWindow()) == "Datei speichern unter ..."; })
         .PressWith(VK_MENU, 'F')
         .Press(VK_HOME)
         .Press(VK_DOWN)
@@ -105,10 +118,10 @@ TEST_F(RealViewerTest, OpensZoomsScrollsShowsTheOverviewAndSavesAsTiff) {
   ASSERT_FALSE(program.window.empty()) << "no window appeared";
 
   Keys(program.window, "F3");
-  ASSERT_TRUE(TitleAfterWaiting(program.window, "Datei öffnen ..."));
+  ASSERT_TRUE(TitleAfterWaiting(program, "Datei öffnen ..."));
   TypeText(program.window, "BILD.BMP");
   Keys(program.window, "Return");
-  ASSERT_TRUE(TitleAfterWaiting(program.window, "Quillon - BILD.BMP (Original)"));
+  ASSERT_TRUE(TitleAfterWaiting(program, "Quillon - BILD.BMP (Original)"));
   EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.frames["opened"]), 0u) << "opened";
 
   Keys(program.window, "KP_Add KP_3 KP_Multiply");
@@ -124,11 +137,11 @@ TEST_F(RealViewerTest, OpensZoomsScrollsShowsTheOverviewAndSavesAsTiff) {
   EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.frames["dragged"]), 0u) << "frame dragged";
 
   Keys(program.window, "alt+F2");
-  ASSERT_TRUE(TitleAfterWaiting(program.window, "Datei speichern unter ..."));
+  ASSERT_TRUE(TitleAfterWaiting(program, "Datei speichern unter ..."));
   Keys(program.window, "alt+f Home Down Down Down Down alt+n");
   TypeText(program.window, "BILD");
   Keys(program.window, "Return");
-  ASSERT_TRUE(TitleAfterWaiting(program.window, "Quillon - BILD.TIF (Original)"));
+  ASSERT_TRUE(TitleAfterWaiting(program, "Quillon - BILD.TIF (Original)"));
   EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.frames["saved"]), 0u) << "saved";
 
   // The desktop as it is now, for the documentation when asked for.
@@ -145,7 +158,8 @@ TEST_F(RealViewerTest, OpensZoomsScrollsShowsTheOverviewAndSavesAsTiff) {
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) {
       const Colour& c = view.pixels[static_cast<std::size_t>(y * kWidth + x)];
-      ASSERT_EQ(RGB(static_cast<BYTE>(c[0]), static_cast<BYTE>(c[1]), static_cast<BYTE>(c[2])), PictureColour(x, y))
+      ASSERT_EQ(RGB(static_cast<BYTE>(c[0]), static_cast<BYTE>(c[1]), static_cast<BYTE>(c[2])),
+                PictureColour(x, y))
           << x << ", " << y;
     }
 }

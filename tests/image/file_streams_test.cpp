@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <numeric>
 
@@ -47,6 +48,72 @@ TEST(InputStream, ReadsSeeksAndFailsStickily) {
   EXPECT_FALSE(InOpen(TestPath("missing.bin")));
   EXPECT_TRUE(InFailed());
   InClose();
+}
+
+// Sizes around the buffer's and larger, so that the calls start, end and span bufferfuls at
+// every kind of place, and go through the buffer or past it.
+constexpr UINT kChunks[] = {1, 2047, 2048, 2049, 3, 4095, 4096, 70000, 2, 2048, 5, 300000, 1, 6143};
+
+Bytes Pattern(std::size_t n) {
+  Bytes bytes(n);
+  for (std::size_t i = 0; i < n; ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 % 251);
+  return bytes;
+}
+
+TEST(InputStream, ReadsOfAnySizeGiveTheFileInOrder) {
+  std::size_t total = 0;
+  for (UINT chunk : kChunks) total += chunk;
+  const Bytes data = Pattern(total);
+  WriteFileBytes(TestPath("large.bin"), data);
+  ASSERT_TRUE(InOpen(TestPath("large.bin")));
+  std::size_t at = 0;
+  for (UINT chunk : kChunks) {
+    Bytes got(chunk, 0xEE);
+    if (chunk == 1)
+      got[0] = InByte();
+    else
+      InRead(got.data(), chunk);
+    ASSERT_EQ(got, Bytes(data.begin() + static_cast<std::ptrdiff_t>(at),
+                         data.begin() + static_cast<std::ptrdiff_t>(at + chunk)))
+        << "chunk of " << chunk << " at " << at;
+    at += chunk;
+  }
+  EXPECT_FALSE(InFailed());
+
+  // A long read that runs past the end gives the last bytes, then zeros, and the flag.
+  InSeek(static_cast<LONG>(total - 3));
+  Bytes tail(300000, 0xEE);
+  InRead(tail.data(), 300000);
+  EXPECT_TRUE(InFailed());
+  Bytes expected(data.end() - 3, data.end());
+  expected.resize(300000, 0);
+  EXPECT_EQ(tail, expected);
+  InClose();
+}
+
+TEST(OutputStream, WritesOfAnySizeLandInOrder) {
+  std::size_t total = 0;
+  for (UINT chunk : kChunks) total += chunk;
+  Bytes expected = Pattern(total);
+  ASSERT_TRUE(OutCreate(TestPath("large.bin")));
+  std::size_t at = 0;
+  for (UINT chunk : kChunks) {
+    if (chunk == 1)
+      OutByte(expected[at]);
+    else
+      OutWrite(expected.data() + at, chunk);
+    at += chunk;
+    ASSERT_EQ(OutTell(), static_cast<LONG>(at)) << "after a chunk of " << chunk;
+  }
+  // Back into what went out early, and on at the end again.
+  OutSeek(4096);
+  OutWrite("seek", 4);
+  OutSeek(static_cast<LONG>(total));
+  OutWrite("end", 3);
+  ASSERT_TRUE(OutClose());
+  std::copy_n("seek", 4, expected.begin() + 4096);
+  expected.insert(expected.end(), {'e', 'n', 'd'});
+  EXPECT_EQ(ReadFileBytes(TestPath("large.bin")), expected);
 }
 
 TEST(OutputStream, WritesSeeksAndReplacesOnlyOnAGoodClose) {

@@ -1,9 +1,11 @@
 // Every converter against a plain per-pixel reference, over every depth it takes, on widths
-// around the 8-pixel groups and 32-pixel plane words.
+// around the 8-pixel groups and 32-pixel plane words, and around the blocks of 16 groups that
+// the converters take at a time (whole blocks alone, a partial block alone, and both).
 #include "image/line_packing.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -11,7 +13,7 @@
 
 namespace {
 
-constexpr int kWidths[] = {1, 7, 8, 9, 31, 32, 33, 70};
+constexpr int kWidths[] = {1, 7, 8, 9, 31, 32, 33, 70, 127, 128, 129, 1000};
 
 int Groups(int W) { return (W + 7) / 8; }
 // Pixels that the converters touch: whole groups of 8.
@@ -215,6 +217,93 @@ TEST(LinePacking, BytesToColourPlanesOverwritesOnlyItsGroup) {
                 FromField(values[static_cast<std::size_t>(x)], 8, B, scaled));
       EXPECT_EQ(PlaneValue(line, table.group[0], B, x), PlaneValue(dirty, table.group[0], B, x));
       EXPECT_EQ(PlaneValue(line, table.group[2], B, x), PlaneValue(dirty, table.group[2], B, x));
+    }
+  }
+}
+
+// A converter run from a source buffer into a dirty destination: which destination bytes it may
+// write (whole groups of the packed row, or the carrying bytes of its planes), and nothing else.
+struct Conversion {
+  const char* name;
+  std::function<std::size_t(int W)> sourceBytes;
+  std::function<std::size_t(int W)> destinationBytes;
+  std::function<bool(int W, std::size_t i)> writes;
+  std::function<void(const BYTE* in, BYTE* out, int W)> run;
+};
+
+std::size_t PlaneSpan(int W, int planes) { return static_cast<std::size_t>(planes * PlaneBytes(W)); }
+std::size_t PackedSpan(int W, int groupBytes) { return static_cast<std::size_t>(Groups(W) * groupBytes); }
+bool InPackedRow(int W, std::size_t i, int groupBytes) { return i < PackedSpan(W, groupBytes); }
+// The carrying bytes of the planes from `first` on, `count` of them, in a line of planes.
+bool InPlanes(int W, std::size_t i, int first, int count) {
+  const auto plane = static_cast<int>(i / static_cast<std::size_t>(PlaneBytes(W)));
+  return plane >= first && plane < first + count &&
+         i % static_cast<std::size_t>(PlaneBytes(W)) < static_cast<std::size_t>(Groups(W));
+}
+
+const Conversion kConversions[] = {
+    {"PlanesToChunky8", [](int W) { return PlaneSpan(W, 5); }, [](int W) { return PackedSpan(W, 8); },
+     [](int W, std::size_t i) { return InPackedRow(W, i, 8); },
+     [](const BYTE* in, BYTE* out, int W) { PlanesToChunky8(in, out, W, 5, true); }},
+    {"PlanesToChunky4", [](int W) { return PlaneSpan(W, 3); }, [](int W) { return PackedSpan(W, 4); },
+     [](int W, std::size_t i) { return InPackedRow(W, i, 4); },
+     [](const BYTE* in, BYTE* out, int W) { PlanesToChunky4(in, out, W, 3, false); }},
+    {"PlanesToChunky2", [](int W) { return PlaneSpan(W, 2); }, [](int W) { return PackedSpan(W, 2); },
+     [](int W, std::size_t i) { return InPackedRow(W, i, 2); },
+     [](const BYTE* in, BYTE* out, int W) { PlanesToChunky2(in, out, W); }},
+    {"PlanesToBGR", [](int W) { return PlaneSpan(W, 15); }, [](int W) { return PackedSpan(W, 24); },
+     [](int W, std::size_t i) { return InPackedRow(W, i, 24); },
+     [](const BYTE* in, BYTE* out, int W) { PlanesToBGR(in, out, W, 15, true); }},
+    {"ColourPlanesToBytes", [](int W) { return PlaneSpan(W, 24); }, [](int W) { return PackedSpan(W, 8); },
+     [](int W, std::size_t i) { return InPackedRow(W, i, 8); },
+     [](const BYTE* in, BYTE* out, int W) {
+       ColourPlanesToBytes(in, MakePlaneTable(8, PlaneBytes(W)), 2, out, W, 7, true);
+     }},
+    {"PadPlaneRows", [](int W) { return PackedSpan(W, 3); }, [](int W) { return PlaneSpan(W, 3); },
+     [](int, std::size_t) { return true; },
+     [](const BYTE* in, BYTE* out, int W) { PadPlaneRows(in, out, W, 3); }},
+    {"Chunky8ToPlanes", [](int W) { return 2 * PackedSpan(W, 8); }, [](int W) { return PlaneSpan(W, 12); },
+     [](int W, std::size_t i) { return InPlanes(W, i, 0, 12); },
+     [](const BYTE* in, BYTE* out, int W) { Chunky8ToPlanes(in, out, W, 2, 6, true); }},
+    {"Chunky4ToPlanes", [](int W) { return 2 * PackedSpan(W, 4); }, [](int W) { return PlaneSpan(W, 8); },
+     [](int W, std::size_t i) { return InPlanes(W, i, 0, 8); },
+     [](const BYTE* in, BYTE* out, int W) { Chunky4ToPlanes(in, out, W, 2, 4, false); }},
+    {"Chunky2ToPlanes", [](int W) { return 2 * PackedSpan(W, 2); }, [](int W) { return PlaneSpan(W, 4); },
+     [](int W, std::size_t i) { return InPlanes(W, i, 0, 4); },
+     [](const BYTE* in, BYTE* out, int W) { Chunky2ToPlanes(in, out, W, 2); }},
+    {"BGRToPlanes", [](int W) { return PackedSpan(W, 24); }, [](int W) { return PlaneSpan(W, 24); },
+     [](int W, std::size_t i) { return InPlanes(W, i, 0, 24); },
+     [](const BYTE* in, BYTE* out, int W) { BGRToPlanes(in, out, W, 24, true); }},
+    {"BytesToColourPlanes", [](int W) { return PackedSpan(W, 8); }, [](int W) { return PlaneSpan(W, 15); },
+     [](int W, std::size_t i) { return InPlanes(W, i, 5, 4); },
+     [](const BYTE* in, BYTE* out, int W) {
+       BytesToColourPlanes(out, MakePlaneTable(5, PlaneBytes(W)), 1, in, W, 4, false);
+     }},
+};
+
+// Whatever the buffers' alignment, the same bytes come out, and the bytes a converter does not
+// own (beyond the last group, the padding of the planes, other planes) keep what they held.
+TEST(LinePacking, ConvertersTouchOnlyTheirBytesAtAnyAlignment) {
+  for (const Conversion& conversion : kConversions) {
+    for (int W : {1, 9, 127, 128, 129, 1000}) {
+      const Bytes source = RandomBytes(conversion.sourceBytes(W), static_cast<unsigned>(W));
+      const Bytes dirty = RandomBytes(conversion.destinationBytes(W) + 64, static_cast<unsigned>(W + 1));
+      Bytes expected = dirty;
+      conversion.run(source.data(), expected.data(), W);
+      for (std::size_t i = 0; i < dirty.size(); ++i) {
+        if (i >= conversion.destinationBytes(W) || !conversion.writes(W, i)) {
+          ASSERT_EQ(expected[i], dirty[i]) << conversion.name << " W=" << W << " byte " << i;
+        }
+      }
+      for (std::size_t offset : {1, 3, 7}) {
+        Bytes in(offset, 0);
+        in.insert(in.end(), source.begin(), source.end());
+        Bytes out(offset, 0);
+        out.insert(out.end(), dirty.begin(), dirty.end());
+        conversion.run(in.data() + offset, out.data() + offset, W);
+        EXPECT_EQ(Bytes(out.begin() + static_cast<std::ptrdiff_t>(offset), out.end()), expected)
+            << conversion.name << " W=" << W << " offset " << offset;
+      }
     }
   }
 }
