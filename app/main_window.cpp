@@ -4,6 +4,7 @@
 #include "app/core/document_state.h"
 #include "app/core/shell_state.h"
 #include "app/core/view_state.h"
+#include "app/core/watch_box.h"
 #include "app/document/document_files.h"
 #include "app/document/zoom_scrolling.h"
 #include "app/help_mode.h"
@@ -92,6 +93,9 @@ LRESULT MAINWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       if (ConfirmSave(window)) DestroyWindow(window);
       return 0;
     case WM_QUERYENDSESSION:
+      // A long operation on the document is running below this message (it looks at the queue
+      // between lines): the session may end once it is over or cancelled, not under its feet.
+      if (WatchBoxWindow()) return FALSE;
       return ConfirmSave(window);
     case WM_ENDSESSION:
       // A session that goes on after all (another window refused) keeps the document.

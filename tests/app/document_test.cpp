@@ -217,6 +217,25 @@ TEST(OpenDocument, AbbruchInTheWatchBoxStopsTheLoad) {
   EXPECT_TRUE(driver.Finished()) << driver.Problems();
 }
 
+// The session cannot end under an operation that is reading or writing the document.
+TEST(OpenDocument, TheSessionGoesOnWhileAFileIsBeingOpened) {
+  WriteGrayPdf(TestPath("LANG.PDF"), 64, 400, 128);
+  ProgramDriver driver;
+  StartOpeningThroughDialog(driver, "LANG.PDF");
+  driver.When("the watch box", [] { return ProgramDriver::TopLevelWindow("Datei Operation") != nullptr; })
+      .Then([] { EXPECT_FALSE(EndSession()); });
+  WaitForFileOperation(driver);
+  driver
+      .Expect([] {
+        EXPECT_FALSE(TaskEnded());
+        EXPECT_EQ(Document().documentName, TestRoot() + "/LANG.PDF");
+        EXPECT_EQ(Document().image.state, kPDFComplete);
+      })
+      .Then([] { EXPECT_TRUE(EndSession()); });
+  EXPECT_EQ(RunProgram(), 0);
+  EXPECT_TRUE(driver.Finished()) << driver.Problems();
+}
+
 TEST(SaveDocument, SavesAsEveryFormatWithTheOptionsChosenInTheDialog) {
   struct Case {
     const char* name;  // typed; the dialog gives it the format's extension

@@ -2,6 +2,7 @@
 // with an inverted frame that follows the main window and, dragged, scrolls it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "app/core/document_state.h"

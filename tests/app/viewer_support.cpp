@@ -1,6 +1,5 @@
 #include "tests/app/viewer_support.h"
 
-#include <algorithm>
 #include <sstream>
 
 #include "app/core/shell_state.h"
