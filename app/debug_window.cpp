@@ -162,6 +162,13 @@ LRESULT STDIOWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       Paint(window, c);
       return 0;
     case WM_CLOSE:
+      // Closing the start-up window ends the program, so it closes the main window first: a
+      // changed document is offered for saving (and may keep the program running), and the
+      // settings are written as at any other end.
+      if (c.quitOnClose && IsWindow(Shell().mainWindow)) {
+        SendMessage(Shell().mainWindow, WM_CLOSE, 0, 0);
+        if (IsWindow(Shell().mainWindow)) return 0;
+      }
       c.window = nullptr;
       break;
     case WM_DESTROY:

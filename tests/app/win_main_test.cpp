@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/base/pump_messages.h"
+#include "app/core/document_state.h"
 #include "app/core/shell_state.h"
 #include "app/core/window_rect.h"
 #include "app/instance_lock.h"
@@ -171,8 +172,31 @@ TEST(Program, ClosingTheStartupMessagesWindowEndsTheLoop) {
       .Type("c");  // "S&chließen"
   EXPECT_EQ(RunProgram("/DEBUG"), 0);
   EXPECT_TRUE(driver.Finished()) << driver.Problems();
-  // The loop ended with the main window still there.
-  EXPECT_TRUE(IsWindow(Shell().mainWindow));
+  // It ended as "Beenden" does: the main window closed and the settings were written.
+  EXPECT_FALSE(IsWindow(Shell().mainWindow));
+  EXPECT_TRUE(PathExists(TestPath("bin/QUILLON.INI")));
+}
+
+TEST(Program, ClosingTheStartupMessagesWindowOffersToSaveAChangedDocument) {
+  ProgramDriver driver;
+  driver
+      .Then([] {
+        Document().documentName = TestPath("SCANNED.PDF");
+        Document().step = 1;
+        SetActiveWindow(ProgramDriver::TopLevelWindow("Trevant Messages"));
+      })
+      .PressWith(VK_MENU, VK_SPACE)
+      .Type("c")
+      .Answer(IDCANCEL)
+      .Expect([] {
+        // Cancel keeps the document, and the program with it.
+        EXPECT_TRUE(IsWindow(Shell().mainWindow));
+        EXPECT_NE(ProgramDriver::TopLevelWindow("Trevant Messages"), nullptr);
+      })
+      .ChooseMenu({"&Datei", "&Beenden"})
+      .Answer(IDNO);
+  EXPECT_EQ(RunProgram("/DEBUG"), 0);
+  EXPECT_TRUE(driver.Finished()) << driver.Problems();
 }
 
 TEST(Program, OnlyOneCopyRunsPerSettingsFile) {
