@@ -77,6 +77,16 @@ TEST(Dialogs, DialogBoxGivesTheEndDialogValueUnchanged) {
   EXPECT_TRUE(driver.Finished()) << driver.Problems();
 }
 
+TEST(Dialogs, AltF4ClosesTheDialogWhileAControlHasTheFocus) {
+  ProgramDriver driver;
+  RegisterRecorder();
+  HWND owner = MakeRecorder(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  driver.Expect([] { EXPECT_EQ(GetDlgCtrlID(GetFocus()), 10); }).PressWith(VK_MENU, VK_F4);
+  EXPECT_EQ(RunDialogFromTemplate(ProgramInstance(), Template("TestBox"), owner, EndingProc, 0), IDCANCEL);
+  EXPECT_TRUE(IsWindow(owner));
+  EXPECT_TRUE(driver.Finished()) << driver.Problems();
+}
+
 TEST(Dialogs, ANameWithoutATemplateFailsAndShowsNothing) {
   ProgramDriver driver;
   RegisterRecorder();
