@@ -108,5 +108,5 @@ ResultCode PDF2BMP(PDFImage& image, const std::string& name, int core) {
     return result::kOk;
   });
   if (r != result::kOk) return r;
-  return out.Close() ? result::kOk : format_result::kCloseFailed;
+  return out.Finish();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/base/result_code.h"
+#include "formats/format_results.h"
 #include "image/file_streams.h"
 
 // File positions of the streams are signed 32-bit numbers: no file may grow beyond them.
@@ -35,12 +36,15 @@ class OutputFile {
     if (open_) OutAbandon();
   }
   bool Create(const std::string& target) { return open_ = OutCreate(target); }
-  // Puts the file in place of the target; false when that or any write before it failed.
-  bool Close() {
+  // Writes what waits in the buffer and puts the file in place of the target: a write that the
+  // disk refuses gives 1004, a failed close 1006, and in both cases the target stays as it was.
+  ResultCode Finish() {
+    OutFlush();
+    if (OutFailed()) return format_result::kWriteFailed;
     open_ = false;
-    if (OutClose()) return true;
+    if (OutClose()) return result::kOk;
     OutAbandon();
-    return false;
+    return format_result::kCloseFailed;
   }
 
  private:

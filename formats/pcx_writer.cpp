@@ -143,5 +143,5 @@ ResultCode PDF2PCX(PDFImage& image, const std::string& name) {
     OutWrite(palette.data(), static_cast<UINT>(palette.size()));
   }
   if (OutFailed()) return format_result::kWriteFailed;
-  return out.Close() ? result::kOk : format_result::kCloseFailed;
+  return out.Finish();
 }

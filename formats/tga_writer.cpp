@@ -155,5 +155,5 @@ ResultCode PDF2TGA(PDFImage& image, const std::string& name, int paletteRGB, int
     return result::kOk;
   });
   if (r != result::kOk) return r;
-  return out.Close() ? result::kOk : format_result::kCloseFailed;
+  return out.Finish();
 }

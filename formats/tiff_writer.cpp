@@ -324,5 +324,5 @@ ResultCode PDF2TIF(PDFImage& image, const std::string& name, int singleStrip, in
     return result::kOk;
   });
   if (r != result::kOk) return r;
-  return out.Close() ? result::kOk : format_result::kCloseFailed;
+  return out.Finish();
 }

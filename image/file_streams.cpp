@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr UINT kStreamBufferBytes = 2048;
+// Large enough that a converted image leaves in few system calls; a short write is still caught
+// at the latest by the flush before the close.
+constexpr UINT kStreamBufferBytes = 256 * 1024;
 
 struct InputStream {
   HFILE file = HFILE_ERROR;
