@@ -1,4 +1,4 @@
-// The 18-byte header of a TGA file as the Truevision TGA File Format Specification (version 2.0)
+// The 18-byte header of a TGA file as the Truevision TGA File Format (version 2.0)
 // lays it out; the colour map, if any, follows directly. All numbers are little-endian.
 #pragma once
 
@@ -6,7 +6,7 @@
 
 constexpr UINT kTGAHeaderBytes = 18;
 
-// Image types of the specification.
+// Image types of the TGA file format.
 constexpr BYTE kTGAColourMapped = 1;
 constexpr BYTE kTGATrueColour = 2;
 constexpr BYTE kTGABlackAndWhite = 3;

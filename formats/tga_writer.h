@@ -10,7 +10,7 @@
 #include "image/pdf_image.h"
 
 // paletteRGB: colour map entries stored red, green, blue (else blue, green, red, the order of
-// the TGA specification). expanded: RGB images always in 24 bits per pixel, else 16 bits for up
+// the TGA file format). expanded: RGB images always in 24 bits per pixel, else 16 bits for up
 // to 5 bits per colour and 32 bits above. The image must be complete.
 ResultCode PDF2TGA(PDFImage& image, const std::string& name, int paletteRGB, int expanded);
 

@@ -12,7 +12,7 @@ void PutBig32(std::vector<unsigned char>& out, std::uint32_t value) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<unsigned char>(value >> shift));
 }
 
-// A PNG chunk: length, type, data and the CRC of type and data (PNG specification, section 5.3).
+// A PNG chunk: length, type, data and the CRC of type and data (PNG, ISO/IEC 15948, section 5.3).
 void PutChunk(std::vector<unsigned char>& out, const char* type, const std::vector<unsigned char>& data) {
   PutBig32(out, static_cast<std::uint32_t>(data.size()));
   const std::size_t start = out.size();
