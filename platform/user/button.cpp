@@ -239,13 +239,8 @@ LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return kind == BS_GROUPBOX ? HTTRANSPARENT : DefWindowProc(window, message, wParam, lParam);
     case WM_ERASEBKGND:
       return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(window, &paint);
-      if (dc) Paint(window, dc, ODA_DRAWENTIRE);
-      EndPaint(window, &paint);
-      return 0;
-    }
+    case WM_PAINT:
+      return PaintControl(window, [&](HDC dc) { Paint(window, dc, ODA_DRAWENTIRE); });
     case WM_SETTEXT:
     case WM_ENABLE: {
       const LRESULT result = message == WM_SETTEXT ? DefWindowProc(window, message, wParam, lParam) : 0;
@@ -312,8 +307,7 @@ LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case BM_SETSTYLE:
       SetWindowLong(window, GWL_STYLE,
-                    static_cast<LONG>((WindowStyle(window) & ~BS_TYPEMASK) |
-                                      (wParam & BS_TYPEMASK)));
+                    static_cast<LONG>((WindowStyle(window) & ~BS_TYPEMASK) | (wParam & BS_TYPEMASK)));
       if (lParam) Redraw(window, ODA_DRAWENTIRE);
       return 0;
     default:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/kernel/win_types.h"
+#include "platform/user/painting.h"
 #include "platform/user/window_internal.h"
 
 // A control's state lives beside its window record, made when it is first asked for.
@@ -13,6 +14,16 @@ State& ControlState(HWND window) {
   HWND__* w = Live(window);
   if (!w->extension) w->extension = std::make_unique<State>();
   return static_cast<State&>(*w->extension);
+}
+
+// WM_PAINT of a control: controls draw their whole client area (they erase nothing), with the
+// DC that BeginPaint gives.
+template <class Draw>
+LRESULT PaintControl(HWND window, Draw draw) {
+  PAINTSTRUCT paint;
+  if (HDC dc = BeginPaint(window, &paint)) draw(dc);
+  EndPaint(window, &paint);
+  return 0;
 }
 
 // WM_COMMAND to the parent: wParam the id, LOWORD(lParam) the control's word, HIWORD the code.

@@ -55,7 +55,6 @@ std::string ToUtf8(std::u32string_view text) {
   return out;
 }
 
-
 std::u32string Shown(HWND window, const std::u32string& text) {
   if (WindowStyle(window) & ES_PASSWORD) return std::u32string(text.size(), U'*');
   return text;
@@ -294,13 +293,8 @@ LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
     case WM_ERASEBKGND:
       return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(window, &paint);
-      if (dc) Paint(window, dc, state);
-      EndPaint(window, &paint);
-      return 0;
-    }
+    case WM_PAINT:
+      return PaintControl(window, [&](HDC dc) { Paint(window, dc, state); });
     case WM_SETTEXT:
       state.text = CodePoints(lParam ? reinterpret_cast<const char*>(lParam) : "");
       if (state.text.size() > state.limit) state.text.resize(state.limit);

@@ -43,7 +43,6 @@ struct ListState : WindowExtension {
   HWND combo = nullptr;
 };
 
-
 bool OwnerDrawn(HWND window) { return (WindowStyle(window) & LBS_OWNERDRAWFIXED) != 0; }
 
 bool HasStrings(HWND window) { return !OwnerDrawn(window) || (WindowStyle(window) & LBS_HASSTRINGS); }
@@ -275,13 +274,8 @@ LRESULT ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_ERASEBKGND:
       return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(window, &paint);
-      if (dc) Paint(window, dc, state);
-      EndPaint(window, &paint);
-      return 0;
-    }
+    case WM_PAINT:
+      return PaintControl(window, [&](HDC dc) { Paint(window, dc, state); });
     case WM_SIZE:
       UpdateScrollBar(window, state);
       return 0;

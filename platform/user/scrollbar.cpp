@@ -1,5 +1,6 @@
 // Scroll-bar controls: the bar fills the control. The mouse works as on a window's bars; with
 // the focus, the arrows, Page Up and Down, Home and End send the matching scroll codes.
+#include "platform/user/control_internal.h"
 #include "platform/user/controls.h"
 #include "platform/user/def_window_proc.h"
 #include "platform/user/dialog.h"
@@ -32,13 +33,8 @@ LRESULT ScrollBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return DLGC_WANTARROWS;
     case WM_ERASEBKGND:
       return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(window, &paint);
-      if (dc) Paint(window, dc);
-      EndPaint(window, &paint);
-      return 0;
-    }
+    case WM_PAINT:
+      return PaintControl(window, [&](HDC dc) { Paint(window, dc); });
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
     case WM_ENABLE:
