@@ -11,12 +11,18 @@ std::optional<CliArguments> ParseCliArguments(int argc, char** argv) {
     if (arg.size() > 2 && arg.substr(0, 2) == "--") {
       std::optional<std::string>* slot = nullptr;
       bool isSet = false;
-      if (arg == "--settings") slot = &args.settingsFile;
-      else if (arg == "--format") slot = &args.format;
-      else if (arg == "--device") slot = &args.device;
-      else if (arg == "--type") slot = &args.scannerType;
-      else if (arg == "--scn") slot = &args.scnFile;
-      else if (arg == "--set") isSet = true;
+      if (arg == "--settings")
+        slot = &args.settingsFile;
+      else if (arg == "--format")
+        slot = &args.format;
+      else if (arg == "--device")
+        slot = &args.device;
+      else if (arg == "--type")
+        slot = &args.scannerType;
+      else if (arg == "--scn")
+        slot = &args.scnFile;
+      else if (arg == "--set")
+        isSet = true;
       else {
         PrintError(ToolTextOf(cli_text::kUnknownOption, arg));
         return std::nullopt;

@@ -18,7 +18,7 @@ constexpr UINT kInfoFile = 30010;
 constexpr UINT kInfoSize = 30011;
 constexpr UINT kInfoResolution = 30012;
 constexpr UINT kInfoDepth = 30013;
-constexpr UINT kInfoType = 30014;  // "|"-separated: RGB, gray, palette
+constexpr UINT kInfoType = 30014;         // "|"-separated: RGB, gray, palette
 constexpr UINT kInfoCompression = 30015;  // "|"-separated: none, run-length, LZW
 constexpr UINT kInfoPalette = 30016;
 }  // namespace cli_text

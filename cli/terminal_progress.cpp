@@ -32,7 +32,8 @@ int TerminalProgress(int line, int total) {
   LoadString(ProgramInstance(), kLineText, lineFormat, 81);
   LoadString(ProgramInstance(), kPercentText, percentFormat, 81);
   const long long percent = static_cast<long long>(n) * 100 / total;
-  std::fprintf(stderr, "\r%s  %s ", FormatText(lineFormat, n, total).c_str(), FormatText(percentFormat, percent).c_str());
+  std::fprintf(stderr, "\r%s  %s ", FormatText(lineFormat, n, total).c_str(),
+               FormatText(percentFormat, percent).c_str());
   g_drawn = true;
   return 1;
 }

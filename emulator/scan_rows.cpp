@@ -87,7 +87,8 @@ std::vector<std::uint8_t> ScanRow(const EmulatorOptions& options, const DeviceSe
     const std::uint32_t field = std::uint32_t{QuantiseSample(adjusted, bits, setup.halftoning, i, j)}
                                 << (fieldBits - bits);
     const std::uint32_t bit = i * static_cast<std::uint32_t>(fieldBits);
-    row[bit / 8] |= static_cast<std::uint8_t>(field << (8u - static_cast<std::uint32_t>(fieldBits) - bit % 8));
+    row[bit / 8] |=
+        static_cast<std::uint8_t>(field << (8u - static_cast<std::uint32_t>(fieldBits) - bit % 8));
   }
   return row;
 }

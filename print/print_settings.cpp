@@ -39,7 +39,8 @@ BOOL ReadPrintSettings() {
   const PrintSettings defaults;
   for (const Key& key : kKeys) {
     if (key.integer)
-      print.*key.integer = GetPrivateProfileInt(settings.section, key.name, defaults.*key.integer, settings.file);
+      print.*key.integer =
+          GetPrivateProfileInt(settings.section, key.name, defaults.*key.integer, settings.file);
     else
       print.*key.length = static_cast<float>(
           ReadProfileFloat(settings.section, key.name, defaults.*key.length, settings.file));

@@ -16,7 +16,8 @@ int ShowFormattedBox(HWND owner, UINT textNumber, std::span<const FormatArg> arg
 template <class... Args>
 void ShowMessage(HWND owner, UINT textNumber, const Args&... args) {
   const FormatArg list[] = {FormatArg(args)..., FormatArg(0)};
-  ShowFormattedBox(owner, textNumber, std::span<const FormatArg>(list, sizeof...(Args)), MB_ICONINFORMATION | MB_OK);
+  ShowFormattedBox(owner, textNumber, std::span<const FormatArg>(list, sizeof...(Args)),
+                   MB_ICONINFORMATION | MB_OK);
 }
 
 // Question with Yes and No; returns IDYES or IDNO.

@@ -5,7 +5,8 @@
 std::uint64_t SystemClock::NowMicroseconds() {
   static const auto start = std::chrono::steady_clock::now();
   return static_cast<std::uint64_t>(
-      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count());
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+          .count());
 }
 
 namespace {
@@ -23,4 +24,6 @@ std::uint32_t BiosTicks() {
   return static_cast<std::uint32_t>(us * 1193182u / (65536u * 1000000ull));
 }
 
-std::uint32_t ClockSeconds() { return static_cast<std::uint32_t>(ProgramClock().NowMicroseconds() / 1000000u); }
+std::uint32_t ClockSeconds() {
+  return static_cast<std::uint32_t>(ProgramClock().NowMicroseconds() / 1000000u);
+}

@@ -23,7 +23,7 @@ std::string CurrentDirectory() {
 
 // The entry of folder that equals name exactly, else the only one equal ignoring case.
 std::string MatchComponent(const std::string& folder, const std::string& name) {
-  struct stat info{};
+  struct stat info {};
   const std::string exact = (folder == "/" ? "" : folder) + "/" + name;
   if (lstat(exact.c_str(), &info) == 0) return name;
   DIR* dir = opendir(folder.c_str());
@@ -182,7 +182,7 @@ HFILE OpenFile(std::string_view name, OFSTRUCT& info, UINT mode) {
 BOOL RemoveFile(std::string_view path) { return ::unlink(ResolvePath(path).c_str()) == 0; }
 
 BOOL FileExists(std::string_view path) {
-  struct stat info{};
+  struct stat info {};
   return ::stat(ResolvePath(path).c_str(), &info) == 0;
 }
 
@@ -192,7 +192,8 @@ BOOL BeginReplacement(std::string_view target, Replacement& replacement) {
   const std::string folder = replacement.target.substr(0, slash + 1);
   const std::string leaf = replacement.target.substr(slash + 1);
   for (int attempt = 0; attempt < 1000; ++attempt) {
-    replacement.sibling = folder + "." + leaf + "." + std::to_string(::getpid()) + "." + std::to_string(attempt) + ".new";
+    replacement.sibling =
+        folder + "." + leaf + "." + std::to_string(::getpid()) + "." + std::to_string(attempt) + ".new";
     const int fd = ::open(replacement.sibling.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
       replacement.file = fd;
@@ -212,8 +213,9 @@ BOOL CommitReplacement(Replacement& replacement) {
     replacement.file = HFILE_ERROR;
   }
   if (good) {
-    struct stat old{};
-    if (::stat(replacement.target.c_str(), &old) == 0) ::chmod(replacement.sibling.c_str(), old.st_mode & 07777);
+    struct stat old {};
+    if (::stat(replacement.target.c_str(), &old) == 0)
+      ::chmod(replacement.sibling.c_str(), old.st_mode & 07777);
     good = ::rename(replacement.sibling.c_str(), replacement.target.c_str()) == 0;
   }
   if (!good) AbandonReplacement(replacement);

@@ -84,9 +84,11 @@ int wvsprintf(std::string& out, std::string_view format, std::span<const FormatA
           if (arg->IsString()) {
             field = std::string(arg->Text());
           } else {
-            const std::int64_t v = arg->IsSigned() ? arg->Signed() : static_cast<std::int64_t>(arg->Unsigned());
+            const std::int64_t v =
+                arg->IsSigned() ? arg->Signed() : static_cast<std::int64_t>(arg->Unsigned());
             negative = v < 0;
-            field = Digits(negative ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v), 10, false);
+            field = Digits(negative ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v), 10,
+                           false);
           }
         }
         break;

@@ -15,15 +15,15 @@
 class FormatArg {
  public:
   template <class T>
-    requires std::is_integral_v<T>
-  FormatArg(T value)  // NOLINT(google-explicit-constructor): arguments convert implicitly
+  requires std::is_integral_v<T> FormatArg(
+      T value)  // NOLINT(google-explicit-constructor): arguments convert implicitly
       : kind_(std::is_signed_v<T> ? Kind::kSigned : Kind::kUnsigned),
         integer_(static_cast<std::uint64_t>(static_cast<std::int64_t>(value))) {
     if constexpr (!std::is_signed_v<T>) integer_ = static_cast<std::uint64_t>(value);
   }
   FormatArg(const char* text) : kind_(Kind::kString), text_(text ? text : "") {}  // NOLINT
-  FormatArg(const std::string& text) : kind_(Kind::kString), text_(text) {}      // NOLINT
-  FormatArg(std::string_view text) : kind_(Kind::kString), text_(text) {}        // NOLINT
+  FormatArg(const std::string& text) : kind_(Kind::kString), text_(text) {}       // NOLINT
+  FormatArg(std::string_view text) : kind_(Kind::kString), text_(text) {}         // NOLINT
 
   bool IsString() const { return kind_ == Kind::kString; }
   bool IsSigned() const { return kind_ == Kind::kSigned; }

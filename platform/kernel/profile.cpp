@@ -34,7 +34,8 @@ std::optional<std::string> FindValue(std::string_view section, std::string_view 
     if (line.empty() || line.front() == ';') continue;
     if (line.front() == '[') {
       const auto close = line.find(']');
-      const std::string_view name = Trim(line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1));
+      const std::string_view name =
+          Trim(line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1));
       inSection = lstrcmpi(name, section) == 0;
       continue;
     }
@@ -88,7 +89,8 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
 int GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view def,
                             std::string& out, int size, std::string_view file) {
   const auto value = FindValue(section, key, file);
-  out = Utf8Truncate(value ? std::string_view(*value) : def, size > 0 ? static_cast<std::size_t>(size - 1) : 0);
+  out =
+      Utf8Truncate(value ? std::string_view(*value) : def, size > 0 ? static_cast<std::size_t>(size - 1) : 0);
   return static_cast<int>(Utf8Length(out));
 }
 

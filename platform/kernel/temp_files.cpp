@@ -21,7 +21,8 @@ std::string TempFolder() {
 UINT NextNumber() {
   static UINT counter = static_cast<UINT>(
       (static_cast<unsigned long long>(::getpid()) * 7919u +
-       static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count())) & 0xFFFF);
+       static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count())) &
+      0xFFFF);
   counter = (counter + 1) & 0xFFFF;
   return counter == 0 ? (counter = 1) : counter;
 }

@@ -22,7 +22,6 @@
 
 namespace {
 
-
 // A control's own style says whether it takes part: a dialog that is still hidden (a modal one
 // while WM_INITDIALOG runs) must find its first tab stop all the same.
 bool Usable(HWND control) { return (WindowStyle(control) & WS_VISIBLE) && IsWindowEnabled(control); }

@@ -216,7 +216,8 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_SYSKEYDOWN:
       // Alt+F4 closes the window that has the system menu, also when a control has the focus.
-      if (wParam == VK_F4 && (lParam & (1 << 29))) PostMessage(TopLevelOf(window), WM_SYSCOMMAND, SC_CLOSE, 0);
+      if (wParam == VK_F4 && (lParam & (1 << 29)))
+        PostMessage(TopLevelOf(window), WM_SYSCOMMAND, SC_CLOSE, 0);
       return 0;
     case WM_SYSKEYUP:
       if ((wParam == VK_MENU && AltPressedAlone()) || wParam == VK_F10)

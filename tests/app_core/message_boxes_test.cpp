@@ -1,8 +1,8 @@
+#include "app/core/message_boxes.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "app/core/message_boxes.h"
 
 namespace {
 

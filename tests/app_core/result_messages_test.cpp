@@ -1,10 +1,11 @@
+#include "app/core/result_messages.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app/core/document_state.h"
-#include "app/core/result_messages.h"
 #include "platform/user/message_box.h"
 
 namespace {
@@ -52,7 +53,8 @@ TEST_F(ResultMessagesTest, EveryCodeShowsItsTextWithItsNames) {
       {13, "Bei dieser Einstellung der Parameter ist nichts zu tun."},
       {14, "Diese Einstellung der Parameter würde das Bild nicht ändern."},
       {15, "Diese Einstellung der Parameter würde das Bild zerstören."},
-      {16, "Die beiden zu verarbeitenden Bilder haben ein\nunterschiedliches Bildformat (Typ, Farbtiefe oä)."},
+      {16,
+       "Die beiden zu verarbeitenden Bilder haben ein\nunterschiedliches Bildformat (Typ, Farbtiefe oä)."},
       {17, "Die angegebenen Koordinaten liegen außerhalb der Zieldatei."},
       {18, "Es können keine Graustufenbilder bearbeitet werden."},
       {19, "Es können nur Graustufenbilder bearbeitet werden."},

@@ -1,3 +1,5 @@
+#include "app/settings_owners.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "app/base/options.h"
 #include "app/base/settings_location.h"
-#include "app/settings_owners.h"
 #include "app/shell_settings.h"
 #include "formats/convert_settings.h"
 #include "print/print_settings.h"
@@ -41,10 +42,10 @@ TEST_F(SettingsOwnersTest, ExitWritesEveryKeyOnceInTheOrderOfTheExitSteps) {
   EXPECT_EQ(text.rfind("\r\n[Quillon for Windows]\r\n", 0), 0u);
   const std::vector<std::string> expected = {
       // filter settings
-      "Dithering", "PaletteSub", "PalPalBits", "PalMemBits", "ColSepRed", "ColSepGreen", "ColSepBlue", "GrayRed",
-      "GrayGreen", "GrayBlue", "ColDepthColors", "RGBGraytoRGB", "RGBGrayColors", "Matrix", "MatBright",
-      "MatDenominator", "MatStdFilter", "BrightBright", "BrightContrast", "BrightLinear", "BrightTresholt",
-      "BrightFilter", "BrightFilterSteps", "BrightInvert",
+      "Dithering", "PaletteSub", "PalPalBits", "PalMemBits", "ColSepRed", "ColSepGreen", "ColSepBlue",
+      "GrayRed", "GrayGreen", "GrayBlue", "ColDepthColors", "RGBGraytoRGB", "RGBGrayColors", "Matrix",
+      "MatBright", "MatDenominator", "MatStdFilter", "BrightBright", "BrightContrast", "BrightLinear",
+      "BrightTresholt", "BrightFilter", "BrightFilterSteps", "BrightInvert",
       // save and convert settings
       "ConvertFormat", "ConvertCompressed", "ConvertExpanded", "ConvertMotorola", "ConvertMultiStrip",
       "ConvertPaletteBGR",

@@ -93,7 +93,8 @@ TEST_F(CliTest, FailuresShowTheProgramsMessageAndFail) {
       {"convert ramp.pdf out.xyz", 2, "Unbekanntes oder nicht schreibbares Ausgabeformat: out.xyz"},
       {"frobnicate x", 2, "Unbekannter Befehl: frobnicate"},
       {"convert ramp.pdf out.pdf --set NoEquals", 2, "Ungültige Einstellung"},
-      {"convert ramp.pdf out.pdf --settings none.ini", 2, "Die Einstellungsdatei none.ini kann nicht gelesen werden."},
+      {"convert ramp.pdf out.pdf --settings none.ini", 2,
+       "Die Einstellungsdatei none.ini kann nicht gelesen werden."},
       {"convert ramp.pdf", 2, "Aufruf:"},
   };
   for (const Case& c : cases) {

@@ -89,7 +89,7 @@ TEST(Files, ReplacementLeavesTheOldFileUntilCommitted) {
   EXPECT_EQ(ReadFileText(target), "old");
   EXPECT_TRUE(CommitReplacement(done));
   EXPECT_EQ(ReadFileText(target), "new");
-  struct stat info{};
+  struct stat info {};
   ::stat(target.c_str(), &info);
   EXPECT_EQ(info.st_mode & 0777, 0640u);
   EXPECT_EQ(FolderEntries(TestRoot()), (std::vector<std::string>{"OUT.TIF", "bin", "config", "run", "tmp"}));

@@ -37,7 +37,8 @@ TEST_F(ProfileTest, IntegersReadBackAsSignedSixteenBitValues) {
     const char* key;
     int expected;
   } cases[] = {{"Brightness", -3}, {"Big", 70000 - 65536}, {"Text", 12}, {"NoNumber", 0}, {"Missing", 77}};
-  for (const Case& c : cases) EXPECT_EQ(GetPrivateProfileInt(section_, c.key, 77, file_), c.expected) << c.key;
+  for (const Case& c : cases)
+    EXPECT_EQ(GetPrivateProfileInt(section_, c.key, 77, file_), c.expected) << c.key;
   // Sections and keys match ignoring case; other sections are not looked at.
   EXPECT_EQ(GetPrivateProfileInt("QUILLON FOR WINDOWS", "brightness", 0, file_), -3);
   EXPECT_EQ(GetPrivateProfileInt(section_, "Key", 5, file_), 5);

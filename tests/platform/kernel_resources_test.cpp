@@ -17,7 +17,9 @@ TEST(ResourceScript, StringsWithEscapes) {
       "END\n");
   EXPECT_EQ(script.strings.at(1), "a\nb");
   EXPECT_EQ(script.strings.at(2), "say \"hi\"\t\\");
-  EXPECT_EQ(script.strings.at(16), "Label\x08" "F4A");
+  EXPECT_EQ(script.strings.at(16),
+            "Label\x08"
+            "F4A");
   EXPECT_EQ(script.strings.at(3), "Größe");
 }
 

@@ -41,7 +41,7 @@ std::string ReadFileText(const std::string& path) {
 }
 
 bool PathExists(const std::string& path) {
-  struct stat info{};
+  struct stat info {};
   return ::stat(path.c_str(), &info) == 0;
 }
 
