@@ -1,17 +1,17 @@
 #include "app/commands.h"
 
 #include "app/about_box.h"
-#include "app/base/options.h"
-#include "app/core/document_state.h"
-#include "app/core/shell_state.h"
-#include "app/core/view_state.h"
-#include "app/document/document_files.h"
-#include "app/document/overview_window.h"
-#include "app/document/zoom_scrolling.h"
 #include "app/help_mode.h"
 #include "app/options_dialog.h"
+#include "base/options.h"
+#include "document/document_files.h"
+#include "document/overview_window.h"
+#include "document/view_state.h"
+#include "document/zoom_scrolling.h"
 #include "formats/info_dialogs.h"
 #include "platform/user/user.h"
+#include "shell/document_state.h"
+#include "shell/shell_state.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <array>
 #include <string>
 
-#include "app/core/shell_state.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/resources.h"
 #include "platform/kernel/text.h"
 #include "platform/user/user.h"
+#include "shell/shell_state.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "app/help_mode.h"
 
-#include "app/core/cursors.h"
-#include "app/core/message_boxes.h"
-#include "app/core/shell_state.h"
-#include "app/core/view_state.h"
+#include "document/cursors.h"
+#include "document/view_state.h"
 #include "platform/user/user.h"
+#include "shell/message_boxes.h"
+#include "shell/shell_state.h"
 
 namespace {
 

@@ -6,14 +6,18 @@
 #include "app/instance_lock.h"
 #include "app/shell_settings.h"
 #include "app/win_main.h"
+#include "emulator/emulator_ports.h"
 #include "platform/gdi/display.h"
 #include "platform/kernel/module.h"
 #include "platform/kernel/resources.h"
 #include "platform/screen/sdl_presenter.h"
 #include "platform/user/desktop.h"
 #include "platform/user/window.h"
+#include "resources/program_resources.h"
 
 int main(int argc, char** argv) {
+  UseProgramResources();
+  RegisterEmulatorPorts();
   std::string commandLine;
   for (int i = 1; i < argc; ++i) commandLine += (i > 1 ? " " : "") + std::string(argv[i]);
   std::string section;

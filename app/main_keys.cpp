@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/core/view_state.h"
-#include "app/document/zoom_scrolling.h"
 #include "app/help_mode.h"
+#include "document/view_state.h"
+#include "document/zoom_scrolling.h"
 #include "platform/user/user.h"
 
 namespace {

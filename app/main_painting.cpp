@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "app/core/cursors.h"
-#include "app/core/document_state.h"
-#include "app/core/shell_state.h"
-#include "app/core/view_state.h"
 #include "display/pdf_display.h"
 #include "display/zoom.h"
+#include "document/cursors.h"
+#include "document/view_state.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
+#include "shell/document_state.h"
+#include "shell/shell_state.h"
 
 namespace {
 

@@ -1,20 +1,20 @@
 #include "app/main_window.h"
 
 #include "app/commands.h"
-#include "app/core/document_state.h"
-#include "app/core/shell_state.h"
-#include "app/core/view_state.h"
-#include "app/core/watch_box.h"
-#include "app/document/document_files.h"
-#include "app/document/zoom_scrolling.h"
 #include "app/help_mode.h"
 #include "app/main_keys.h"
 #include "app/main_painting.h"
 #include "app/menu_state.h"
 #include "app/settings_owners.h"
 #include "display/palette_messages.h"
+#include "document/document_files.h"
+#include "document/view_state.h"
+#include "document/zoom_scrolling.h"
 #include "platform/gdi/stock_objects.h"
 #include "platform/user/user.h"
+#include "shell/document_state.h"
+#include "shell/shell_state.h"
+#include "shell/watch_box.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "app/menu_state.h"
 
-#include "app/core/cursors.h"
-#include "app/core/document_state.h"
-#include "app/core/shell_state.h"
-#include "app/core/view_state.h"
+#include "document/cursors.h"
+#include "document/view_state.h"
 #include "platform/user/user.h"
 #include "scan/quick_scan.h"
+#include "shell/document_state.h"
+#include "shell/shell_state.h"
 
 namespace {
 

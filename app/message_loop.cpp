@@ -1,10 +1,10 @@
 #include "app/message_loop.h"
 
-#include "app/core/shell_state.h"
 #include "platform/user/accelerator.h"
 #include "platform/user/dialog.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/window.h"
+#include "shell/shell_state.h"
 
 void HandleLoopMessage(MSG& message) {
   const ShellState& shell = Shell();

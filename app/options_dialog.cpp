@@ -1,8 +1,8 @@
 #include "app/options_dialog.h"
 
-#include "app/base/options.h"
-#include "app/core/shell_state.h"
+#include "base/options.h"
 #include "platform/user/user.h"
+#include "shell/shell_state.h"
 
 namespace {
 

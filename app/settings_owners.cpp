@@ -2,10 +2,9 @@
 
 #include <iterator>
 
-#include "app/base/options.h"
-#include "app/base/settings_location.h"
-#include "app/core/shell_state.h"
 #include "app/shell_settings.h"
+#include "base/options.h"
+#include "base/settings_location.h"
 #include "filters/filter_settings.h"
 #include "formats/convert_settings.h"
 #include "image/pdf_image.h"
@@ -13,6 +12,7 @@
 #include "platform/user/window.h"
 #include "print/print_settings.h"
 #include "scan/scan_parameters.h"
+#include "shell/shell_state.h"
 
 namespace {
 

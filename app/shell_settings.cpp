@@ -1,6 +1,6 @@
 #include "app/shell_settings.h"
 
-#include "app/base/settings_location.h"
+#include "base/settings_location.h"
 #include "formats/file_names.h"
 #include "platform/kernel/module.h"
 #include "platform/kernel/profile.h"

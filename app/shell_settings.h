@@ -1,12 +1,12 @@
 // Reading and writing the shell's own settings keys (the record, ShellSettings, is in
-// app/core/shell_state.h): display switches, the length unit, the name the file dialogs propose,
+// shell/shell_state.h): display switches, the length unit, the name the file dialogs propose,
 // and the saved places of the three top-level windows.
 #pragma once
 
 #include <string>
 
-#include "app/core/shell_state.h"
 #include "platform/kernel/win_types.h"
+#include "shell/shell_state.h"
 
 // A rectangle counts as absent when right <= left or bottom <= top.
 bool IsEmptyRect(const RECT& rect);

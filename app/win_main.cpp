@@ -2,20 +2,17 @@
 
 #include <string>
 
-#include "app/base/pump_messages.h"
-#include "app/base/settings_location.h"
-#include "app/core/cursors.h"
-#include "app/core/document_state.h"
-#include "app/core/shell_state.h"
-#include "app/core/view_state.h"
-#include "app/core/watch_box.h"
-#include "app/core/window_rect.h"
 #include "app/debug_window.h"
-#include "app/document/document_files.h"
 #include "app/main_window.h"
 #include "app/message_loop.h"
 #include "app/settings_owners.h"
 #include "app/shell_settings.h"
+#include "base/pump_messages.h"
+#include "base/settings_location.h"
+#include "document/cursors.h"
+#include "document/document_files.h"
+#include "document/view_state.h"
+#include "document/window_rect.h"
 #include "formats/file_names.h"
 #include "formats/info_dialogs.h"
 #include "platform/kernel/debug_print.h"
@@ -24,6 +21,9 @@
 #include "platform/kernel/text.h"
 #include "platform/user/user.h"
 #include "scan/full_scan.h"
+#include "shell/document_state.h"
+#include "shell/shell_state.h"
+#include "shell/watch_box.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/base/settings_location.h"
 #include "app/settings_owners.h"
 #include "app/shell_settings.h"
+#include "base/settings_location.h"
 #include "cli/cli_texts.h"
 #include "platform/kernel/files.h"
 #include "platform/kernel/module.h"

@@ -1,9 +1,9 @@
 #include "cli/document_files.h"
 
-#include "app/core/document_state.h"
-#include "app/core/message_boxes.h"
-#include "app/core/result_messages.h"
 #include "cli/terminal_progress.h"
+#include "shell/document_state.h"
+#include "shell/message_boxes.h"
+#include "shell/result_messages.h"
 
 namespace {
 constexpr UINT kUnknownImageFormat = 154;  // "Unbekanntes Bildformat."

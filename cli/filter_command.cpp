@@ -7,8 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/core/document_state.h"
-#include "app/core/result_messages.h"
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "cli/document_files.h"
@@ -28,6 +26,8 @@
 #include "filters/rgb_gray_substitution.h"
 #include "formats/image_formats.h"
 #include "platform/kernel/text.h"
+#include "shell/document_state.h"
+#include "shell/result_messages.h"
 
 namespace {
 

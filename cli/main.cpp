@@ -6,8 +6,12 @@
 #include "cli/cli_settings.h"
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
+#include "emulator/emulator_ports.h"
+#include "resources/program_resources.h"
 
 int main(int argc, char** argv) {
+  UseProgramResources();
+  RegisterEmulatorPorts();
   const auto args = ParseCliArguments(argc, argv);
   if (!args) return kExitUsage;
   if (args->command.empty()) {

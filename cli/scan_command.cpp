@@ -7,8 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/base/settings_location.h"
-#include "app/core/document_state.h"
+#include "base/settings_location.h"
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "cli/document_files.h"
@@ -25,6 +24,7 @@
 #include "scanner/scan_connect.h"
 #include "scanner/scan_watch.h"
 #include "scanner/scanner_state.h"
+#include "shell/document_state.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "display/display_build.h"
 
-#include "app/core/message_boxes.h"
-#include "app/core/watch_box.h"
 #include "display/pdf_display.h"
 #include "platform/user/cursor.h"
+#include "shell/message_boxes.h"
+#include "shell/watch_box.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Building the display cache of an image.
 #include <cstring>
 
-#include "app/base/options.h"
+#include "base/options.h"
 #include "display/dib_format.h"
 #include "display/dib_utilities.h"
 #include "display/pdf_display.h"

@@ -2,7 +2,7 @@
 // transfer curve.
 #pragma once
 
-#include "app/base/result_code.h"
+#include "base/result_code.h"
 #include "filters/bright_curve.h"
 #include "image/pdf_image.h"
 

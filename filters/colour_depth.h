@@ -3,7 +3,7 @@
 // palette shrunk.
 #pragma once
 
-#include "app/base/result_code.h"
+#include "base/result_code.h"
 #include "image/pdf_image.h"
 
 // Target bits per component 1..8 (others give 2013). 2013 when an RGB or gray image has that

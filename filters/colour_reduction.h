@@ -3,7 +3,7 @@
 // bits; and the compaction of a palette reduced to fewer bits per component.
 #pragma once
 
-#include "app/base/result_code.h"
+#include "base/result_code.h"
 #include "image/pdf_image.h"
 #include "platform/kernel/win_types.h"
 

@@ -2,7 +2,7 @@
 // share, for instance to extract one colour.
 #pragma once
 
-#include "app/base/result_code.h"
+#include "base/result_code.h"
 #include "image/pdf_image.h"
 
 // Shares in percent (0..100; others give 2013). All three 100 give 2013; 2043 for gray images. The

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/base/options.h"
-#include "app/base/pump_messages.h"
+#include "base/options.h"
+#include "base/pump_messages.h"
 #include "platform/kernel/global_memory.h"
 
 namespace {

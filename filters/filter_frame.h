@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "app/base/progress.h"
-#include "app/base/result_code.h"
+#include "base/progress.h"
+#include "base/result_code.h"
 #include "image/line_packing.h"
 #include "image/pdf_image.h"
 #include "platform/kernel/win_types.h"

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "app/base/settings_location.h"
+#include "base/settings_location.h"
 #include "platform/kernel/profile.h"
 #include "platform/kernel/settings_writer.h"
 #include "platform/kernel/text.h"

@@ -2,7 +2,7 @@
 // components; a palette image keeps its pixels and gets a gray palette.
 #pragma once
 
-#include "app/base/result_code.h"
+#include "base/result_code.h"
 #include "image/pdf_image.h"
 
 // Weights in percent (0..100; others give 2013). All weights 0 give black. 2043 for gray images.

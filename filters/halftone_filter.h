@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "app/base/result_code.h"
+#include "base/result_code.h"
 #include "image/pdf_image.h"
 
 enum HalftoneAlgorithm {

@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "app/base/result_code.h"
+#include "base/result_code.h"
 #include "filters/filter_settings.h"
 #include "image/pdf_image.h"
 

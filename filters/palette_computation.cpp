@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "app/base/pump_messages.h"
+#include "base/pump_messages.h"
 #include "filters/filter_frame.h"
 #include "image/small_routines.h"
 

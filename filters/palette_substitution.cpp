@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "app/base/options.h"
-#include "app/base/pump_messages.h"
+#include "base/options.h"
+#include "base/pump_messages.h"
 #include "filters/filter_frame.h"
 #include "filters/palette_computation.h"
 #include "image/line_packing.h"

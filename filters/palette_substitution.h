@@ -3,7 +3,7 @@
 // each component); otherwise a palette is computed from the colours that occur.
 #pragma once
 
-#include "app/base/result_code.h"
+#include "base/result_code.h"
 #include "image/pdf_image.h"
 #include "platform/kernel/win_types.h"
 

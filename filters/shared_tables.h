@@ -4,7 +4,7 @@
 // a filter for the length of one run.
 #pragma once
 
-#include "app/base/result_code.h"
+#include "base/result_code.h"
 #include "platform/kernel/win_types.h"
 
 struct SharedTables {

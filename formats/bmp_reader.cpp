@@ -4,8 +4,8 @@
 #include <bit>
 #include <vector>
 
-#include "app/base/options.h"
-#include "app/base/pump_messages.h"
+#include "base/options.h"
+#include "base/pump_messages.h"
 #include "formats/bmp_header.h"
 #include "formats/file_guards.h"
 #include "formats/work_buffer.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/base/progress.h"
-#include "app/base/result_code.h"
+#include "base/progress.h"
+#include "base/result_code.h"
 #include "image/pdf_image.h"
 
 // image must be free (state 0). On success it is complete; on failure nothing stays open and

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/base/progress.h"
-#include "app/base/result_code.h"
+#include "base/progress.h"
+#include "base/result_code.h"
 #include "image/pdf_image.h"
 
 // core: 1 for the OS/2 core header and three-byte colour entries, 0 for the Windows information

@@ -2,7 +2,6 @@
 // there and has a size, in the system fixed font, so that the figures stand in columns.
 #include <cstring>
 
-#include "app/core/dialog_fields.h"
 #include "formats/dialog_help.h"
 #include "formats/drive_routines.h"
 #include "formats/info_dialogs.h"
@@ -12,6 +11,7 @@
 #include "platform/kernel/module.h"
 #include "platform/kernel/resources.h"
 #include "platform/user/user.h"
+#include "shell/dialog_fields.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <limits>
 
-#include "app/core/dialog_fields.h"
 #include "formats/dialog_help.h"
 #include "platform/kernel/format_text.h"
 #include "platform/kernel/module.h"
 #include "platform/kernel/resources.h"
 #include "platform/user/user.h"
+#include "shell/dialog_fields.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <limits>
 
-#include "app/core/message_boxes.h"
 #include "formats/file_names.h"
 #include "formats/header_readers.h"
 #include "formats/image_formats.h"
 #include "platform/kernel/module.h"
 #include "platform/kernel/resources.h"
 #include "platform/kernel/text.h"
+#include "shell/message_boxes.h"
 
 namespace {
 

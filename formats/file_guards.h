@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/base/result_code.h"
+#include "base/result_code.h"
 #include "formats/format_results.h"
 #include "image/file_streams.h"
 

@@ -1,10 +1,10 @@
 // The file information dialog ("FileInfoBox"): the facts a header reader found, shown for
 // ShowFileInfo.
-#include "app/core/dialog_fields.h"
 #include "formats/drive_routines.h"
 #include "formats/facts_dialog.h"
 #include "formats/info_dialogs.h"
 #include "platform/user/user.h"
+#include "shell/dialog_fields.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The result codes of the format writers (the file-format family of result codes).
 #pragma once
 
-#include "app/base/result_code.h"
+#include "base/result_code.h"
 
 namespace format_result {
 constexpr ResultCode kImageNotComplete = result::kFormats + 1;  // the image is not in the complete state

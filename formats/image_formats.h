@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/base/progress.h"
-#include "app/base/result_code.h"
+#include "base/progress.h"
+#include "base/result_code.h"
 #include "formats/convert_settings.h"
 #include "formats/file_facts.h"
 #include "image/pdf_image.h"

@@ -1,7 +1,5 @@
 // The image information dialog ("ImageInfoBox"): the facts of the current image, the size of its
 // file and of its display bitmaps.
-#include "app/core/dialog_fields.h"
-#include "app/core/document_state.h"
 #include "formats/drive_routines.h"
 #include "formats/facts_dialog.h"
 #include "formats/header_readers.h"
@@ -13,6 +11,8 @@
 #include "platform/kernel/resources.h"
 #include "platform/kernel/text.h"
 #include "platform/user/user.h"
+#include "shell/dialog_fields.h"
+#include "shell/document_state.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "formats/image_walk.h"
 
-#include "app/base/options.h"
-#include "app/base/pump_messages.h"
+#include "base/options.h"
+#include "base/pump_messages.h"
 #include "formats/format_results.h"
 
 ResultCode WalkImage(PDFImage& image, const std::function<ResultCode(PDFImage& image)>& writeWindow) {

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "app/base/progress.h"
-#include "app/base/result_code.h"
+#include "base/progress.h"
+#include "base/result_code.h"
 #include "image/pdf_image.h"
 
 // Passes every window of a complete image to writeWindow. The result is 0, writeWindow's own

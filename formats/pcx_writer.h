@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/base/progress.h"
-#include "app/base/result_code.h"
+#include "base/progress.h"
+#include "base/result_code.h"
 #include "image/pdf_image.h"
 
 // The image must be complete; 1032 for more than 8 bits per pixel.

@@ -1,10 +1,10 @@
 #include "formats/save_options.h"
 
-#include "app/core/dialog_fields.h"
-#include "app/core/document_state.h"
 #include "formats/convert_settings.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
+#include "shell/dialog_fields.h"
+#include "shell/document_state.h"
 
 namespace {
 

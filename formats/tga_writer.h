@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "app/base/progress.h"
-#include "app/base/result_code.h"
+#include "base/progress.h"
+#include "base/result_code.h"
 #include "image/pdf_image.h"
 
 // paletteRGB: colour map entries stored red, green, blue (else blue, green, red, the order of

@@ -3,7 +3,7 @@
 // free code reaches a power of two; 256 clears the table, 257 ends the stream.
 #pragma once
 
-#include "app/base/result_code.h"
+#include "base/result_code.h"
 #include "image/pdf_input.h"
 #include "platform/kernel/win_types.h"
 

@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "app/base/progress.h"
-#include "app/base/result_code.h"
+#include "base/progress.h"
+#include "base/result_code.h"
 #include "platform/kernel/win_types.h"
 
 // ImageType values.

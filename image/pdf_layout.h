@@ -3,7 +3,7 @@
 // each found from the previous one by its length field.
 #pragma once
 
-#include "app/base/result_code.h"
+#include "base/result_code.h"
 #include "image/pdf_image.h"
 #include "platform/kernel/win_types.h"
 

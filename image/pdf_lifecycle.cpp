@@ -1,5 +1,5 @@
 // Creating, renaming and closing images, and the progress slot of the image store.
-#include "app/base/progress.h"
+#include "base/progress.h"
 #include "image/pdf_fields.h"
 #include "image/pdf_files.h"
 #include "image/pdf_image.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/base/options.h"
-#include "app/base/pump_messages.h"
+#include "base/options.h"
+#include "base/pump_messages.h"
 #include "image/line_packing.h"
 #include "image/lzw_decoder.h"
 #include "image/pdf_image.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "app/base/options.h"
-#include "app/base/pump_messages.h"
+#include "base/options.h"
+#include "base/pump_messages.h"
 #include "image/pdf_image.h"
 #include "image/pdf_layout.h"
 #include "image/pdf_output.h"

@@ -1,14 +1,14 @@
 #include "scan/full_scan.h"
 
-#include "app/base/options.h"
-#include "app/core/document_state.h"
-#include "app/core/message_boxes.h"
-#include "app/core/watch_box.h"
+#include "base/options.h"
 #include "scan/scan_settings.h"
 #include "scan/scan_setup.h"
 #include "scan/scan_start.h"
 #include "scanner/scan_watch.h"
 #include "scanner/scanner_state.h"
+#include "shell/document_state.h"
+#include "shell/message_boxes.h"
+#include "shell/watch_box.h"
 
 namespace {
 

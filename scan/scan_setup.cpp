@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/base/options.h"
+#include "base/options.h"
 #include "image/small_routines.h"
 #include "platform/user/system_metrics.h"
 #include "scan/quick_scan.h"

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "app/core/message_boxes.h"
-#include "app/core/result_messages.h"
-#include "app/core/watch_box.h"
 #include "scanner/scan_connect.h"
 #include "scanner/scan_failure.h"
 #include "scanner/scan_transfer.h"
 #include "scanner/scan_watch.h"
 #include "scanner/scanner_state.h"
+#include "shell/message_boxes.h"
+#include "shell/result_messages.h"
+#include "shell/watch_box.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // transfer kind that the requested setup's colour mode calls for.
 #pragma once
 
-#include "app/base/result_code.h"
+#include "base/result_code.h"
 #include "image/pdf_image.h"
 #include "platform/kernel/win_types.h"
 

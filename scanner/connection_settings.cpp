@@ -1,6 +1,6 @@
 #include "scanner/connection_settings.h"
 
-#include "app/base/settings_location.h"
+#include "base/settings_location.h"
 #include "platform/kernel/profile.h"
 #include "platform/kernel/settings_writer.h"
 

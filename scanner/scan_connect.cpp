@@ -1,13 +1,13 @@
 #include "scanner/scan_connect.h"
 
-#include "app/core/message_boxes.h"
-#include "app/core/watch_box.h"
 #include "scanner/connection_settings.h"
 #include "scanner/parallel_transport.h"
 #include "scanner/scan_reports.h"
 #include "scanner/scan_watch.h"
 #include "scanner/scanner_state.h"
 #include "scanner/serial_transport.h"
+#include "shell/message_boxes.h"
+#include "shell/watch_box.h"
 
 namespace {
 

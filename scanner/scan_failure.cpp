@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "app/core/message_boxes.h"
-#include "app/core/result_messages.h"
-#include "app/core/watch_box.h"
 #include "platform/kernel/files.h"
 #include "scanner/scan_transfer.h"
 #include "scanner/scan_watch.h"
 #include "scanner/scanner_state.h"
+#include "shell/message_boxes.h"
+#include "shell/result_messages.h"
+#include "shell/watch_box.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The common end of a failed or cancelled scan.
 #pragma once
 
-#include "app/base/result_code.h"
+#include "base/result_code.h"
 #include "image/pdf_image.h"
 
 // Closes the watch box, releases and closes the image and deletes its file. Unless the user

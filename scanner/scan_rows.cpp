@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/base/options.h"
-#include "app/base/pump_messages.h"
+#include "base/options.h"
+#include "base/pump_messages.h"
 #include "image/line_packing.h"
 #include "scanner/scan_commands.h"
 #include "scanner/scan_transfer.h"

@@ -1,7 +1,7 @@
 // What both transfer kinds do with one block and one line.
 #pragma once
 
-#include "app/base/result_code.h"
+#include "base/result_code.h"
 #include "image/pdf_image.h"
 #include "platform/kernel/win_types.h"
 

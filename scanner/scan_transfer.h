@@ -13,7 +13,7 @@
 // The callbacks return 0 or one of the codes below.
 #pragma once
 
-#include "app/base/result_code.h"
+#include "base/result_code.h"
 #include "image/pdf_image.h"
 
 namespace scan_code {

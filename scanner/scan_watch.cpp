@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/core/watch_box.h"
 #include "platform/kernel/module.h"
 #include "platform/kernel/resources.h"
 #include "platform/user/dialog_items.h"
 #include "scanner/scanner_state.h"
+#include "shell/watch_box.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // text line, and the progress of a scan.
 #pragma once
 
-#include "app/base/progress.h"
+#include "base/progress.h"
 #include "platform/kernel/win_types.h"
 
 // The owner of the scan operations' messages and watch box (the scan dialog while it is open).

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/base/options.h"
+#include "base/options.h"
 #include "display/pdf_display.h"
 #include "image/line_packing.h"
 #include "platform/gdi/dc.h"

@@ -18,12 +18,11 @@
 #include <memory>
 #include <string>
 
-#include "app/base/settings_location.h"
-#include "app/core/document_state.h"
+#include "base/settings_location.h"
 #include "emulator/byte_pipe.h"
 #include "emulator/emulator_options.h"
+#include "emulator/pipe_line.h"
 #include "emulator/scanner_device.h"
-#include "platform/bios/pipe_line.h"
 #include "platform/bios/serial_services.h"
 #include "platform/kernel/clock.h"
 #include "scan/full_scan.h"
@@ -32,6 +31,7 @@
 #include "scan/scan_settings.h"
 #include "scanner/connection_settings.h"
 #include "scanner/scanner_state.h"
+#include "shell/document_state.h"
 
 namespace {
 

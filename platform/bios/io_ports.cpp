@@ -3,10 +3,8 @@
 #include <array>
 #include <string>
 
-#include "platform/bios/emulated_parallel_port.h"
 #include "platform/bios/parallel_registers.h"
-#include "platform/bios/port_map.h"
-#include "platform/bios/ppdev_port.h"
+#include "platform/bios/port_drivers.h"
 #include "platform/kernel/debug_print.h"
 
 namespace {
@@ -41,10 +39,7 @@ ParallelDevice* DeviceOf(int lpt) {
   if (slot.device || slot.openFailed) return slot.device.get();
   std::string error;
   const std::uint16_t base = StandardParallelBase(lpt);
-  if (slot.mapping.kind == PortKind::kDevice)
-    slot.device = PpdevPort::Open(slot.mapping.path, base, error);
-  else
-    slot.device = EmulatedParallelPort::Create(slot.mapping.options, base, error);
+  slot.device = OpenParallelPort(slot.mapping, base, error);
   if (!slot.device) {
     slot.openFailed = true;
     DebugPrint("LPT%d: %s\n", lpt, error);

@@ -1,13 +1,9 @@
 // Byte-wide I/O port access, as the IN and OUT instructions give it. Only the parallel ports
 // exist: LPTn has its registers at its base address when something is attached to it, either by
-// WIN.INI's [ports] entry (read at the first access: a ppdev node or "emulator[,options]") or by
-// AttachParallelDevice. The PS/2 system-board ports (0x65, 0x94, 0x95, 0x96, 0x102) belong to the
-// attached port with the lowest number. Every other port reads 0xFF and ignores writes.
-//
-// LPTn=emulator runs the scanner emulator's register model in this process. Its options are
-// those of the emulator (emulator/emulator_options.h) plus porttype=1..4, the kind of port the
-// model is (default 1), which the BIOS layer takes out before handing the rest on:
-//   LPT2=emulator,porttype=3,level=2
+// WIN.INI's [ports] entry (read at the first access: a ppdev node or a registered port driver,
+// port_drivers.h) or by AttachParallelDevice. The PS/2 system-board ports (0x65, 0x94, 0x95,
+// 0x96, 0x102) belong to the attached port with the lowest number. Every other port reads 0xFF
+// and ignores writes.
 #pragma once
 
 #include <cstdint>

@@ -4,10 +4,8 @@
 #include <string>
 
 #include "platform/bios/bios_data_area.h"
-#include "platform/bios/emulator_child.h"
-#include "platform/bios/port_map.h"
+#include "platform/bios/port_drivers.h"
 #include "platform/bios/serial_status.h"
-#include "platform/bios/termios_line.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/debug_print.h"
 
@@ -33,10 +31,7 @@ SerialLine* LineOf(int port) {
   const std::string name = "COM" + std::to_string(port + 1);
   const PortMapping mapping = ReadPortMapping(name);
   std::string error;
-  if (mapping.kind == PortKind::kDevice)
-    slot.line = TermiosLine::Open(mapping.path, error);
-  else if (mapping.kind == PortKind::kEmulator)
-    slot.line = StartEmulatorLine(mapping.options, error);
+  if (mapping.kind != PortKind::kNone) slot.line = OpenSerialPort(mapping, error);
   if (!slot.line && mapping.kind != PortKind::kNone) DebugPrint("%s: %s\n", name, error);
   return slot.line.get();
 }

@@ -8,7 +8,7 @@
 // is not offered: a port keeps the settings the system gave it.
 //
 // What a port is comes from WIN.INI's [ports] entry, read at the port's first use: a terminal
-// device opened with termios, or "emulator[,options]" (emulator_child.h). A test may attach a
+// device opened with termios, or a registered port driver (port_drivers.h). A test may attach a
 // line of its own instead.
 #pragma once
 

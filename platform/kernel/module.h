@@ -1,9 +1,7 @@
-// The program module: its path (from which the settings and help file names are made) and its
-// resources, which the resource library linked into the program supplies.
+// The program module: its path, from which the settings and help file names are made.
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "platform/kernel/win_types.h"
 
@@ -13,6 +11,3 @@ int GetModuleFileName(HINSTANCE instance, std::string& path);
 
 // The instance handle of the program.
 HINSTANCE ProgramInstance();
-
-// The resource script of the program, linked in from resources/.
-std::string_view ModuleResourceScript();

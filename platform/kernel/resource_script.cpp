@@ -453,7 +453,13 @@ std::string ResourceKey(std::string_view name) {
   return AnsiUpper(name);
 }
 
-const ResourceScript& ProgramResources() {
-  static const ResourceScript script = ParseResourceScript(ModuleResourceScript());
+namespace {
+ResourceScript& ModuleScript() {
+  static ResourceScript script;
   return script;
 }
+}  // namespace
+
+void SetModuleResourceScript(std::string_view text) { ModuleScript() = ParseResourceScript(text); }
+
+const ResourceScript& ProgramResources() { return ModuleScript(); }

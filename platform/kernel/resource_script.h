@@ -131,5 +131,8 @@ const T* FindResource(const std::map<std::string, T>& resources, std::string_vie
   return found == resources.end() ? nullptr : &found->second;
 }
 
-// The parsed script of the program module (parsed once).
+// Makes text the resources of the program module, parsed once here. The platform knows no program:
+// each program hands its script over at start-up, and until it does the module has no resources.
+void SetModuleResourceScript(std::string_view text);
+// The parsed script of the program module.
 const ResourceScript& ProgramResources();

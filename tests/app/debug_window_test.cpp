@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/core/shell_state.h"
 #include "app/win_main.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/debug_print.h"
 #include "platform/kernel/module.h"
 #include "platform/testing/program_driver.h"
 #include "platform/user/user.h"
+#include "shell/shell_state.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 
 #include <map>
 
-#include "app/core/document_state.h"
-#include "app/core/shell_state.h"
-#include "app/core/view_state.h"
-#include "app/document/document_title.h"
+#include "document/document_title.h"
+#include "document/view_state.h"
 #include "formats/convert_settings.h"
 #include "image/pdf_image.h"
 #include "platform/user/desktop.h"
 #include "platform/user/user.h"
+#include "shell/document_state.h"
+#include "shell/shell_state.h"
 #include "tests/app/viewer_support.h"
 #include "tests/formats/outside_readers.h"
 #include "tests/formats/test_images.h"

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/core/cursors.h"
-#include "app/core/shell_state.h"
-#include "app/core/view_state.h"
+#include "document/cursors.h"
+#include "document/view_state.h"
 #include "platform/gdi/display.h"
 #include "platform/user/user.h"
+#include "shell/shell_state.h"
 #include "tests/app/viewer_support.h"
 #include "tests/support/test_files.h"
 

@@ -2,7 +2,7 @@
 // "Abbruch" and the close box put back what the options were when it opened.
 #include <gtest/gtest.h>
 
-#include "app/base/options.h"
+#include "base/options.h"
 #include "platform/user/user.h"
 #include "tests/app/viewer_support.h"
 #include "tests/support/test_files.h"

@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <sstream>
 
-#include "app/core/document_state.h"
-#include "app/core/shell_state.h"
-#include "app/core/view_state.h"
-#include "app/document/overview_window.h"
+#include "document/overview_window.h"
+#include "document/view_state.h"
 #include "platform/gdi/dib.h"
 #include "platform/gdi/display.h"
 #include "platform/kernel/global_memory.h"
 #include "platform/user/user.h"
+#include "shell/document_state.h"
+#include "shell/shell_state.h"
 #include "tests/app/viewer_support.h"
 #include "tests/support/test_files.h"
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "app/core/shell_state.h"
-#include "app/core/watch_box.h"
 #include "platform/kernel/module.h"
 #include "platform/kernel/resource_script.h"
 #include "platform/testing/program_driver.h"
 #include "platform/user/dialog_internal.h"
 #include "platform/user/user.h"
+#include "shell/shell_state.h"
+#include "shell/watch_box.h"
 
 namespace {
 

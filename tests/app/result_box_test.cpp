@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "app/core/message_boxes.h"
-#include "app/core/result_messages.h"
-#include "app/core/shell_state.h"
 #include "platform/kernel/module.h"
 #include "platform/testing/program_driver.h"
+#include "shell/message_boxes.h"
+#include "shell/result_messages.h"
+#include "shell/shell_state.h"
 #include "tests/user/window_test_support.h"
 
 namespace {

@@ -5,13 +5,13 @@
 
 #include <algorithm>
 
-#include "app/core/document_state.h"
-#include "app/core/shell_state.h"
-#include "app/core/view_state.h"
+#include "document/view_state.h"
 #include "platform/gdi/display.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/scroll_internal.h"
 #include "platform/user/user.h"
+#include "shell/document_state.h"
+#include "shell/shell_state.h"
 #include "tests/app/viewer_support.h"
 #include "tests/support/test_files.h"
 

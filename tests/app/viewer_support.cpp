@@ -2,14 +2,14 @@
 
 #include <sstream>
 
-#include "app/core/shell_state.h"
-#include "app/core/view_state.h"
 #include "app/win_main.h"
+#include "document/view_state.h"
 #include "platform/kernel/module.h"
 #include "platform/screen/headless_presenter.h"
 #include "platform/user/desktop.h"
 #include "platform/user/system_classes.h"
 #include "platform/user/user.h"
+#include "shell/shell_state.h"
 #include "tests/image/fixtures/pdf_fixture.h"
 #include "tests/support/test_files.h"
 

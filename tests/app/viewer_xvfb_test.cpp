@@ -10,14 +10,14 @@
 #include <map>
 #include <memory>
 
-#include "app/core/shell_state.h"
-#include "app/core/view_state.h"
 #include "app/win_main.h"
+#include "document/view_state.h"
 #include "platform/gdi/display.h"
 #include "platform/kernel/module.h"
 #include "platform/testing/program_driver.h"
 #include "platform/user/desktop.h"
 #include "platform/user/user.h"
+#include "shell/shell_state.h"
 #include "tests/app/real_window.h"
 #include "tests/app/viewer_support.h"
 #include "tests/formats/outside_readers.h"

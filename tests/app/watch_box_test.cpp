@@ -1,12 +1,12 @@
-#include "app/core/watch_box.h"
+#include "shell/watch_box.h"
 
 #include <gtest/gtest.h>
 
-#include "app/base/pump_messages.h"
-#include "app/core/shell_state.h"
 #include "app/message_loop.h"
+#include "base/pump_messages.h"
 #include "platform/kernel/module.h"
 #include "platform/testing/program_driver.h"
+#include "shell/shell_state.h"
 #include "tests/user/window_test_support.h"
 
 namespace {

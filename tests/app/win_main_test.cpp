@@ -6,17 +6,17 @@
 #include <map>
 #include <sstream>
 
-#include "app/base/pump_messages.h"
-#include "app/core/document_state.h"
-#include "app/core/shell_state.h"
-#include "app/core/window_rect.h"
 #include "app/instance_lock.h"
+#include "base/pump_messages.h"
+#include "document/window_rect.h"
 #include "platform/gdi/display.h"
 #include "platform/kernel/debug_print.h"
 #include "platform/kernel/module.h"
 #include "platform/testing/program_driver.h"
 #include "platform/user/desktop.h"
 #include "platform/user/user.h"
+#include "shell/document_state.h"
+#include "shell/shell_state.h"
 #include "tests/support/test_files.h"
 
 namespace {

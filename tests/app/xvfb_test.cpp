@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <map>
 
-#include "app/core/shell_state.h"
 #include "app/win_main.h"
 #include "platform/kernel/module.h"
 #include "platform/screen/frame.h"
 #include "platform/testing/program_driver.h"
 #include "platform/user/desktop.h"
 #include "platform/user/user.h"
+#include "shell/shell_state.h"
 #include "tests/app/real_window.h"
 #include "tests/support/test_files.h"
 

@@ -1,6 +1,6 @@
 // Number fields, length units, lists filled from the string table and the owner-drawn labels,
 // on a dialog of the test's own.
-#include "app/core/dialog_fields.h"
+#include "shell/dialog_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include <cfloat>
 #include <climits>
 
-#include "app/core/shell_state.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/module.h"
 #include "platform/kernel/resource_script.h"
 #include "platform/testing/program_driver.h"
 #include "platform/user/dialog_internal.h"
+#include "shell/shell_state.h"
 #include "tests/user/window_test_support.h"
 
 namespace {

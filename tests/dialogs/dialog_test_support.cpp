@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "app/core/shell_state.h"
 #include "formats/info_dialogs.h"
 #include "platform/kernel/module.h"
+#include "shell/shell_state.h"
 #include "tests/support/test_files.h"
 #include "tests/user/window_test_support.h"
 

@@ -5,12 +5,12 @@
 
 #include <array>
 
-#include "app/core/shell_state.h"
 #include "formats/convert_settings.h"
 #include "formats/file_dialogs.h"
 #include "formats/file_facts.h"
 #include "image/pdf_image.h"
 #include "platform/kernel/files.h"
+#include "shell/shell_state.h"
 #include "tests/dialogs/dialog_test_support.h"
 #include "tests/formats/test_images.h"
 #include "tests/support/test_files.h"

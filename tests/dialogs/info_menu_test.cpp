@@ -4,13 +4,13 @@
 
 #include <array>
 
-#include "app/core/document_state.h"
-#include "app/core/shell_state.h"
 #include "formats/drive_routines.h"
 #include "formats/info_dialogs.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/global_memory.h"
 #include "platform/kernel/text.h"
+#include "shell/document_state.h"
+#include "shell/shell_state.h"
 #include "tests/dialogs/dialog_test_support.h"
 #include "tests/formats/test_images.h"
 #include "tests/support/test_files.h"

@@ -5,13 +5,13 @@
 
 #include <functional>
 
-#include "app/core/dialog_fields.h"
-#include "app/core/document_state.h"
 #include "formats/convert_settings.h"
 #include "formats/file_dialogs.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/files.h"
 #include "platform/kernel/text.h"
+#include "shell/dialog_fields.h"
+#include "shell/document_state.h"
 #include "tests/dialogs/dialog_test_support.h"
 #include "tests/support/test_files.h"
 

@@ -6,14 +6,14 @@
 
 #include <string>
 
-#include "app/base/options.h"
-#include "app/core/shell_state.h"
-#include "app/core/watch_box.h"
+#include "base/options.h"
 #include "platform/kernel/debug_print.h"
 #include "platform/kernel/module.h"
 #include "platform/screen/headless_presenter.h"
 #include "platform/user/desktop.h"
 #include "platform/user/user.h"
+#include "shell/shell_state.h"
+#include "shell/watch_box.h"
 #include "tests/display/display_test_support.h"
 #include "tests/user/window_test_support.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/base/options.h"
+#include "base/options.h"
 #include "display/pdf_display.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/display.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-#include "app/base/options.h"
+#include "base/options.h"
 #include "display/pdf_display.h"
 #include "tests/display/display_test_support.h"
 

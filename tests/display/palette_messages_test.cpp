@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "app/base/options.h"
+#include "base/options.h"
 #include "display/pdf_display.h"
 #include "platform/gdi/gdi.h"
 #include "platform/screen/headless_presenter.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/options.h"
+#include "base/options.h"
 #include "display/dib_format.h"
 #include "display/pdf_display.h"
 #include "platform/kernel/global_memory.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/base/options.h"
-#include "app/base/pump_messages.h"
+#include "base/options.h"
+#include "base/pump_messages.h"
 #include "filters/colour_depth.h"
 #include "filters/gray_filter.h"
 #include "filters/halftone_filter.h"

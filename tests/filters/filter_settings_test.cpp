@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/base/settings_location.h"
+#include "base/settings_location.h"
 #include "platform/kernel/settings_writer.h"
 #include "tests/support/test_files.h"
 

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <functional>
 
-#include "app/base/options.h"
-#include "app/base/pump_messages.h"
+#include "base/options.h"
+#include "base/pump_messages.h"
 #include "formats/bmp_writer.h"
 #include "formats/convert_settings.h"
 #include "formats/pcx_writer.h"

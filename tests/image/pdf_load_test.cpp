@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/base/options.h"
-#include "app/base/pump_messages.h"
+#include "base/options.h"
+#include "base/pump_messages.h"
 #include "image/pdf_image.h"
 #include "platform/kernel/files.h"
 #include "platform/kernel/global_memory.h"

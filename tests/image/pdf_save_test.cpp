@@ -7,7 +7,7 @@
 #include <csignal>
 #include <cstring>
 
-#include "app/base/pump_messages.h"
+#include "base/pump_messages.h"
 #include "image/pdf_image.h"
 #include "platform/kernel/global_memory.h"
 #include "tests/image/fixtures/pdf_fixture.h"

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "app/base/options.h"
-#include "app/core/document_state.h"
+#include "base/options.h"
 #include "scan/full_scan.h"
 #include "scan/quick_scan.h"
 #include "scan/scan_area.h"
 #include "scan/scan_settings.h"
 #include "scanner/scan_connect.h"
 #include "scanner/scanner_state.h"
+#include "shell/document_state.h"
 #include "tests/scanner/scan_pixels.h"
 #include "tests/scanner/scanner_rig.h"
 

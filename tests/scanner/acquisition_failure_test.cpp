@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/base/options.h"
-#include "app/core/document_state.h"
+#include "base/options.h"
 #include "scan/full_scan.h"
 #include "scanner/scan_watch.h"
 #include "scanner/scanner_state.h"
+#include "shell/document_state.h"
 #include "tests/scanner/scan_fixture.h"
 #include "tests/scanner/scanner_rig.h"
 #include "tests/support/test_files.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/core/document_state.h"
 #include "scan/full_scan.h"
 #include "scan/identify_for_dialog.h"
 #include "scan/scan_area.h"
 #include "scan/scan_settings.h"
+#include "shell/document_state.h"
 #include "tests/scanner/scan_pixels.h"
 #include "tests/scanner/scanner_rig.h"
 

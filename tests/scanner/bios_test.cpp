@@ -7,7 +7,7 @@
 
 #include "platform/bios/bios_data_area.h"
 #include "platform/bios/io_ports.h"
-#include "platform/bios/port_map.h"
+#include "platform/bios/port_drivers.h"
 #include "platform/bios/serial_services.h"
 #include "platform/bios/serial_status.h"
 #include "tests/scanner/scanner_rig.h"
@@ -65,7 +65,7 @@ TEST_F(ScannerTest, APortWithNothingAttachedTimesOutAtOnce) {
   }
 }
 
-TEST(PortMap, ReadsDevicesAndEmulatorsFromWinIni) {
+TEST(PortMap, ReadsDevicesAndRegisteredDriversFromWinIni) {
   WriteFileText(
       TestPath("WIN.INI"),
       "[ports]\r\nCOM1=/dev/ttyUSB0\r\nCOM2=emulator\r\nCOM3= Emulator , class=A,level=2 \r\nCOM4=\r\n"
@@ -74,16 +74,21 @@ TEST(PortMap, ReadsDevicesAndEmulatorsFromWinIni) {
     const char* name;
     PortKind kind;
     const char* path;
+    const char* driver;
     const char* options;
   } cases[] = {
-      {"COM1", PortKind::kDevice, "/dev/ttyUSB0", ""},      {"COM2", PortKind::kEmulator, "", ""},
-      {"COM3", PortKind::kEmulator, "", "class=A,level=2"}, {"COM4", PortKind::kNone, "", ""},
-      {"LPT1", PortKind::kDevice, "/dev/parport0", ""},     {"LPT2", PortKind::kNone, "", ""},
+      {"COM1", PortKind::kDevice, "/dev/ttyUSB0", "", ""},
+      {"COM2", PortKind::kDriver, "", "emulator", ""},
+      {"COM3", PortKind::kDriver, "", "Emulator", "class=A,level=2"},
+      {"COM4", PortKind::kNone, "", "", ""},
+      {"LPT1", PortKind::kDevice, "/dev/parport0", "", ""},
+      {"LPT2", PortKind::kNone, "", "", ""},
   };
   for (const Case& c : cases) {
     const PortMapping mapping = ReadPortMapping(c.name);
     EXPECT_EQ(mapping.kind, c.kind) << c.name;
     EXPECT_EQ(mapping.path, c.path) << c.name;
+    EXPECT_EQ(mapping.driver, c.driver) << c.name;
     EXPECT_EQ(mapping.options, c.options) << c.name;
   }
 }

@@ -1,8 +1,7 @@
 #include "tests/scanner/scanner_rig.h"
 
-#include "app/base/options.h"
-#include "app/base/settings_location.h"
-#include "app/core/document_state.h"
+#include "base/options.h"
+#include "base/settings_location.h"
 #include "emulator/emulator_options.h"
 #include "platform/bios/io_ports.h"
 #include "platform/bios/serial_services.h"
@@ -13,6 +12,7 @@
 #include "scanner/connection_settings.h"
 #include "scanner/scan_watch.h"
 #include "scanner/scanner_state.h"
+#include "shell/document_state.h"
 #include "tests/support/test_files.h"
 
 namespace {

@@ -12,14 +12,14 @@
 #include <string_view>
 #include <vector>
 
-#include "app/core/message_boxes.h"
 #include "emulator/byte_pipe.h"
 #include "emulator/parallel_port_model.h"
+#include "emulator/pipe_line.h"
 #include "emulator/scanner_device.h"
 #include "platform/bios/parallel_device.h"
-#include "platform/bios/pipe_line.h"
 #include "platform/bios/serial_line.h"
 #include "platform/kernel/clock.h"
+#include "shell/message_boxes.h"
 
 // The pipe line with line errors a test puts on it, counting the bytes asked for.
 class PipeSerialLine : public PipeLine {

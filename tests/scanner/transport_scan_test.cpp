@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/core/document_state.h"
 #include "scan/full_scan.h"
 #include "scanner/connection_settings.h"
+#include "shell/document_state.h"
 #include "tests/scanner/scan_fixture.h"
 #include "tests/scanner/scan_pixels.h"
 #include "tests/scanner/scanner_rig.h"

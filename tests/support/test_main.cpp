@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "emulator/emulator_ports.h"
+#include "resources/program_resources.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -19,6 +21,8 @@ const std::string& TestRoot() { return g_root; }
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  UseProgramResources();
+  RegisterEmulatorPorts();
   char pattern[] = "/tmp/quillon-test-XXXXXX";
   if (!::mkdtemp(pattern)) return 2;
   g_root = pattern;

@@ -1,3 +1,0 @@
-#include "app/base/progress.h"
-
-int DefaultProgress(int /*line*/, int /*total*/) { return 1; }

@@ -1,6 +1,0 @@
-#include "app/base/settings_location.h"
-
-SettingsLocation& ProgramSettings() {
-  static SettingsLocation location;
-  return location;
-}

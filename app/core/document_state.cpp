@@ -1,6 +1,0 @@
-#include "app/core/document_state.h"
-
-DocumentState& Document() {
-  static DocumentState document;
-  return document;
-}

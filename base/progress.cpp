@@ -1,0 +1,3 @@
+#include "base/progress.h"
+
+int DefaultProgress(int /*line*/, int /*total*/) { return 1; }

@@ -1,0 +1,5 @@
+#include "resources/program_resources.h"
+
+#include "platform/kernel/resource_script.h"
+
+void UseProgramResources() { SetModuleResourceScript(ProgramResourceScript()); }
