@@ -112,4 +112,6 @@ Placement PlaceOnSurface(HDC dc, int x, int y, int width, int height) {
 
 std::uint32_t LogicalColorPixel(HDC dc, COLORREF color) { return FormatOps(dc->format).fromColor(color); }
 
-COLORREF PixelColor(HDC dc, std::uint32_t pixel) { return FormatOps(dc->format).toColor(pixel); }
+COLORREF PixelColor(HDC dc, std::uint32_t pixel) {
+  return FormatOps(dc->format).toColor(pixel, DisplaySystemPalette());
+}

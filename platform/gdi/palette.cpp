@@ -14,11 +14,9 @@ constexpr int kMaxEntries = 256;
 
 PaletteForegroundTest g_foregroundTest = nullptr;
 
-COLORREF EntryColor(const PALETTEENTRY& entry) { return RGB(entry.peRed, entry.peGreen, entry.peBlue); }
-
 std::vector<COLORREF> EntryColors(std::span<const PALETTEENTRY> entries) {
   std::vector<COLORREF> colors(entries.size());
-  std::transform(entries.begin(), entries.end(), colors.begin(), EntryColor);
+  std::transform(entries.begin(), entries.end(), colors.begin(), PaletteEntryColor);
   return colors;
 }
 
@@ -121,9 +119,4 @@ ColorTranslator& PaletteTranslator(HDC dc) {
   LogicalPalette& palette = *dc->palette;
   return palette.TranslatorFor(palette.realized() ? palette.translation()
                                                   : DisplaySystemPalette().MapBackground(palette.entries()));
-}
-
-std::uint8_t StaticIndexForColor(COLORREF color) {
-  const int nearest = NearestColor(SystemPalette::StaticColors(), color);
-  return SystemPalette::StaticIndices()[static_cast<std::size_t>(nearest)];
 }

@@ -9,15 +9,9 @@
 
 #include "platform/gdi/color.h"
 #include "platform/gdi/color_match.h"
+#include "platform/gdi/palette_entry.h"
 #include "platform/gdi/surface.h"
 #include "platform/kernel/win_types.h"
-
-struct PALETTEENTRY {
-  BYTE peRed;
-  BYTE peGreen;
-  BYTE peBlue;
-  BYTE peFlags;
-};
 
 struct LOGPALETTE {
   WORD palVersion;
@@ -25,14 +19,9 @@ struct LOGPALETTE {
   PALETTEENTRY palPalEntry[1];
 };
 
-static_assert(sizeof(PALETTEENTRY) == 4);
 static_assert(offsetof(LOGPALETTE, palPalEntry) == 4);
 
 constexpr WORD kPaletteVersion = 0x300;
-// Entry flags are accepted and kept; realisation treats every entry alike.
-constexpr BYTE PC_RESERVED = 0x01;
-constexpr BYTE PC_EXPLICIT = 0x02;
-constexpr BYTE PC_NOCOLLAPSE = 0x04;
 
 class LogicalPalette : public HPALETTE__ {
  public:
@@ -93,5 +82,3 @@ void SetPaletteForegroundTest(PaletteForegroundTest test);
 // device: the nearest palette entry, then its realised system entry (a palette not yet realised
 // maps as in the background).
 ColorTranslator& PaletteTranslator(HDC dc);
-// Logical colours of pens, brushes and text on the palette device: the nearest static colour.
-std::uint8_t StaticIndexForColor(COLORREF color);
