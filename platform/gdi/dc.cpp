@@ -8,7 +8,7 @@
 #include "platform/gdi/font.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/gdi/gdi_rect.h"
-#include "platform/gdi/palette.h"
+#include "platform/gdi/logical_palette.h"
 #include "platform/gdi/pen.h"
 #include "platform/gdi/pixel_format.h"
 #include "platform/gdi/stock_objects.h"
@@ -72,6 +72,10 @@ HDC CreateCompatibleDC(HDC dc) {
   SwapSelection(memory->bitmap, bitmap);
   AttachBitmap(memory, bitmap);
   return memory;
+}
+
+HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
+  return dc ? MakeBitmap(width, height, dc->format) : nullptr;
 }
 
 BOOL DeleteDC(HDC dc) {

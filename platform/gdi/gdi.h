@@ -14,6 +14,7 @@
 #include "platform/gdi/font.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/gdi/lines.h"
+#include "platform/gdi/logical_palette.h"
 #include "platform/gdi/mapping.h"
 #include "platform/gdi/palette.h"
 #include "platform/gdi/pen.h"
