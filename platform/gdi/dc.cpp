@@ -78,6 +78,8 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
   return dc ? MakeBitmap(width, height, dc->format) : nullptr;
 }
 
+int GetDeviceCaps(HDC dc, int index) { return dc ? DeviceCapsValue(dc->caps, index) : 0; }
+
 BOOL DeleteDC(HDC dc) {
   if (!dc) return FALSE;
   for (HGDIOBJ object :
