@@ -2,8 +2,6 @@
 // 256-colour display. On a true-colour device palettes change nothing and realise nothing.
 #pragma once
 
-#include <cstdint>
-
 #include "platform/gdi/color_match.h"
 #include "platform/gdi/logical_palette.h"
 #include "platform/gdi/surface.h"
