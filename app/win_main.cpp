@@ -17,9 +17,11 @@
 #include "formats/info_dialogs.h"
 #include "platform/kernel/debug_print.h"
 #include "platform/kernel/module.h"
-#include "platform/kernel/resources.h"
 #include "platform/kernel/text.h"
 #include "platform/user/user.h"
+#include "resources/app_ids.h"
+#include "resources/program_text.h"
+#include "resources/shell_ids.h"
 #include "scan/full_scan.h"
 #include "shell/document_state.h"
 #include "shell/shell_state.h"
@@ -28,20 +30,8 @@
 namespace {
 
 constexpr int kNameLength = 40;
-constexpr UINT kSectionText = 100;
-constexpr UINT kCaptionText = 101;
-constexpr UINT kTitleText = 102;
-constexpr UINT kShortNameText = 103;
-constexpr UINT kDebugTitleText = 29001;
-constexpr UINT kSystemItemText = 29003;
-constexpr UINT kSystemInfoCommand = 6002;
-constexpr UINT kDiskInfoCommand = 6003;
 
-std::string Text(UINT number) {
-  std::string text;
-  LoadString(Shell().instance, number, text, kNameLength + 1);
-  return text;
-}
+std::string Text(UINT number) { return ProgramText(number, kNameLength); }
 
 // The program's path with another extension (the help file, the settings file).
 std::string ModuleFileWithExtension(std::string_view extension) {
@@ -95,10 +85,10 @@ bool StartApplication(HINSTANCE instance, int showCommand) {
   shell.instance = instance;
   shell.accelerators = LoadAccelerators(instance, "TrevantAccel");
   if (!LoadProgramCursors(instance)) return false;
-  shell.sectionName = Text(kSectionText);
-  shell.title = Text(kTitleText);
+  shell.sectionName = Text(kSettingsSectionText);
+  shell.title = Text(kWindowTitleText);
   shell.shortName = Text(kShortNameText);
-  shell.boxCaption = Text(kCaptionText);
+  shell.boxCaption = Text(kMessageCaptionText);
   shell.quickView = shell.overview = shell.watchBox = nullptr;
   Document() = DocumentState{};
   shell.helpFile = ModuleFileWithExtension("HLP");

@@ -1,21 +1,16 @@
 #include "document/document_title.h"
 
 #include "platform/kernel/format_text.h"
-#include "platform/kernel/resources.h"
 #include "platform/user/window.h"
+#include "resources/document_ids.h"
+#include "resources/program_text.h"
 #include "shell/shell_state.h"
 
 namespace {
 
-constexpr UINT kOriginalText = 110;  // " (Original)"
-constexpr UINT kStepText = 111;      // " (Schritt %d)"
 constexpr int kTextLength = 40;
 
-std::string Text(UINT number) {
-  std::string text;
-  LoadString(Shell().instance, number, text, kTextLength + 1);
-  return text;
-}
+std::string Text(UINT number) { return ProgramText(number, kTextLength); }
 
 }  // namespace
 

@@ -575,6 +575,7 @@ std::string_view TrimmedLine(std::string_view line) {
 
 ResourceNames ParseResourceNames(std::string_view text) {
   ResourceNames names;
+  std::map<std::string, Position, std::less<>> defined;
   Position at{{}, 0};
   std::size_t start = 0;
   while (start < text.size()) {
@@ -588,7 +589,13 @@ ResourceNames ParseResourceNames(std::string_view text) {
       continue;
     }
     auto [name, number] = NameLine(line, at).Read();
-    if (names.contains(name)) FailAt(at, "resource names", name + " defined twice");
+    if (const auto first = defined.find(name); first != defined.end()) {
+      const std::string firstFile = first->second.file.empty() ? "" : std::string(first->second.file) + " ";
+      FailAt(at, "resource names",
+             name + " defined twice (first in " + firstFile + "line " + std::to_string(first->second.line) +
+                 ")");
+    }
+    defined.emplace(name, at);
     names.emplace(std::move(name), number);
   }
   return names;

@@ -74,10 +74,10 @@ TEST(ResourceNames, FaultsNameTheirFileAndLine) {
     const char* fault;
   } cases[] = {
       {"inline constexpr int kA = 1;\n\ninline constexpr UINT kA = 2;\n",
-       "resource names line 3: kA defined twice"},
+       "resource names line 3: kA defined twice (first in line 1)"},
       {"#line 1 \"resources/a_ids.h\"\ninline constexpr int kA = 1;\n#line 1 \"resources/b_ids.h\"\n\n"
        "inline constexpr int kA = 1;\n",
-       "resources/b_ids.h line 2: kA defined twice"},
+       "resources/b_ids.h line 2: kA defined twice (first in resources/a_ids.h line 1)"},
       {"inline constexpr int kA = 1;\nconstexpr int kB = 2;\n", "resource names line 2: 'inline' expected"},
       {"inline constexpr long kA = 1;\n", "resource names line 1: type int, UINT or DWORD expected"},
       {"inline constexpr int kA = kB + 1;\n", "resource names line 1: number expected"},
