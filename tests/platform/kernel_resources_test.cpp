@@ -3,6 +3,7 @@
 #include "platform/kernel/module.h"
 #include "platform/kernel/resource_script.h"
 #include "platform/kernel/resources.h"
+#include "resources/shell_ids.h"
 
 namespace {
 
@@ -125,15 +126,15 @@ TEST(ResourceScript, AnUnknownNameIsAFaultOfItsLine) {
 TEST(ResourceScript, TheProgramScriptParses) {
   EXPECT_NO_THROW(ProgramResources());
   std::string text;
-  EXPECT_EQ(LoadString(ProgramInstance(), 102, text, 41), 19);
+  EXPECT_EQ(LoadString(ProgramInstance(), kWindowTitleText, text, 41), 19);
   EXPECT_EQ(text, "Quillon für Windows");
 }
 
 TEST(LoadString, CopiesAtMostBufferLessOneCharacters) {
   std::string text = "stale";
-  EXPECT_EQ(LoadString(ProgramInstance(), 102, text, 10), 9);
+  EXPECT_EQ(LoadString(ProgramInstance(), kWindowTitleText, text, 10), 9);
   EXPECT_EQ(text, "Quillon f");
-  EXPECT_EQ(LoadString(ProgramInstance(), 102, text, 1), 0);
+  EXPECT_EQ(LoadString(ProgramInstance(), kWindowTitleText, text, 1), 0);
   EXPECT_EQ(LoadString(ProgramInstance(), 65000, text, 100), 0);
   EXPECT_EQ(text, "");
 }
