@@ -31,8 +31,6 @@ namespace {
 
 constexpr int kNameLength = 40;
 
-std::string Text(UINT number) { return ProgramText(number, kNameLength); }
-
 // The program's path with another extension (the help file, the settings file).
 std::string ModuleFileWithExtension(std::string_view extension) {
   std::string path;
@@ -42,8 +40,8 @@ std::string ModuleFileWithExtension(std::string_view extension) {
 }
 
 bool CreateStartupDebugWindow() {
-  HWND window = CreateDebugWindow(Text(kDebugTitleText), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
-                                  CW_USEDEFAULT, CW_USEDEFAULT, nullptr, true);
+  HWND window = CreateDebugWindow(ProgramText(kDebugTitleText, kNameLength), WS_OVERLAPPEDWINDOW,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, true);
   if (!window) return false;
   SetDebugSink(ShowDebugText);
   SetClassWord(window, GCW_HCURSOR, reinterpret_cast<std::uintptr_t>(Cursors().stop));
@@ -73,7 +71,7 @@ bool CreateMainWindow(int showCommand) {
   UpdateWindow(window);
   if (Shell().debugMode) {
     InsertMenu(GetMenu(window), kDiskInfoCommand, MF_BYCOMMAND | MF_STRING, kSystemInfoCommand,
-               Text(kSystemItemText));
+               ProgramText(kSystemItemText, kNameLength));
     DrawMenuBar(window);
   }
   return true;
@@ -85,10 +83,10 @@ bool StartApplication(HINSTANCE instance, int showCommand) {
   shell.instance = instance;
   shell.accelerators = LoadAccelerators(instance, "TrevantAccel");
   if (!LoadProgramCursors(instance)) return false;
-  shell.sectionName = Text(kSettingsSectionText);
-  shell.title = Text(kWindowTitleText);
-  shell.shortName = Text(kShortNameText);
-  shell.boxCaption = Text(kMessageCaptionText);
+  shell.sectionName = ProgramText(kSettingsSectionText, kNameLength);
+  shell.title = ProgramText(kWindowTitleText, kNameLength);
+  shell.shortName = ProgramText(kShortNameText, kNameLength);
+  shell.boxCaption = ProgramText(kMessageCaptionText, kNameLength);
   shell.quickView = shell.overview = shell.watchBox = nullptr;
   Document() = DocumentState{};
   shell.helpFile = ModuleFileWithExtension("HLP");

@@ -10,8 +10,6 @@ namespace {
 
 constexpr int kTextLength = 40;
 
-std::string Text(UINT number) { return ProgramText(number, kTextLength); }
-
 }  // namespace
 
 std::string DocumentTitle(std::string_view name, int step) {
@@ -19,7 +17,8 @@ std::string DocumentTitle(std::string_view name, int step) {
   const std::size_t cut = name.find_last_of("\\/:");
   const std::string_view file = cut == std::string_view::npos ? name : name.substr(cut + 1);
   return Shell().shortName + " - " + std::string(file) +
-         (step == 0 ? Text(kOriginalText) : FormatText(Text(kStepText), step));
+         (step == 0 ? ProgramText(kOriginalText, kTextLength)
+                    : FormatText(ProgramText(kStepText, kTextLength), step));
 }
 
 void SetDocumentTitle(std::string_view name, int step) {
