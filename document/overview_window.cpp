@@ -6,6 +6,7 @@
 #include "display/dib_utilities.h"
 #include "display/selected_palette.h"
 #include "document/cursors.h"
+#include "document/inverted_outline.h"
 #include "document/view_state.h"
 #include "document/window_rect.h"
 #include "platform/gdi/gdi.h"
@@ -54,17 +55,7 @@ RECT VisibleFrame() {
 // Inverts the frame's outline, each pixel once; doing it again removes the frame.
 void InvertFrame(HDC dc) {
   Overview& o = TheOverview();
-  const RECT& f = o.frame;
-  const int width = f.right - f.left;
-  const int height = f.bottom - f.top;
-  if (width > 0 && height > 0) {
-    PatBlt(dc, f.left, f.top, width, 1, DSTINVERT);
-    if (height > 1) PatBlt(dc, f.left, f.bottom - 1, width, 1, DSTINVERT);
-    if (height > 2) {
-      PatBlt(dc, f.left, f.top + 1, 1, height - 2, DSTINVERT);
-      if (width > 1) PatBlt(dc, f.right - 1, f.top + 1, 1, height - 2, DSTINVERT);
-    }
-  }
+  InvertOutline(dc, o.frame);
   o.frameDrawn = !o.frameDrawn;
 }
 

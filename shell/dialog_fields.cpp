@@ -69,19 +69,23 @@ NumberStart FindNumber(std::string_view text, bool decimal) {
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) start.negative = text[i++] == '-';
   const bool digit = i < text.size() && text[i] >= '0' && text[i] <= '9';
-  start.found = digit || (decimal && i < text.size() && text[i] == '.');
+  start.found = digit || (decimal && i < text.size() && (text[i] == '.' || text[i] == ','));
   start.at = i;
   return start;
 }
 
 // The decimal conversion of the C library, without its infinities, NaNs and hexadecimal forms,
-// which no user types into a length: a number too large for a double reads as 0 as well.
+// which no user types into a length: a number too large for a double reads as 0 as well. A German
+// user writes the decimal point as a comma: the first comma counts as the point.
 double DecimalValue(std::string_view text) {
   const NumberStart start = FindNumber(text, true);
   if (!start.found) return 0;
+  std::string number(text.substr(start.at));
+  if (const std::size_t comma = number.find(','); comma != std::string::npos && number.find('.') > comma)
+    number[comma] = '.';
   double value = 0;
   const auto result =
-      std::from_chars(text.data() + start.at, text.data() + text.size(), value, std::chars_format::general);
+      std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
   if (result.ec != std::errc{}) return 0;
   return start.negative ? -value : value;
 }

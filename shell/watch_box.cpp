@@ -88,6 +88,9 @@ int WatchProgress(int line, int total) {
   return watch.cancelled ? 0 : 1;
 }
 
+BOOL WatchCancelled() { return Watch().cancelled; }
+void ClearWatchCancel() { Watch().cancelled = false; }
+
 void CloseWatchBox(HWND owner) {
   HWND box = WatchBoxWindow();
   Shell().watchBox = nullptr;

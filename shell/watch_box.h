@@ -19,6 +19,10 @@ void ResetProgressFormat();  // back to "Zeile %d von %d" every 10 lines
 // pressed (also when no watch box is shown).
 int WatchProgress(int line, int total);
 void CloseWatchBox(HWND owner);
+// The cancel flag: set by "Abbruch", cleared when a watch box opens; a dialog that runs several
+// operations clears it itself when it starts and looks at it after each.
+BOOL WatchCancelled();
+void ClearWatchCancel();
 // The watch box window, or nullptr while none is shown.
 HWND WatchBoxWindow();
 
