@@ -4,6 +4,8 @@
 #include "app/help_mode.h"
 #include "app/options_dialog.h"
 #include "base/options.h"
+#include "dialogs/scan/quick_view.h"
+#include "dialogs/scan/scan_dialog.h"
 #include "document/document_files.h"
 #include "document/overview_window.h"
 #include "document/view_state.h"
@@ -36,6 +38,8 @@ void Discard(HWND window) {
 
 void Quit(HWND window) { PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0); }
 
+void Scan(HWND window) { Dialog(window, "ScanBox", SCANDLGPROC); }
+
 void Options(HWND window) { Dialog(window, "OptionsBox", OPTIONSDLGPROC); }
 
 void ToggleFullView(HWND window) {
@@ -53,6 +57,14 @@ void ToggleOverview(HWND /*window*/) {
     HideOverview();
   } else {
     ShowOverview();
+  }
+}
+
+void ToggleQuickView(HWND /*window*/) {
+  if (QuickViewOpen()) {
+    CloseQuickView();
+  } else {
+    OpenQuickView();
   }
 }
 
@@ -82,7 +94,7 @@ struct Command {
 
 // The menu's items in its order, then the commands that only the keys or other windows send.
 constexpr Command kCommands[] = {
-    {kScanCommand, kScanHelpContext, nullptr},
+    {kScanCommand, kScanHelpContext, Scan},
     {kOpenCommand, kOpenHelpContext, Open},
     {kSaveCommand, kSaveHelpContext, Save},
     {kSaveAsCommand, kSaveAsHelpContext, SaveAs},
@@ -100,7 +112,7 @@ constexpr Command kCommands[] = {
     {kBrightnessContrastCommand, kBrightnessContrastHelpContext, nullptr},
     {kShowFileCommand, kShowFileHelpContext, ToggleFullView},
     {kShowOverviewCommand, kShowOverviewHelpContext, ToggleOverview},
-    {kShowQuickViewCommand, kShowQuickViewHelpContext, nullptr},
+    {kShowQuickViewCommand, kShowQuickViewHelpContext, ToggleQuickView},
     {kZoomOutCommand, kZoomOutHelpContext, ZoomOut},
     {kZoomNormalCommand, kZoomNormalHelpContext, ZoomNormal},
     {kZoomInCommand, kZoomInHelpContext, ZoomIn},

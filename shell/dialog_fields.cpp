@@ -44,11 +44,6 @@ std::string FormatReal(double value, const char* format) {
   return text;
 }
 
-std::string InUnit(float inches) {
-  const Unit& unit = UnitOfSettings();
-  return FormatReal(static_cast<double>(inches) * unit.factor, unit.fieldFormat);
-}
-
 std::string FieldText(HWND dialog, int field) {
   std::string text;
   GetDlgItemText(dialog, field, text, kNumberLength + 1);
@@ -118,7 +113,12 @@ void CycleSystemUnit() { ProgramShellSettings().SystemUnit = (CurrentUnit() + 1)
 
 std::string UnitLabel() { return ProgramText(UnitOfSettings().label, kShortTextLength); }
 
-void ShowLength(HWND dialog, int field, float inches) { SetDlgItemText(dialog, field, InUnit(inches)); }
+std::string LengthText(float inches) {
+  const Unit& unit = UnitOfSettings();
+  return FormatReal(static_cast<double>(inches) * unit.factor, unit.fieldFormat);
+}
+
+void ShowLength(HWND dialog, int field, float inches) { SetDlgItemText(dialog, field, LengthText(inches)); }
 
 float ReadLength(HWND dialog, int field) {
   const double inches = DecimalValue(FieldText(dialog, field)) * UnitOfSettings().reverse;
@@ -127,8 +127,8 @@ float ReadLength(HWND dialog, int field) {
 
 void ShowSize(HWND dialog, int field, float widthInches, float heightInches) {
   SetDlgItemText(dialog, field,
-                 FormatText(ProgramText(kPhysicalSizeText, kShortTextLength), InUnit(widthInches),
-                            InUnit(heightInches), UnitLabel()));
+                 FormatText(ProgramText(kPhysicalSizeText, kShortTextLength), LengthText(widthInches),
+                            LengthText(heightInches), UnitLabel()));
 }
 
 void ShowReal(HWND dialog, int field, double value, const char* format) {

@@ -28,6 +28,8 @@ std::string UnitLabel();
 // The length times the unit's factor, in the unit's field format ("%4.2f" mm, "%5.3f" inch,
 // "%3.1f" pt).
 void ShowLength(HWND dialog, int field, float inches);
+// The text ShowLength puts into the field.
+std::string LengthText(float inches);
 // The field's text (at most 20 characters) as a decimal number in the unit, back in inches; a
 // text that does not begin with a number reads as 0. A decimal comma counts as the point
 // ("12,5" is 12.5).
