@@ -5,6 +5,8 @@
 #include "emulator/pipe_line.h"
 #include "platform/bios/serial_services.h"
 #include "platform/kernel/module.h"
+#include "platform/screen/headless_presenter.h"
+#include "platform/user/desktop.h"
 #include "platform/user/user.h"
 #include "shell/shell_state.h"
 #include "tests/support/test_files.h"
@@ -104,6 +106,31 @@ std::string ScrollRange(int bar) {
   int low = 0, high = 0;
   GetScrollRange(ProgramDriver::Control(bar), SB_CTL, &low, &high);
   return std::to_string(low) + ".." + std::to_string(high);
+}
+
+void DoubleClickNow(POINT screen) {
+  // Long after anything queued before, the second press soon after the first.
+  static std::uint32_t time = 300'000'000;
+  time += 10'000;
+  auto* presenter = static_cast<HeadlessPresenter*>(DesktopPresenter());
+  std::uint32_t at = time;
+  for (InputEvent::Kind kind :
+       {InputEvent::Kind::kMouseMove, InputEvent::Kind::kButtonDown, InputEvent::Kind::kButtonUp,
+        InputEvent::Kind::kButtonDown, InputEvent::Kind::kButtonUp}) {
+    InputEvent event;
+    event.kind = kind;
+    event.x = screen.x;
+    event.y = screen.y;
+    event.timeMs = at;
+    at += 50;
+    presenter->Queue(event);
+  }
+}
+
+COLORREF ClientPixelOf(const Frame& desktop, HWND window, int x, int y) {
+  POINT point{x, y};
+  ClientToScreen(window, &point);
+  return ColorFromRgbPixel(desktop.At(point.x, point.y));
 }
 
 ProgramDriver& ExpectMessage(ProgramDriver& driver, const std::string& text) {

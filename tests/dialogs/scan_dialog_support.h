@@ -13,8 +13,10 @@
 
 #include "emulator/byte_pipe.h"
 #include "emulator/scanner_device.h"
+#include "platform/gdi/color.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/win_types.h"
+#include "platform/screen/frame.h"
 #include "platform/testing/program_driver.h"
 
 class ScanDialogTest : public ::testing::Test {
@@ -59,5 +61,9 @@ std::string ComboSelection(int list);
 std::vector<std::string> ListBoxEntries(int list);
 // The scroll range of a scroll-bar control of the dialog on top, as "low..high".
 std::string ScrollRange(int bar);
+// A double click at a place known only when the step runs (screen coordinates).
+void DoubleClickNow(POINT screen);
+// Pixel (x, y) of a window's client area in a picture of the desktop (ComposeDesktop).
+COLORREF ClientPixelOf(const Frame& desktop, HWND window, int x, int y);
 // The text of a message box once one is active, then its OK.
 ProgramDriver& ExpectMessage(ProgramDriver& driver, const std::string& text);

@@ -231,6 +231,9 @@ TEST_F(ScanDialogTest, TheUnitButtonsCycleEveryLengthAndLeavingAFieldUntouchedCh
   WriteSettings();
   AttachScanner();
   OpenScanDialog(driver_);
+  // Lengths the fields show rounded: 8.47 mm and 3.33 mm.
+  EnterField(driver_, kScanFullOffsetXField, "8,4666");
+  EnterField(driver_, kScanQuickOffsetYField, "3.333");
   auto opened = std::make_shared<ScanSettings>();
   driver_.Then([opened] { *opened = ProgramScanSettings(); });
   struct Unit {
@@ -247,10 +250,12 @@ TEST_F(ScanDialogTest, TheUnitButtonsCycleEveryLengthAndLeavingAFieldUntouchedCh
       EXPECT_EQ(ProgramDriver::ControlText(kScanQuickWidthField), u.width);
     });
   }
-  // 8.42 inch shows as 213.87 mm, which would read back as 8.42008 inch.
+  // Tab through all fields: none of them was changed.
   for (int i = 0; i < 40; ++i) driver_.Press(VK_TAB);
   driver_.Expect([opened] {
     const ScanSettings& s = ProgramScanSettings();
+    EXPECT_EQ(s.fullOffsetX, opened->fullOffsetX);
+    EXPECT_EQ(s.quickOffsetY, opened->quickOffsetY);
     EXPECT_EQ(s.quickWidth, opened->quickWidth);
     EXPECT_EQ(s.quickHeight, opened->quickHeight);
     EXPECT_EQ(s.resolutionX, opened->resolutionX);
