@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/kernel/files.h"
+#include "platform/kernel/system_profile.h"
 #include "platform/kernel/text.h"
 
 namespace {
@@ -65,6 +66,11 @@ int LeadingInt(std::string_view text) {
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
 }
 
+int CopyLimited(std::string_view value, std::string& out, int size) {
+  out = Utf8Truncate(value, size > 0 ? static_cast<std::size_t>(size - 1) : 0);
+  return static_cast<int>(Utf8Length(out));
+}
+
 std::string ReadLimited(std::string_view section, std::string_view key, std::string_view file, int size) {
   std::string text;
   GetPrivateProfileString(section, key, "", text, size, file);
@@ -89,9 +95,7 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
 int GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view def,
                             std::string& out, int size, std::string_view file) {
   const auto value = FindValue(section, key, file);
-  out =
-      Utf8Truncate(value ? std::string_view(*value) : def, size > 0 ? static_cast<std::size_t>(size - 1) : 0);
-  return static_cast<int>(Utf8Length(out));
+  return CopyLimited(value ? std::string_view(*value) : def, out, size);
 }
 
 int GetProfileInt(std::string_view section, std::string_view key, int def) {
@@ -100,7 +104,11 @@ int GetProfileInt(std::string_view section, std::string_view key, int def) {
 
 int GetProfileString(std::string_view section, std::string_view key, std::string_view def, std::string& out,
                      int size) {
-  return GetPrivateProfileString(section, key, def, out, size, WinIniPath());
+  const auto value = FindValue(section, key, WinIniPath());
+  if (value && !value->empty()) return CopyLimited(*value, out, size);
+  const std::string system = SystemProfileValue(section, key);
+  if (!system.empty()) return CopyLimited(system, out, size);
+  return CopyLimited(value ? std::string_view(*value) : def, out, size);
 }
 
 double ReadProfileFloat(std::string_view section, std::string_view key, double def, std::string_view file) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/kernel/clock.h"
+#include "platform/user/change_watch.h"
 #include "platform/user/desktop.h"
 #include "platform/user/queue_internal.h"
 #include "platform/user/window.h"
@@ -93,11 +94,15 @@ BOOL GetMessage(MSG* message, HWND window, UINT first, UINT last) {
 void WaitMessage() {
   MSG probe;
   if (Take(&probe, nullptr, 0, 0, false)) return;
+  LookForChanges();
+  if (Take(&probe, nullptr, 0, 0, false)) return;
   PresentDesktop(false);
   Presenter* presenter = DesktopPresenter();
   // With no presenter, or a presenter that will never deliver again, nothing can ever arrive:
   // the program's session is over.
   if (!presenter || !presenter->WaitEvent()) EndTaskNow();
+  // A setting changed while the program waited is read again before the input is taken.
+  LookForChanges();
 }
 
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
