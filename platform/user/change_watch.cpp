@@ -6,6 +6,7 @@
 #include "platform/kernel/clock.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/window.h"
+#include "platform/user/window_internal.h"
 
 namespace {
 
@@ -26,8 +27,9 @@ Watches& TheWatches() {
 }
 
 void Tell(const Watch& watch) {
-  for (HWND window = GetWindow(GetDesktopWindow(), GW_CHILD); window; window = GetWindow(window, GW_HWNDNEXT))
-    PostMessage(window, watch.message, 0, reinterpret_cast<LPARAM>(watch.section));
+  // A copy: nothing is sent here, but the list is the window layer's own.
+  const std::vector<HWND> windows = TopLevelWindows();
+  for (HWND window : windows) PostMessage(window, watch.message, 0, reinterpret_cast<LPARAM>(watch.section));
 }
 
 }  // namespace

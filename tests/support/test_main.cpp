@@ -32,6 +32,9 @@ int main(int argc, char** argv) {
   ::setenv("XDG_CONFIG_HOME", (g_root + "/config").c_str(), 1);
   ::setenv("QUILLON_WININI", (g_root + "/WIN.INI").c_str(), 1);
   ::setenv("QUILLON_MODULE_PATH", (g_root + "/bin/QUILLON.EXE").c_str(), 1);
+  // No print system: the CUPS client finds no scheduler, so no default printer comes from the
+  // machine; tests that print name their printers.
+  ::setenv("CUPS_SERVER", (g_root + "/run/no-scheduler.sock").c_str(), 1);
   if (::chdir(g_root.c_str()) != 0) return 2;
 
   const int status = RUN_ALL_TESTS();
