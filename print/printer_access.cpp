@@ -11,6 +11,7 @@
 #include "platform/kernel/resources.h"
 #include "platform/kernel/text.h"
 #include "platform/printer/device_mode.h"
+#include "platform/user/desktop.h"
 #include "platform/user/dialog.h"
 #include "platform/user/dialog_items.h"
 #include "platform/user/message_box.h"
@@ -158,15 +159,18 @@ BOOL InitPrinting(HDC dc, HWND owner, HINSTANCE instance, std::string_view docum
   const std::string name(documentName);
   if (Escape(dc, SETABORTPROC, 0, &job.abortProc, nullptr) > 0 &&
       Escape(dc, STARTDOC, static_cast<int>(name.size()), name.c_str(), nullptr) > 0) {
-    if (!OpenWatchBox(owner, kPrinterCaption)) {
+    // Without a desktop (the command-line tool) there is no watch box to show, and the job runs
+    // until it is done.
+    if (!OpenWatchBox(owner, kPrinterCaption) && DesktopIsOpen()) {
       Escape(dc, ABORTDOC, 0, nullptr, nullptr);
       FreeAbortProc(job);
       return FALSE;
     }
-    HWND box = WatchBoxWindow();
-    SetDlgItemText(box, kWatchLine1, Text(kOutputTo));
-    SetDlgItemText(box, kWatchLine2, Printer().printerName);
-    SetDlgItemText(box, kWatchLine3, Text(kPleaseWait));
+    if (HWND box = WatchBoxWindow()) {
+      SetDlgItemText(box, kWatchLine1, Text(kOutputTo));
+      SetDlgItemText(box, kWatchLine2, Printer().printerName);
+      SetDlgItemText(box, kWatchLine3, Text(kPleaseWait));
+    }
     PumpMessages();
     return TRUE;
   }

@@ -104,6 +104,7 @@ int GetProfileInt(std::string_view section, std::string_view key, int def) {
 
 int GetProfileString(std::string_view section, std::string_view key, std::string_view def, std::string& out,
                      int size) {
+  if (const auto given = ProfileOverride(section, key)) return CopyLimited(*given, out, size);
   const auto value = FindValue(section, key, WinIniPath());
   if (value && !value->empty()) return CopyLimited(*value, out, size);
   const std::string system = SystemProfileValue(section, key);
