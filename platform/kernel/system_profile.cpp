@@ -46,7 +46,9 @@ std::string SystemProfileValue(std::string_view section, std::string_view key) {
 
 void OverrideProfileValue(std::string_view section, std::string_view key, std::string value) {
   auto& overrides = Overrides();
-  std::erase_if(overrides, [&](const Override& o) { return lstrcmpi(o.section, section) == 0 && lstrcmpi(o.key, key) == 0; });
+  std::erase_if(overrides, [&](const Override& o) {
+    return lstrcmpi(o.section, section) == 0 && lstrcmpi(o.key, key) == 0;
+  });
   overrides.push_back(Override{std::string(section), std::string(key), std::move(value)});
 }
 

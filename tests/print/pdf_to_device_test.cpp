@@ -1,6 +1,8 @@
 // PDFToDevice's paths (the cached DIB straight to the page, the cached DIB through a device
 // bitmap, and bands of the image's lines, with and without DIBs to the device) give the same
 // page at every scale: the one the stretch rule gives, row for row and column for column.
+#include "print/pdf_to_device.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,7 +11,6 @@
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/global_memory.h"
 #include "platform/user/message_box.h"
-#include "print/pdf_to_device.h"
 #include "shell/document_state.h"
 #include "tests/print/print_test_support.h"
 
@@ -41,8 +42,8 @@ class PDFToDeviceTest : public PrintTest {
     Escape(dc, STARTDOC, 4, "test", nullptr);
     SetStretchBltMode(dc, COLORONCOLOR);
     PDFImage& image = Document().image;
-    const int drawn = PDFToDevice(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, image,
-                                  0, 0, image.width, image.height);
+    const int drawn = PDFToDevice(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                                  image, 0, 0, image.width, image.height);
     Escape(dc, NEWFRAME, 0, nullptr, nullptr);
     Escape(dc, ENDDOC, 0, nullptr, nullptr);
     DeleteDC(dc);
@@ -53,11 +54,11 @@ class PDFToDeviceTest : public PrintTest {
 TEST_F(PDFToDeviceTest, EveryPathGivesThePageOfTheStretchRule) {
   // 150 x 120: bands of a few rows at most scales, and a buffer of 16 lines that moves.
   const RECT rects[] = {
-      {10, 20, 160, 140},   // 100 %
-      {0, 0, 106, 85},      // 71 %
-      {300, 5, 512, 175},   // 141 %
-      {0, 0, 1199, 959},    // fitted: bands of 4 rows
-      {7, 9, 307, 49},      // only the width doubled
+      {10, 20, 160, 140},  // 100 %
+      {0, 0, 106, 85},     // 71 %
+      {300, 5, 512, 175},  // 141 %
+      {0, 0, 1199, 959},   // fitted: bands of 4 rows
+      {7, 9, 307, 49},     // only the width doubled
   };
   for (Path path : {Path::kBands, Path::kCachedDIB, Path::kCachedBitmap, Path::kBandsThroughBitmaps}) {
     const bool cached = path == Path::kCachedDIB || path == Path::kCachedBitmap;
@@ -103,8 +104,10 @@ TEST_F(PDFToDeviceTest, WithoutMemoryForABandItSaysSo) {
   // What is allocated now, and 500 bytes more: less than the smallest band.
   const DWORD pool = MemoryPoolSize();
   SetMemoryPoolSize(pool - GetFreeSpace(0) + 500);
-  driver_.When("the message", [] { return !ProgramDriver::MessageBoxText().empty(); },
-               [] { EXPECT_EQ(ProgramDriver::MessageBoxText(), "Es ist zu wenig Hauptspeicher vorhanden."); })
+  driver_
+      .When(
+          "the message", [] { return !ProgramDriver::MessageBoxText().empty(); },
+          [] { EXPECT_EQ(ProgramDriver::MessageBoxText(), "Es ist zu wenig Hauptspeicher vorhanden."); })
       .Answer(IDOK);
   EXPECT_EQ(PrintAt(RECT{0, 0, 150, 120}, true), 0);
   SetMemoryPoolSize(pool);

@@ -2,12 +2,13 @@
 // where the layout puts it at every placement and scale, compared pixel by pixel on the PWG page;
 // the checks stop with their messages and leave no printer DC behind; a job that the printer
 // refuses or breaks off shows its message; "Abbruch" while the page goes out gives the job up.
+#include "print/print_page.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/kernel/module.h"
 #include "platform/kernel/profile.h"
 #include "platform/user/user.h"
-#include "print/print_page.h"
 #include "print/print_settings.h"
 #include "shell/watch_box.h"
 #include "tests/print/print_test_support.h"
@@ -69,15 +70,19 @@ TEST_F(PrintPageTest, ChecksStopWithTheirMessageAndLeaveNoPrinterDC) {
     const char* message;
   };
   const Case cases[] = {
-      {"too large", PrintSettings{2, 0, 0, 2, 0, 0, 6, 1500}, "Das Bild ist zu groß für die aktuelle Papiergröße."},
+      {"too large", PrintSettings{2, 0, 0, 2, 0, 0, 6, 1500},
+       "Das Bild ist zu groß für die aktuelle Papiergröße."},
       {"outside the margins", PrintSettings{0, 7.8f, 0, 2, 0, 0, 2, 100},
        "Das Bild ragt über den eingestellten Rand hinaus."},
-      {"a typed scale of 0", PrintSettings{2, 0, 0, 2, 0, 0, 6, 0}, "Bei diesem Maßstab ist das Bild kleiner als ein Druckpunkt."},
+      {"a typed scale of 0", PrintSettings{2, 0, 0, 2, 0, 0, 6, 0},
+       "Bei diesem Maßstab ist das Bild kleiner als ein Druckpunkt."},
   };
   for (const Case& c : cases) {
     const std::string message = c.message;
-    driver_.When("the message", [] { return !ProgramDriver::MessageBoxText().empty(); },
-                 [message] { EXPECT_EQ(ProgramDriver::MessageBoxText(), message); })
+    driver_
+        .When(
+            "the message", [] { return !ProgramDriver::MessageBoxText().empty(); },
+            [message] { EXPECT_EQ(ProgramDriver::MessageBoxText(), message); })
         .Answer(IDOK);
   }
   for (const Case& c : cases) {
@@ -105,8 +110,10 @@ TEST_F(PrintPageTest, APrinterOfFewerColoursAsksFirst) {
   };
   for (const Case& c : cases) {
     const std::string question = c.question;
-    driver_.When("the question", [] { return !ProgramDriver::MessageBoxText().empty(); },
-                 [question] { EXPECT_EQ(ProgramDriver::MessageBoxText().rfind(question, 0), 0u); })
+    driver_
+        .When(
+            "the question", [] { return !ProgramDriver::MessageBoxText().empty(); },
+            [question] { EXPECT_EQ(ProgramDriver::MessageBoxText().rfind(question, 0), 0u); })
         .Answer(c.answer);
   }
   for (const Case& c : cases) {
@@ -128,11 +135,16 @@ TEST_F(PrintPageTest, APrinterOfFewerColoursAsksFirst) {
 
 TEST_F(PrintPageTest, AJobThePrinterRefusesOrBreaksOffShowsItsMessage) {
   UseDocument(kRgb24, 200, 100);
-  driver_.When("445", [] { return !ProgramDriver::MessageBoxText().empty(); },
-               [] { EXPECT_EQ(ProgramDriver::MessageBoxText(), "Fehler beim Initialisieren des Druckers."); })
+  driver_
+      .When(
+          "445", [] { return !ProgramDriver::MessageBoxText().empty(); },
+          [] { EXPECT_EQ(ProgramDriver::MessageBoxText(), "Fehler beim Initialisieren des Druckers."); })
       .Answer(IDOK)
-      .When("446", [] { return !ProgramDriver::MessageBoxText().empty(); },
-            [] { EXPECT_EQ(ProgramDriver::MessageBoxText(), "Fehler beim Drucken. Der Auftrag wurde abgebrochen."); })
+      .When(
+          "446", [] { return !ProgramDriver::MessageBoxText().empty(); },
+          [] {
+            EXPECT_EQ(ProgramDriver::MessageBoxText(), "Fehler beim Drucken. Der Auftrag wurde abgebrochen.");
+          })
       .Answer(IDOK);
   printer_->refuseJobs = true;
   EXPECT_EQ(PrintDocumentPage(owner_), PrintOutcome::kFailed);
@@ -152,13 +164,15 @@ TEST_F(PrintPageTest, AJobThePrinterRefusesOrBreaksOffShowsItsMessage) {
 TEST_F(PrintPageTest, CancelWhileThePageGoesOutGivesTheJobUp) {
   UseDocument(kRgb24, 300, 200);
   // Once the page's bytes flow, "Abbruch" in the watch box; nothing is shown after it.
-  driver_.When("the page going out", [this] { return printer_->bytesWritten > 0 && WatchBoxWindow(); },
-               [] {
-                 EXPECT_EQ(ProgramDriver::Text(WatchBoxWindow()), "Drucker Operation");
-                 EXPECT_EQ(ProgramDriver::ControlText(kWatchLine1), "Ausgabe auf");
-                 EXPECT_EQ(ProgramDriver::ControlText(kWatchLine2), "Test Printer");
-                 EXPECT_EQ(ProgramDriver::ControlText(kWatchLine3), "Bitte warten ...");
-               })
+  driver_
+      .When(
+          "the page going out", [this] { return printer_->bytesWritten > 0 && WatchBoxWindow(); },
+          [] {
+            EXPECT_EQ(ProgramDriver::Text(WatchBoxWindow()), "Drucker Operation");
+            EXPECT_EQ(ProgramDriver::ControlText(kWatchLine1), "Ausgabe auf");
+            EXPECT_EQ(ProgramDriver::ControlText(kWatchLine2), "Test Printer");
+            EXPECT_EQ(ProgramDriver::ControlText(kWatchLine3), "Bitte warten ...");
+          })
       .Click(kWatchCancel);
   EXPECT_EQ(PrintDocumentPage(owner_), PrintOutcome::kCancelled);
   EXPECT_EQ(printer_->jobsCancelled, 1);

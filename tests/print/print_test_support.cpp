@@ -11,7 +11,14 @@
 #include "tests/user/window_test_support.h"
 
 std::uint32_t PagePixel(COLORREF colour) {
-  return (std::uint32_t{GetRValue(colour)} << 16) | (std::uint32_t{GetGValue(colour)} << 8) | GetBValue(colour);
+  return (std::uint32_t{GetRValue(colour)} << 16) | (std::uint32_t{GetGValue(colour)} << 8) |
+         GetBValue(colour);
+}
+
+std::uint32_t GrayPixel(COLORREF colour) {
+  const std::uint32_t level =
+      (299 * GetRValue(colour) + 587 * GetGValue(colour) + 114 * GetBValue(colour) + 500) / 1000;
+  return level * 0x010101u;
 }
 
 void PrintTest::SetUp() {
@@ -47,8 +54,9 @@ void PrintTest::UseDocument(const ImageKind& kind, int width, int height, bool c
   }
 }
 
-std::vector<std::uint32_t> PrintTest::ExpectedSheet(const RECT& rect) const {
-  std::vector<std::uint32_t> sheet(static_cast<std::size_t>(kSheetWidth) * kSheetHeight, 0xFFFFFF);
+std::vector<std::uint32_t> PrintTest::ExpectedSheet(const RECT& rect, const Sheet& sheet, bool gray) const {
+  std::vector<std::uint32_t> pixels(
+      static_cast<std::size_t>(sheet.width) * static_cast<std::size_t>(sheet.height), 0xFFFFFF);
   const int w = rect.right - rect.left;
   const int h = rect.bottom - rect.top;
   const int width = image_->image().width;
@@ -57,12 +65,13 @@ std::vector<std::uint32_t> PrintTest::ExpectedSheet(const RECT& rect) const {
     const int sy = static_cast<int>(static_cast<long long>(j) * height / h);
     for (int i = 0; i < w; ++i) {
       const int sx = static_cast<int>(static_cast<long long>(i) * width / w);
-      const std::size_t at = static_cast<std::size_t>(rect.top + j) * kSheetWidth +
-                             static_cast<std::size_t>(kPrintableX + rect.left + i);
-      sheet[at] = PagePixel(image_->Color(sx, sy));
+      const std::size_t at = static_cast<std::size_t>(sheet.printableY + rect.top + j) * sheet.width +
+                             static_cast<std::size_t>(sheet.printableX + rect.left + i);
+      const COLORREF colour = image_->Color(sx, sy);
+      pixels[at] = gray ? GrayPixel(colour) : PagePixel(colour);
     }
   }
-  return sheet;
+  return pixels;
 }
 
 PwgPage PrintTest::PrintedPage() const {

@@ -14,12 +14,16 @@
 #include "tests/printer/pwg_pages.h"
 #include "tests/printer/test_destination.h"
 
-// Letter at 150 dpi: the sheet, and where the printable area lies on it (quarter-inch sides).
-constexpr int kSheetWidth = 1275;
-constexpr int kSheetHeight = 1650;
-constexpr int kPrintableX = 38;
-constexpr int kHorzRes = 1199;
-constexpr int kVertRes = 1650;
+// A sheet in raster pixels, and where the printable area lies on it.
+struct Sheet {
+  int width;
+  int height;
+  int printableX;
+  int printableY;
+};
+// Letter at 150 dpi with quarter-inch sides: a printable area of 1199 x 1650.
+constexpr Sheet kLetter150{1275, 1650, 38, 0};
+constexpr int kPrintableX = kLetter150.printableX;
 constexpr int kDpi = 150;
 
 constexpr ImageKind kRgb24{"rgb24", kImageRGB, 24};
@@ -35,8 +39,9 @@ class PrintTest : public ::testing::Test {
   // buffer holds bufferLines lines. With cache, its display DIB and palette are made too.
   void UseDocument(const ImageKind& kind, int width, int height, bool cache = false, int bufferLines = 1000);
   // The sheet when the document is drawn into rect (printable-area pixels): white, and in rect
-  // image pixel (floor(i x width / w), floor(j x height / h)).
-  std::vector<std::uint32_t> ExpectedSheet(const RECT& rect) const;
+  // image pixel (floor(i x width / w), floor(j x height / h)); on a gray page its luminance.
+  std::vector<std::uint32_t> ExpectedSheet(const RECT& rect, const Sheet& sheet = kLetter150,
+                                           bool gray = false) const;
   // The one page of the last job; fails the test when there is not exactly one.
   PwgPage PrintedPage() const;
 
@@ -48,3 +53,5 @@ class PrintTest : public ::testing::Test {
 
 // 0x00RRGGBB of a COLORREF.
 std::uint32_t PagePixel(COLORREF colour);
+// A gray page's pixel for a colour: its luminance (ITU-R BT.601, rounded) on all three.
+std::uint32_t GrayPixel(COLORREF colour);

@@ -59,7 +59,8 @@ TEST(DefaultPrinterTest, TopLevelWindowsHearWhenTheDefaultPrinterChanges) {
         }
       })
       .Then([] { WriteFileText(WinIniPath(), "[windows]\ndevice=Lab,CUPS,Lab\n[other]\nkey=1\n"); })
-      .Expect([&] { EXPECT_EQ(SeenSince(mark, first, WM_WININICHANGE).size(), 1u) << "the printer is the same"; })
+      .Expect(
+          [&] { EXPECT_EQ(SeenSince(mark, first, WM_WININICHANGE).size(), 1u) << "the printer is the same"; })
       .Then([] { PostQuitMessage(0); });
   RunLoop();
   EXPECT_TRUE(driver.Finished()) << driver.Problems();

@@ -1,5 +1,7 @@
 // The driver's device mode and setup dialog: ExtDeviceMode's modes, and the dialog worked by keys
 // on a headless desktop, listing what the printer takes.
+#include "platform/printer/device_mode.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "platform/kernel/module.h"
-#include "platform/printer/device_mode.h"
 #include "platform/printer/setup_dialog.h"
 #include "platform/testing/program_driver.h"
 #include "platform/user/user.h"

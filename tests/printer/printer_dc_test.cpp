@@ -37,11 +37,13 @@ struct Dib {
 template <class Colour>
 Dib MakeDib(int width, int height, Colour colour) {
   Dib dib;
-  dib.info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width, height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  dib.info.bmiHeader =
+      BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width, height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
   const int stride = (width * 3 + 3) / 4 * 4;
   dib.bits.assign(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height), 0);
   for (int y = 0; y < height; ++y) {
-    std::uint8_t* row = dib.bits.data() + static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(stride);
+    std::uint8_t* row =
+        dib.bits.data() + static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(stride);
     for (int x = 0; x < width; ++x) {
       const std::uint32_t c = colour(x, y);
       row[3 * x] = static_cast<std::uint8_t>(c);
@@ -65,7 +67,8 @@ std::uint32_t Pattern(int x, int y) {
 }
 
 std::uint32_t Gray(std::uint32_t c) {
-  const std::uint32_t level = (299 * (c >> 16 & 0xFF) + 587 * (c >> 8 & 0xFF) + 114 * (c & 0xFF) + 500) / 1000;
+  const std::uint32_t level =
+      (299 * (c >> 16 & 0xFF) + 587 * (c >> 8 & 0xFF) + 114 * (c & 0xFF) + 500) / 1000;
   return level * 0x010101u;
 }
 
@@ -95,7 +98,8 @@ TEST_F(PrinterDcTest, CapabilitiesFollowTheDeviceModeWhereThePrinterTakesIt) {
       // A4 at 600 dpi: 4 mm sides, 5 mm top and bottom, the edges rounded inwards.
       {"A4 in black at 600 dpi", true, Mode("iso_a4_210x297mm", 600, DMCOLOR_MONOCHROME), 4771, 6778, 600, 1,
        "iso_a4_210x297mm"},
-      {"A5 at 150 dpi", true, Mode("iso_a5_148x210mm", 150, DMCOLOR_GRAY), 838, 1204, 150, 8, "iso_a5_148x210mm"},
+      {"A5 at 150 dpi", true, Mode("iso_a5_148x210mm", 150, DMCOLOR_GRAY), 838, 1204, 150, 8,
+       "iso_a5_148x210mm"},
       // What the printer does not take falls back: colour to gray, the media and resolution to
       // the defaults.
       {"values the printer lacks", true, Mode("iso_a3_297x420mm", 1200, DMCOLOR_COLOR), 2400, 3300, 300, 8,
@@ -181,7 +185,9 @@ TEST_F(PrinterDcTest, BlackOnlyPagesDitherGrays) {
   ASSERT_GT(StartJob(dc), 0);
   EXPECT_EQ(dc->surface->width(), GetDeviceCaps(dc, HORZRES));
   // Three squares of 16 x 16: black, middle gray, white.
-  const Dib dib = MakeDib(48, 16, [](int x, int) -> std::uint32_t { return x < 16 ? 0 : x < 32 ? 0x808080 : kWhite; });
+  const Dib dib = MakeDib(48, 16, [](int x, int) -> std::uint32_t {
+    return x < 16 ? 0 : x < 32 ? 0x808080 : kWhite;
+  });
   Draw(dc, 0, 0, dib);
   ASSERT_EQ(Escape(dc, NEWFRAME, 0, nullptr, nullptr), 1);
   ASSERT_EQ(Escape(dc, ENDDOC, 0, nullptr, nullptr), 1);

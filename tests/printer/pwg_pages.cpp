@@ -47,8 +47,10 @@ std::vector<PwgPage> ReadPwgPages(const std::string& path) {
 }
 
 std::string PageDifferences(const PwgPage& page, const std::vector<std::uint32_t>& expected) {
-  if (page.rows.size() != page.height || expected.size() != static_cast<std::size_t>(page.width) * page.height)
-    return "the page has " + std::to_string(page.rows.size()) + " of " + std::to_string(page.height) + " rows";
+  if (page.rows.size() != page.height ||
+      expected.size() != static_cast<std::size_t>(page.width) * page.height)
+    return "the page has " + std::to_string(page.rows.size()) + " of " + std::to_string(page.height) +
+           " rows";
   std::string differences;
   int shown = 0;
   long total = 0;

@@ -28,7 +28,8 @@ class FileJob final : public PrintJob {
 
   bool Write(const std::uint8_t* bytes, std::size_t count) override {
     if (!file_) return false;
-    if (printer_.failAfter >= 0 && printer_.bytesWritten + count > static_cast<std::size_t>(printer_.failAfter))
+    if (printer_.failAfter >= 0 &&
+        printer_.bytesWritten + count > static_cast<std::size_t>(printer_.failAfter))
       return false;
     printer_.bytesWritten += count;
     return std::fwrite(bytes, 1, count, file_) == count;
@@ -56,7 +57,8 @@ class FileDestination final : public Destination {
  public:
   explicit FileDestination(TestPrinter& printer) : printer_(printer) {}
   const DestinationFacts& Facts() const override { return printer_.facts; }
-  std::unique_ptr<PrintJob> CreateJob(const std::string& title, const MediaSize& media, ColorMode mode) override {
+  std::unique_ptr<PrintJob> CreateJob(const std::string& title, const MediaSize& media,
+                                      ColorMode mode) override {
     if (printer_.refuseJobs) return nullptr;
     ++printer_.jobsCreated;
     printer_.lastTitle = title;

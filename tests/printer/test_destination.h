@@ -10,9 +10,9 @@
 
 struct TestPrinter {
   DestinationFacts facts;
-  std::string file;        // each job's document, replacing the last one
+  std::string file;  // each job's document, replacing the last one
   bool refuseJobs = false;
-  long failAfter = -1;     // the job's bytes stop arriving after this many (-1: never)
+  long failAfter = -1;  // the job's bytes stop arriving after this many (-1: never)
 
   int jobsCreated = 0;
   int jobsFinished = 0;
