@@ -11,6 +11,7 @@
 #include "print/print_page.h"
 #include "print/print_settings.h"
 #include "print/printer_access.h"
+#include "shell/watch_box.h"
 #include "tests/print/print_test_support.h"
 #include "tests/printer/ipp_printer.h"
 #include "tests/support/test_files.h"
@@ -92,6 +93,28 @@ TEST_F(IppPrintTest, TheSetupListsWhatThePrinterTakesAndThePageFollowsIt) {
   // A5 at 150 dpi: 874 x 1240, the printable area from (38, 75).
   const Sheet a5{874, 1240, 38, 75};
   EXPECT_EQ(PageDifferences(page, ExpectedSheet(RECT{0, 0, 40, 20}, a5, true)), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IppPrintTest, ACancelledJobLeavesNoPrintedPage) {
+  UseDocument(kRgb24, 300, 200);
+  // The printer makes the job's document file once the page's bytes arrive.
+  driver_.When("the page going out", [this] { return !ipp_->Documents().empty(); }).Click(kWatchCancel);
+  ASSERT_EQ(PrintDocumentPage(owner_), PrintOutcome::kCancelled);
+  for (const std::string& document : ipp_->Documents()) {
+    for (const PwgPage& page : ReadPwgPages(document)) EXPECT_LT(page.rows.size(), page.height) << document;
+  }
+  EXPECT_TRUE(driver_.Finished()) << driver_.Problems();
+  // The printer takes the next job.
+  ASSERT_EQ(PrintDocumentPage(owner_), PrintOutcome::kPrinted);
+  const std::vector<std::string> documents = ipp_->Documents();
+  ASSERT_FALSE(documents.empty());
+  const std::vector<PwgPage> pages = ReadPwgPages(documents.back());
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(pages[0].rows.size(), pages[0].height);
 }
 
 }  // namespace
