@@ -8,7 +8,7 @@
 #include "base/progress.h"
 #include "base/result_code.h"
 #include "formats/convert_settings.h"
-#include "formats/file_facts.h"
+#include "formats/facts_reading.h"
 #include "image/pdf_image.h"
 
 struct ImageFormat {
