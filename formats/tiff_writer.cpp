@@ -11,22 +11,16 @@
 #include "formats/format_results.h"
 #include "formats/image_colours.h"
 #include "formats/image_walk.h"
+#include "formats/tiff_tags.h"
 #include "formats/work_buffer.h"
 #include "image/line_packing.h"
 #include "image/small_routines.h"
 
 namespace {
 
-// Field types of TIFF 6.0 Section 2.
-constexpr WORD kAscii = 2;
-constexpr WORD kShort = 3;
-constexpr WORD kLong = 4;
-constexpr WORD kRational = 5;
-
 constexpr int kEntryCount = 20;
-constexpr DWORD kEntryBytes = 12;
-constexpr DWORD kDirectoryOffset = 8;
-constexpr DWORD kFirstItem = kDirectoryOffset + 2 + kEntryCount * kEntryBytes + 4;  // 254
+constexpr DWORD kDirectoryOffset = tiff::kHeaderBytes;
+constexpr DWORD kFirstItem = kDirectoryOffset + 2 + kEntryCount * tiff::kEntryBytes + 4;  // 254
 constexpr UINT kRedPassText = 514;  // then 515 green, 516 blue
 constexpr int kPassTextStep = 10;
 constexpr DWORD kLargestShort = 0xFFFF;
@@ -57,7 +51,7 @@ class TiffHead {
   // A SHORT of count 1 stands in the first two bytes of the value field; the last two repeat
   // the top bit of the second byte, as every file of this program has them.
   Entry Short(WORD tag, unsigned value) const {
-    Entry e{tag, kShort, 1, {}};
+    Entry e{tag, tiff::kShort, 1, {}};
     PutWord(e.value.data(), value, order_);
     const BYTE fill = (e.value[1] & 0x80) ? 0xFF : 0x00;
     e.value[2] = e.value[3] = fill;
@@ -65,7 +59,7 @@ class TiffHead {
   }
 
   Entry Long(WORD tag, DWORD value) const {
-    Entry e{tag, kLong, 1, {}};
+    Entry e{tag, tiff::kLong, 1, {}};
     PutLong(e.value.data(), value, order_);
     return e;
   }
@@ -88,14 +82,14 @@ class TiffHead {
   Entry Text(WORD tag, const std::string& text) {
     std::vector<BYTE> values(text.begin(), text.end());
     values.push_back(0);
-    return Values(tag, kAscii, static_cast<DWORD>(values.size()), values);
+    return Values(tag, tiff::kAscii, static_cast<DWORD>(values.size()), values);
   }
 
   Entry Rational(WORD tag, DWORD numerator) {
     std::vector<BYTE> values(8);
     PutLong(values.data(), numerator, order_);
     PutLong(values.data() + 4, 1, order_);
-    return Values(tag, kRational, 1, values);
+    return Values(tag, tiff::kRational, 1, values);
   }
 
   std::vector<BYTE> Shorts(const std::vector<DWORD>& values) const { return Numbers(values, 2); }
@@ -103,19 +97,19 @@ class TiffHead {
 
   // The 8-byte header and the directory, at the start of the file.
   void Finish(const std::array<Entry, kEntryCount>& entries) {
-    bytes_[0] = bytes_[1] = order_ == ByteOrder::kLittleEndian ? 'I' : 'M';
-    PutWord(&bytes_[2], 42, order_);
+    bytes_[0] = bytes_[1] = order_ == ByteOrder::kLittleEndian ? tiff::kIntelOrder : tiff::kMotorolaOrder;
+    PutWord(&bytes_[2], tiff::kVersion, order_);
     PutLong(&bytes_[4], kDirectoryOffset, order_);
     BYTE* d = &bytes_[kDirectoryOffset];
     PutWord(d, kEntryCount, order_);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-      BYTE* e = d + 2 + i * kEntryBytes;
+      BYTE* e = d + 2 + i * tiff::kEntryBytes;
       PutWord(e, entries[i].tag, order_);
       PutWord(e + 2, entries[i].type, order_);
       PutLong(e + 4, entries[i].count, order_);
       std::copy(entries[i].value.begin(), entries[i].value.end(), e + 8);
     }
-    PutLong(d + 2 + kEntryCount * kEntryBytes, 0, order_);
+    PutLong(d + 2 + kEntryCount * tiff::kEntryBytes, 0, order_);
   }
 
  private:
@@ -192,37 +186,38 @@ ResultCode PDF2TIF(PDFImage& image, const std::string& name, int singleStrip, in
   const DWORD R = layout.rowBytes;
   const auto strips = static_cast<DWORD>(singleStrip ? layout.passes : layout.passes * height);
   // A strip of one row may be longer than a SHORT can count.
-  const WORD countType = strips == 1 || singleStrip || R > kLargestShort ? kLong : kShort;
+  const WORD countType = strips == 1 || singleStrip || R > kLargestShort ? tiff::kLong : tiff::kShort;
   const TiffTexts& texts = ProgramTiffTexts();
 
   TiffHead head(motorola ? ByteOrder::kBigEndian : ByteOrder::kLittleEndian);
-  const Entry xResolution = head.Rational(282, static_cast<DWORD>(image.xRes));
-  const Entry yResolution = head.Rational(283, static_cast<DWORD>(image.yRes));
+  const Entry xResolution = head.Rational(tiff::kXResolution, static_cast<DWORD>(image.xRes));
+  const Entry yResolution = head.Rational(tiff::kYResolution, static_cast<DWORD>(image.yRes));
   Entry bitsPerSample;
   Entry pageNameOrPlanar;
   if (layout.rgb) {
     const auto bits = static_cast<DWORD>(layout.sampleBits);
-    bitsPerSample = head.Values(258, kShort, 3, head.Shorts({bits, bits, bits}));
-    pageNameOrPlanar = head.Short(284, layout.expanded ? 1 : 2);
+    bitsPerSample = head.Values(tiff::kBitsPerSample, tiff::kShort, 3, head.Shorts({bits, bits, bits}));
+    pageNameOrPlanar =
+        head.Short(tiff::kPlanarConfiguration, layout.expanded ? tiff::kChunky : tiff::kPlanar);
   } else {
-    bitsPerSample = head.Short(258, static_cast<unsigned>(layout.sampleBits));
-    pageNameOrPlanar = head.Text(285, name);
+    bitsPerSample = head.Short(tiff::kBitsPerSample, static_cast<unsigned>(layout.sampleBits));
+    pageNameOrPlanar = head.Text(tiff::kPageName, name);
   }
   Entry hostOrColourMap;
   if (image.type == kImagePalette) {
     const int entries = 1 << layout.sampleBits;
-    hostOrColourMap =
-        head.Values(320, kShort, static_cast<DWORD>(3 * entries), head.Shorts(ColourMap(image, entries)));
+    hostOrColourMap = head.Values(tiff::kColorMap, tiff::kShort, static_cast<DWORD>(3 * entries),
+                                  head.Shorts(ColourMap(image, entries)));
   } else {
-    hostOrColourMap = head.Text(316, texts.hostComputer);
+    hostOrColourMap = head.Text(tiff::kHostComputer, texts.hostComputer);
   }
-  const Entry software = head.Text(305, texts.software);
-  const Entry make = head.Text(271, texts.make);
-  const Entry model = head.Text(272, texts.model);
+  const Entry software = head.Text(tiff::kSoftware, texts.software);
+  const Entry make = head.Text(tiff::kMake, texts.make);
+  const Entry model = head.Text(tiff::kModel, texts.model);
 
   // Where the data begin follows from the sizes of the strip arrays that precede them.
   const DWORD offsetArrayBytes = strips > 1 ? 4 * strips : 0;
-  const DWORD countArrayBytes = strips * (countType == kLong ? 4 : 2);
+  const DWORD countArrayBytes = strips * (countType == tiff::kLong ? 4 : 2);
   const std::uint64_t dataOffset =
       std::uint64_t{head.size()} + offsetArrayBytes + (countArrayBytes > 4 ? countArrayBytes : 0);
   const std::uint64_t planeBytes = std::uint64_t{R} * static_cast<std::uint64_t>(height);
@@ -235,30 +230,31 @@ ResultCode PDF2TIF(PDFImage& image, const std::string& name, int singleStrip, in
     offsets[i] = static_cast<DWORD>(dataOffset + i * stripBytes);
     counts[i] = static_cast<DWORD>(stripBytes);
   }
-  const Entry stripOffsets = head.Values(273, kLong, strips, head.Longs(offsets));
+  const Entry stripOffsets = head.Values(tiff::kStripOffsets, tiff::kLong, strips, head.Longs(offsets));
   const Entry stripByteCounts =
-      head.Values(279, countType, strips, countType == kLong ? head.Longs(counts) : head.Shorts(counts));
+      head.Values(tiff::kStripByteCounts, countType, strips,
+                  countType == tiff::kLong ? head.Longs(counts) : head.Shorts(counts));
   head.Finish({
-      head.Short(255, 1),
-      head.Short(256, static_cast<unsigned>(width)),
-      head.Short(257, static_cast<unsigned>(height)),
+      head.Short(tiff::kSubfileType, tiff::kFullResolutionImage),
+      head.Short(tiff::kImageWidth, static_cast<unsigned>(width)),
+      head.Short(tiff::kImageLength, static_cast<unsigned>(height)),
       bitsPerSample,
-      head.Short(259, 1),
-      head.Short(262, layout.rgb                 ? 2
-                      : image.type == kImageGray ? 1
-                                                 : 3),
-      head.Short(266, 1),
+      head.Short(tiff::kCompression, tiff::kNoCompression),
+      head.Short(tiff::kPhotometricInterpretation, layout.rgb                 ? tiff::kRGB
+                                                   : image.type == kImageGray ? tiff::kBlackIsZero
+                                                                              : tiff::kPaletteColour),
+      head.Short(tiff::kFillOrder, tiff::kHighBitFirst),
       make,
       model,
       stripOffsets,
-      head.Short(274, 1),
-      head.Short(277, layout.rgb ? 3 : 1),
-      head.Long(278, singleStrip ? 0xFFFFFFFF : 1),
+      head.Short(tiff::kOrientation, tiff::kTopLeft),
+      head.Short(tiff::kSamplesPerPixel, layout.rgb ? 3 : 1),
+      head.Long(tiff::kRowsPerStrip, singleStrip ? tiff::kAllRowsInOneStrip : 1),
       stripByteCounts,
       xResolution,
       yResolution,
       pageNameOrPlanar,
-      head.Short(296, 2),
+      head.Short(tiff::kResolutionUnit, tiff::kInch),
       software,
       hostOrColourMap,
   });
