@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "formats/byte_order.h"
@@ -10,9 +11,10 @@
 #include "formats/file_guards.h"
 #include "formats/format_results.h"
 #include "formats/image_colours.h"
-#include "formats/image_walk.h"
+#include "formats/rgb_split.h"
 #include "formats/tiff_tags.h"
 #include "formats/work_buffer.h"
+#include "formats/writer_frame.h"
 #include "image/line_packing.h"
 #include "image/small_routines.h"
 
@@ -259,66 +261,56 @@ ResultCode PDF2TIF(PDFImage& image, const std::string& name, int singleStrip, in
       hostOrColourMap,
   });
 
-  OutputFile out;
-  if (!out.Create(name)) return format_result::kNotCreated;
   const auto groupWidth = static_cast<DWORD>(RoundUp(width, 8));
   WorkBuffer row(std::max(layout.expanded ? 3 * groupWidth : groupWidth, R));
-  WorkBuffer components(layout.expanded ? 3 * groupWidth : 1);
-  if (!row || !components) return format_result::kNoMemory;
-  OutWrite(head.bytes().data(), head.size());
-  if (OutFailed()) return format_result::kWriteFailed;
+  std::optional<RGBSplit> split;
+  if (layout.expanded) split.emplace(width, layout.valueBits, true);
+  if (!row || (split && !*split)) return format_result::kNoMemory;
 
   // The colour groups of an RGB line lie plane after plane: blue, then green, then red.
   const int groupBytes = (layout.rgb ? layout.valueBits : 0) * PlaneBytes(width);
   const bool scaled = image.type != kImagePalette;
-  // The row of one pass: the colour group of the pass (red first) or the whole line.
-  auto encode = [&](const BYTE* line, int pass) -> const BYTE* {
-    BYTE* o = row.data();
-    if (layout.expanded) {
-      BYTE* blue = components.data();
-      BYTE* green = blue + groupWidth;
-      BYTE* red = green + groupWidth;
-      PlanesToChunky8(line, blue, width, layout.valueBits, true);
-      PlanesToChunky8(line + groupBytes, green, width, layout.valueBits, true);
-      PlanesToChunky8(line + 2 * groupBytes, red, width, layout.valueBits, true);
-      for (int x = 0; x < width; ++x) {
-        o[3 * x] = red[x];
-        o[3 * x + 1] = green[x];
-        o[3 * x + 2] = blue[x];
-      }
-      return o;
-    }
-    const BYTE* group = line + (layout.planar ? (2 - pass) * groupBytes : 0);
-    switch (layout.sampleBits) {
-      case 1:
-        return group;
-      case 2:
-        PlanesToChunky2(group, o, width);
-        break;
-      case 4:
-        PlanesToChunky4(group, o, width, layout.valueBits, scaled);
-        break;
-      default:
-        PlanesToChunky8(group, o, width, layout.valueBits, scaled);
-        break;
-    }
-    return o;
+  const ImageFile file{
+      .progress = g_progress,
+      .head = head.bytes(),
+      // The row of one pass: the colour group of the pass (red first) or the whole line.
+      .row = [&](const BYTE* line, int pass) -> std::span<const BYTE> {
+        BYTE* o = row.data();
+        if (layout.expanded) {
+          split->Split(line);
+          const BYTE* red = split->Red();
+          const BYTE* green = split->Green();
+          const BYTE* blue = split->Blue();
+          for (int x = 0; x < width; ++x) {
+            o[3 * x] = red[x];
+            o[3 * x + 1] = green[x];
+            o[3 * x + 2] = blue[x];
+          }
+          return {o, R};
+        }
+        const BYTE* group = line + (layout.planar ? (2 - pass) * groupBytes : 0);
+        switch (layout.sampleBits) {
+          case 1:
+            return {group, R};
+          case 2:
+            PlanesToChunky2(group, o, width);
+            break;
+          case 4:
+            PlanesToChunky4(group, o, width, layout.valueBits, scaled);
+            break;
+          default:
+            PlanesToChunky8(group, o, width, layout.valueBits, scaled);
+            break;
+        }
+        return {o, R};
+      },
+      .placedRowBytes = R,
+      .passes = layout.passes,
+      .startPass =
+          [&](int pass) {
+            if (layout.planar && g_progressFormat)
+              g_progressFormat(kRedPassText + static_cast<UINT>(pass), kPassTextStep);
+          },
   };
-
-  const ResultCode r = WalkImage(image, [&](PDFImage& window) -> ResultCode {
-    for (int pass = 0; pass < layout.passes; ++pass) {
-      if (layout.planar && g_progressFormat)
-        g_progressFormat(kRedPassText + static_cast<UINT>(pass), kPassTextStep);
-      OutSeek(static_cast<LONG>(dataOffset + static_cast<std::uint64_t>(pass) * planeBytes +
-                                std::uint64_t{R} * static_cast<std::uint64_t>(window.firstLine)));
-      for (int y = window.firstLine; y <= window.lastLine; ++y) {
-        if (const ResultCode p = ReportLine(g_progress, y, height)) return p;
-        OutWrite(encode(WindowLine(window, y - window.firstLine), pass), R);
-        if (OutFailed()) return format_result::kWriteFailed;
-      }
-    }
-    return result::kOk;
-  });
-  if (r != result::kOk) return r;
-  return out.Finish();
+  return WriteImageFile(image, name, file);
 }
