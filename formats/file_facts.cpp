@@ -1,6 +1,7 @@
 #include "formats/file_facts.h"
 
 #include "formats/file_names.h"
+#include "formats/header_readers.h"
 #include "formats/image_formats.h"
 #include "platform/kernel/text.h"
 #include "shell/message_boxes.h"

@@ -1,4 +1,4 @@
-#include "formats/facts_reading.h"
+#include "formats/header_readers.h"
 
 #include <limits>
 
