@@ -5,15 +5,16 @@
 // takes the value a new record has, so the record's initial values are the only defaults.
 #pragma once
 
-#include <cstddef>
 #include <span>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "base/settings_location.h"
 #include "platform/kernel/profile.h"
 #include "platform/kernel/settings_writer.h"
 
+// A key and the field it holds, through the one accessor of its kind (the others are null).
 template <class Record>
 struct SettingsKey {
   const char* name;
@@ -78,7 +79,7 @@ inline constexpr const char* kSettingsLengthFormat = "%4.4f";
 template <class Keys, class Record>
 bool ReadSettingsKeys(const Keys& keys, Record& record, const std::string& file = ProgramSettings().file) {
   const std::string& section = ProgramSettings().section;
-  Record fresh{};
+  Record fresh{};  // its fields hold the defaults
   bool listsComplete = true;
   for (const SettingsKey<Record>& key : keys) {
     if (key.integer) {
