@@ -27,11 +27,6 @@ ConvertSettings& ProgramConvertSettings() {
 
 const TiffTexts& ProgramTiffTexts() { return g_tiffTexts; }
 
-const char* FormatExtension(int format) {
-  static constexpr const char* kExtensions[kFormatCount] = {"PDF", "BMP", "DIB", "PCX", "TIF", "TGA"};
-  return format >= 0 && format < kFormatCount ? kExtensions[format] : kExtensions[kFormatPDF];
-}
-
 BOOL ReadConvertSettings() {
   ReadSettingsKeys(kKeys, ProgramConvertSettings());
   g_tiffTexts = TiffTexts{"unknown", "unknown", kModuleName, "IBM-AT"};

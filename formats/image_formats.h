@@ -31,3 +31,5 @@ const ImageFormat* FormatOfName(std::string_view name);
 const ImageFormat* FormatOfExtension(std::string_view extension);
 // The format of a save dialog index, or nullptr.
 const ImageFormat* FormatOfIndex(int index);
+// The extension of a save dialog index ("PDF" ... "TGA"); PDF for an index out of range.
+const char* FormatExtension(int index);
