@@ -102,7 +102,7 @@ std::optional<std::vector<Choice>> UserChoices(const CliArguments& args, const F
       const std::optional<int> value = ParseInteger(rest.substr(0, comma));
       if (!value) {
         PrintError(key->integer ? ToolTextOf(kNotANumberText, key->name, text)
-                              : ToolTextOf(kMatrixValuesText, text));
+                                : ToolTextOf(kMatrixValuesText, text));
         return std::nullopt;
       }
       choice.values.push_back(*value);

@@ -13,7 +13,9 @@ constexpr std::uint64_t kLargestResolution = 0xFFFF;
 
 FactsReading FactsMessage(UINT message) { return FactsReading{{}, message}; }
 
-std::string KindText(UINT textNumber) { return textNumber != 0 ? ProgramText(textNumber, 80) : std::string(); }
+std::string KindText(UINT textNumber) {
+  return textNumber != 0 ? ProgramText(textNumber, 80) : std::string();
+}
 
 std::uint64_t PowerOfTwo(std::uint64_t n) { return n < 64 ? std::uint64_t{1} << n : kSaturated; }
 
