@@ -14,10 +14,6 @@
 
 namespace {
 
-constexpr UINT kPrinterUnreachable = 30300;
-constexpr UINT kNoDefaultPrinter = 30301;
-constexpr UINT kNotOffered = 30302;
-
 // The dialog's radio groups: a --set value it has no button for is refused.
 struct ChoiceKey {
   const char* name;
@@ -37,7 +33,8 @@ bool ChoicesOffered(const CliArguments& args) {
     for (const ChoiceKey& key : kChoiceKeys) {
       const int value = settings.*key.value;
       if (lstrcmpi(name, key.name) != 0 || (value >= 0 && value <= key.high)) continue;
-      PrintError(ToolTextOf(kNotOffered, key.name, line.substr(line.find('=') + 1), 0, key.high));
+      PrintError(
+          ToolTextOf(kPrintChoiceNotOfferedText, key.name, line.substr(line.find('=') + 1), 0, key.high));
       return false;
     }
   }
@@ -56,7 +53,7 @@ std::string DeviceOf(const std::string& destination) {
 
 int RunPrint(const CliArguments& args) {
   if (args.files.size() != 1) {
-    PrintError(ToolText(cli_text::kUsage));
+    PrintError(ToolText(kUsageText));
     return kExitUsage;
   }
   if (!ChoicesOffered(args)) return kExitUsage;
@@ -70,7 +67,8 @@ int RunPrint(const CliArguments& args) {
     case PrintOutcome::kPrinted:
       return kExitOk;
     case PrintOutcome::kNoPrinter:
-      PrintError(args.printer ? ToolTextOf(kPrinterUnreachable, *args.printer) : ToolText(kNoDefaultPrinter));
+      PrintError(args.printer ? ToolTextOf(kPrinterUnreachableText, *args.printer)
+                              : ToolText(kNoDefaultPrinterText));
       return kExitFailed;
     default:
       return kExitFailed;

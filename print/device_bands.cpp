@@ -12,6 +12,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/debug_print.h"
 #include "platform/kernel/global_memory.h"
+#include "resources/shell_ids.h"
 #include "shell/message_boxes.h"
 #include "shell/shell_state.h"
 #include "shell/watch_box.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr LONG kFirstBandBits = 131072;
 constexpr int kLeastBandRows = 8;
-constexpr UINT kNoMemory = 189;
 
 // The band's memory: the rows, and without DIBs to the device a bitmap of them in a memory DC.
 struct BandBuffers {
@@ -116,7 +116,7 @@ int PrintPDFBands(HDC dc, PDFImage& image, const DeviceRects& r, bool dibToDevic
   const DIBFormat format = PDFDIBFormat(image);
   BandBuffers band;
   if (!AllocateBand(dc, image, format, r, dibToDevice, band)) {
-    ShowMessage(Shell().mainWindow, kNoMemory);
+    ShowMessage(Shell().mainWindow, kNoMemoryText);
     return 0;
   }
   DebugPrint("PDFToScreen BitmapInfo...\n");

@@ -5,26 +5,21 @@
 #include "print/page_layout.h"
 #include "print/print_settings.h"
 #include "print/printer_access.h"
+#include "resources/print_ids.h"
 #include "shell/document_state.h"
 #include "shell/message_boxes.h"
 #include "shell/shell_state.h"
 
 namespace {
 
-constexpr UINT kNoGrayPrinter = 439;
-constexpr UINT kNoColourPrinter = 440;
-constexpr UINT kTooLarge = 443;
-constexpr UINT kOutsideMargins = 444;
-constexpr UINT kScaleTooSmall = 447;
-
 UINT LayoutMessage(LayoutResult result) {
   switch (result) {
     case LayoutResult::kTooLarge:
-      return kTooLarge;
+      return kLargerThanPaperText;
     case LayoutResult::kTooSmall:
-      return kScaleTooSmall;
+      return kScaleTooSmallText;
     default:
-      return kOutsideMargins;
+      return kBeyondMarginText;
   }
 }
 
@@ -35,7 +30,7 @@ PrintOutcome PrintOnPrinter(HWND owner, HDC dc) {
                        GetDeviceCaps(dc, LOGPIXELSY)};
   const int depth = GetDeviceCaps(dc, PLANES) * GetDeviceCaps(dc, BITSPIXEL);
   if (depth < image.bits * image.planes &&
-      AskYesNo(owner, image.type == kImageGray ? kNoGrayPrinter : kNoColourPrinter) != IDYES)
+      AskYesNo(owner, image.type == kImageGray ? kNoGrayPrinterText : kNoColourPrinterText) != IDYES)
     return PrintOutcome::kDeclined;
   const PageLayout layout = LayOutPage(ProgramPrintSettings(), page, image.width, image.height);
   if (layout.result != LayoutResult::kFits) {

@@ -8,7 +8,6 @@
 #include "platform/kernel/global_memory.h"
 #include "platform/kernel/module.h"
 #include "platform/kernel/profile.h"
-#include "platform/kernel/resources.h"
 #include "platform/kernel/text.h"
 #include "platform/printer/device_mode.h"
 #include "platform/user/desktop.h"
@@ -16,6 +15,9 @@
 #include "platform/user/dialog_items.h"
 #include "platform/user/message_box.h"
 #include "print/pdf_to_device.h"
+#include "resources/print_ids.h"
+#include "resources/program_text.h"
+#include "resources/shell_ids.h"
 #include "shell/document_state.h"
 #include "shell/message_boxes.h"
 #include "shell/shell_state.h"
@@ -24,11 +26,6 @@
 namespace {
 
 constexpr int kDeviceLength = 128;
-constexpr UINT kPrinterCaption = 426;
-constexpr UINT kOutputTo = 427;
-constexpr UINT kPleaseWait = 202;
-constexpr UINT kStartFailed = 445;
-constexpr UINT kPrintFailed = 446;
 
 struct JobState {
   HWND owner = nullptr;
@@ -40,12 +37,6 @@ struct JobState {
 JobState& Job() {
   static JobState job;
   return job;
-}
-
-std::string Text(UINT number) {
-  std::string text;
-  LoadString(Shell().instance, number, text, 128);
-  return text;
 }
 
 // The printer name a device mode belongs to: its first field.
@@ -161,22 +152,22 @@ BOOL InitPrinting(HDC dc, HWND owner, HINSTANCE instance, std::string_view docum
       Escape(dc, STARTDOC, static_cast<int>(name.size()), name.c_str(), nullptr) > 0) {
     // Without a desktop (the command-line tool) there is no watch box to show, and the job runs
     // until it is done.
-    if (!OpenWatchBox(owner, kPrinterCaption) && DesktopIsOpen()) {
+    if (!OpenWatchBox(owner, kPrinterOperationText) && DesktopIsOpen()) {
       Escape(dc, ABORTDOC, 0, nullptr, nullptr);
       FreeAbortProc(job);
       return FALSE;
     }
     if (HWND box = WatchBoxWindow()) {
-      SetDlgItemText(box, kWatchLine1, Text(kOutputTo));
+      SetDlgItemText(box, kWatchLine1, ProgramText(kOutputToText, 127));
       SetDlgItemText(box, kWatchLine2, Printer().printerName);
-      SetDlgItemText(box, kWatchLine3, Text(kPleaseWait));
+      SetDlgItemText(box, kWatchLine3, ProgramText(kPleaseWaitText, 127));
     }
     PumpMessages();
     return TRUE;
   }
   job.error = true;
   FreeAbortProc(job);
-  ShowMessage(owner, kStartFailed);
+  ShowMessage(owner, kPrinterInitFailedText);
   return FALSE;
 }
 
@@ -196,7 +187,7 @@ BOOL TermPrinting(HDC dc) {
   }
   CloseWatchBox(job.owner);
   FreeAbortProc(job);
-  if (job.failed && !cancelled) ShowMessage(job.owner, kPrintFailed);
+  if (job.failed && !cancelled) ShowMessage(job.owner, kPrintFailedText);
   return !cancelled && !job.failed ? TRUE : FALSE;
 }
 

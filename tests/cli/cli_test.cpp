@@ -5,23 +5,10 @@
 #include "tests/image/fixtures/pdf_fixture.h"
 #include "tests/printer/ipp_printer.h"
 #include "tests/printer/pwg_pages.h"
+#include "tests/support/cli_run.h"
 #include "tests/support/test_files.h"
 
 namespace {
-
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun Cli(const std::string& arguments) {
-  CliRun run;
-  const std::string errFile = TestPath("stderr.txt");
-  run.status = RunCommand(std::string(QUILLON_CLI_PATH) + " " + arguments + " 2>" + errFile, &run.out);
-  run.err = ReadFileText(errFile);
-  return run;
-}
 
 // A 20 x 3 gray image of 4 bits per sample: rows of a ramp.
 PdfFixture GrayRamp() {
@@ -32,8 +19,8 @@ PdfFixture GrayRamp() {
   image.type = 1;
   image.planes = 1;
   image.samples.assign(3, std::vector<std::vector<int>>(1, std::vector<int>(20)));
-  for (int y = 0; y < 3; ++y)
-    for (int x = 0; x < 20; ++x) image.samples[y][0][x] = (x + y) % 16;
+  for (std::size_t y = 0; y < 3; ++y)
+    for (std::size_t x = 0; x < 20; ++x) image.samples[y][0][x] = static_cast<int>((x + y) % 16);
   return image;
 }
 
@@ -43,7 +30,7 @@ class CliTest : public ::testing::Test {
 };
 
 TEST_F(CliTest, InfoTellsTheFactsOfAPDFFile) {
-  const CliRun run = Cli("info ramp.pdf");
+  const CliRun run = RunCli("info ramp.pdf");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("20 x 3"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("300 x 300 dpi"), std::string::npos) << run.out;
@@ -57,7 +44,7 @@ TEST_F(CliTest, ConvertWritesTheCompressionAsSet) {
     int compression;
   } cases[] = {{"", 1}, {"--set ConvertCompressed=0", 0}, {"--set ConvertCompressed=1", 1}};
   for (const Case& c : cases) {
-    const CliRun run = Cli(std::string("convert ramp.pdf out.pdf ") + c.options);
+    const CliRun run = RunCli(std::string("convert ramp.pdf out.pdf ") + c.options);
     ASSERT_EQ(run.status, 0) << c.options << ": " << run.err;
     const Bytes out = ReadFileBytes(TestPath("out.pdf"));
     ASSERT_GT(out.size(), kCompressionByte);
@@ -65,7 +52,7 @@ TEST_F(CliTest, ConvertWritesTheCompressionAsSet) {
     // Written as one bit per sample: 4 sample planes of 1 bit.
     EXPECT_EQ(out[8 + 8 + 8], 1);
     EXPECT_EQ(out[8 + 8 + 10], 4);
-    const CliRun info = Cli("info out.pdf");
+    const CliRun info = RunCli("info out.pdf");
     EXPECT_NE(info.out.find("20 x 3"), std::string::npos);
   }
 }
@@ -73,9 +60,9 @@ TEST_F(CliTest, ConvertWritesTheCompressionAsSet) {
 TEST_F(CliTest, SetLinesWinOverTheSettingsFile) {
   WriteFileText(TestPath("my.ini"), "[Quillon for Windows]\r\nConvertCompressed=0\r\n");
   constexpr std::size_t kCompressionByte = 8 + 8 + 11;
-  ASSERT_EQ(Cli("convert ramp.pdf a.pdf --settings my.ini").status, 0);
+  ASSERT_EQ(RunCli("convert ramp.pdf a.pdf --settings my.ini").status, 0);
   EXPECT_EQ(ReadFileBytes(TestPath("a.pdf"))[kCompressionByte], 0);
-  ASSERT_EQ(Cli("convert ramp.pdf b.pdf --settings my.ini --set ConvertCompressed=1").status, 0);
+  ASSERT_EQ(RunCli("convert ramp.pdf b.pdf --settings my.ini --set ConvertCompressed=1").status, 0);
   EXPECT_EQ(ReadFileBytes(TestPath("b.pdf"))[kCompressionByte], 1);
   // The program's own settings file is never read or written by the tool.
   EXPECT_FALSE(PathExists(TestPath("bin/QUILLON.INI")));
@@ -100,7 +87,7 @@ TEST_F(CliTest, FailuresShowTheProgramsMessageAndFail) {
       {"convert ramp.pdf", 2, "Aufruf:"},
   };
   for (const Case& c : cases) {
-    const CliRun run = Cli(c.arguments);
+    const CliRun run = RunCli(c.arguments);
     EXPECT_EQ(run.status, c.status) << c.arguments;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << ": " << run.err;
   }
@@ -113,7 +100,7 @@ TEST_F(CliTest, AFailedConvertLeavesAnExistingOutputAlone) {
   Bytes broken = ReadFileBytes(TestPath("ramp.pdf"));
   broken.resize(broken.size() - 3);
   WriteFileBytes(TestPath("broken.pdf"), broken);
-  const CliRun run = Cli("convert broken.pdf keep.pdf");
+  const CliRun run = RunCli("convert broken.pdf keep.pdf");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(ReadFileText(TestPath("keep.pdf")), "old contents");
 }
@@ -132,7 +119,7 @@ TEST_F(CliTest, PrintNamesWhatStopsIt) {
       {"print", 2, "Aufruf:"},
   };
   for (const Case& c : cases) {
-    const CliRun run = Cli(c.arguments);
+    const CliRun run = RunCli(c.arguments);
     EXPECT_EQ(run.status, c.status) << c.arguments;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << ": " << run.err;
   }
@@ -142,8 +129,8 @@ TEST_F(CliTest, PrintSendsThePageToThePrinter) {
   if (!CanStartIppTestPrinter()) GTEST_SKIP() << "this machine lets no test make a network namespace";
   IppTestPrinter printer;
   ASSERT_TRUE(printer.running()) << printer.problem();
-  const CliRun run = Cli("print ramp.pdf --printer " + printer.uri() +
-                         " --set PrintSize=4 --set PrintHorizontal=0 --set PrintVertical=0");
+  const CliRun run = RunCli("print ramp.pdf --printer " + printer.uri() +
+                            " --set PrintSize=4 --set PrintHorizontal=0 --set PrintVertical=0");
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> documents = printer.Documents();
   ASSERT_EQ(documents.size(), 1u);
@@ -154,7 +141,8 @@ TEST_F(CliTest, PrintSendsThePageToThePrinter) {
   const PwgPage& page = pages[0];
   for (int y = 0; y < 6; ++y)
     for (int x = 0; x < 41; ++x) {
-      const std::uint32_t want = x < 40 ? ((x / 2 + y / 2) % 16) * 17 * 0x010101u : 0xFFFFFFu;
+      const std::uint32_t want =
+          x < 40 ? static_cast<std::uint32_t>((x / 2 + y / 2) % 16) * 17 * 0x010101u : 0xFFFFFFu;
       ASSERT_EQ(page.Pixel(75 + x, 150 + y), want) << x << ", " << y;
     }
   EXPECT_EQ(page.Pixel(75, 156), 0xFFFFFFu);

@@ -3,7 +3,9 @@
 // printer's media, resolutions and colour modes, and the page follows the choice.
 #include <gtest/gtest.h>
 
+#include "base/options.h"
 #include "platform/gdi/gdi.h"
+#include "platform/kernel/ini_file.h"
 #include "platform/kernel/profile.h"
 #include "platform/printer/printer_driver.h"
 #include "platform/printer/setup_dialog.h"
@@ -101,8 +103,10 @@ namespace {
 
 TEST_F(IppPrintTest, ACancelledJobLeavesNoPrintedPage) {
   UseDocument(kRgb24, 300, 200);
-  // The printer makes the job's document file once the page's bytes arrive.
-  driver_.When("the page going out", [this] { return !ipp_->Documents().empty(); }).Click(kWatchCancel);
+  // Drawing lets nothing run, so the job's turns are the one after the watch box opens and those
+  // of the abort procedure while the page goes out: "Abbruch" falls on the page's first rows.
+  ProgramOptions().MultitaskPrint = 1000;
+  driver_.When("the watch box", [] { return WatchBoxWindow() != nullptr; }).Click(kWatchCancel);
   ASSERT_EQ(PrintDocumentPage(owner_), PrintOutcome::kCancelled);
   for (const std::string& document : ipp_->Documents()) {
     for (const PwgPage& page : ReadPwgPages(document)) EXPECT_LT(page.rows.size(), page.height) << document;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/kernel/ini_file.h"
 #include "platform/kernel/module.h"
 #include "platform/kernel/profile.h"
 #include "platform/user/user.h"

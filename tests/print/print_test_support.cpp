@@ -17,7 +17,7 @@ std::uint32_t PagePixel(COLORREF colour) {
 
 std::uint32_t GrayPixel(COLORREF colour) {
   const std::uint32_t level =
-      (299 * GetRValue(colour) + 587 * GetGValue(colour) + 114 * GetBValue(colour) + 500) / 1000;
+      (299u * GetRValue(colour) + 587u * GetGValue(colour) + 114u * GetBValue(colour) + 500u) / 1000u;
   return level * 0x010101u;
 }
 
@@ -65,8 +65,9 @@ std::vector<std::uint32_t> PrintTest::ExpectedSheet(const RECT& rect, const Shee
     const int sy = static_cast<int>(static_cast<long long>(j) * height / h);
     for (int i = 0; i < w; ++i) {
       const int sx = static_cast<int>(static_cast<long long>(i) * width / w);
-      const std::size_t at = static_cast<std::size_t>(sheet.printableY + rect.top + j) * sheet.width +
-                             static_cast<std::size_t>(sheet.printableX + rect.left + i);
+      const std::size_t at =
+          static_cast<std::size_t>(sheet.printableY + rect.top + j) * static_cast<std::size_t>(sheet.width) +
+          static_cast<std::size_t>(sheet.printableX + rect.left + i);
       const COLORREF colour = image_->Color(sx, sy);
       pixels[at] = gray ? GrayPixel(colour) : PagePixel(colour);
     }

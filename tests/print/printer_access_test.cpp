@@ -8,6 +8,7 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/global_memory.h"
+#include "platform/kernel/ini_file.h"
 #include "platform/kernel/module.h"
 #include "platform/kernel/profile.h"
 #include "platform/printer/device_mode.h"

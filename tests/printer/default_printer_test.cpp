@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/kernel/clock.h"
+#include "platform/kernel/ini_file.h"
 #include "platform/kernel/profile.h"
 #include "platform/kernel/system_profile.h"
 #include "platform/printer/cups_destination.h"

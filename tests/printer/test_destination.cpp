@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/kernel/ini_file.h"
 #include "platform/kernel/profile.h"
 #include "platform/printer/printer_driver.h"
 #include "tests/support/test_files.h"
