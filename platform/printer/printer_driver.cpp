@@ -83,6 +83,9 @@ void RegisterPrinterDriver(std::string_view name, DestinationOpener open) {
 }
 
 void UsePrintSystem() {
+  static bool used = false;
+  if (used) return;
+  used = true;
   RegisterPrinterDriver("CUPS", OpenCupsDestination);
   SetSystemProfileValue("windows", "device", CupsDefaultDevice);
   WatchForChange(DefaultPrinterChanged, WM_WININICHANGE, "windows");

@@ -21,5 +21,5 @@ void RegisterPrinterDriver(std::string_view name, DestinationOpener open);
 // The print system: registers the driver "CUPS" (a port is a CUPS destination name or an ipp://
 // address), lets the CUPS default destination stand in for WIN.INI's [windows] device= where
 // that names no printer, and lets the platform tell the top-level windows (WM_WININICHANGE) when
-// the default printer changes.
+// the default printer changes. Once per program; a second call changes nothing.
 void UsePrintSystem();

@@ -7,7 +7,6 @@
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/ini_file.h"
 #include "platform/kernel/profile.h"
-#include "platform/printer/printer_driver.h"
 #include "platform/printer/setup_dialog.h"
 #include "platform/user/user.h"
 #include "print/print_page.h"
@@ -38,7 +37,6 @@ class IppPrintTest : public PrintTest {
     if (!CanStartIppTestPrinter()) GTEST_SKIP() << "this machine lets no test make a network namespace";
     ipp_ = std::make_unique<IppTestPrinter>();
     ASSERT_TRUE(ipp_->running()) << ipp_->problem();
-    UsePrintSystem();
     WriteFileText(WinIniPath(), "[windows]\ndevice=IPP Test,CUPS," + ipp_->uri() + "\n");
   }
 

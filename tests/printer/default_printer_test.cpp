@@ -7,7 +7,6 @@
 #include "platform/kernel/profile.h"
 #include "platform/kernel/system_profile.h"
 #include "platform/printer/cups_destination.h"
-#include "platform/printer/printer_driver.h"
 #include "platform/testing/program_driver.h"
 #include "platform/user/user.h"
 #include "tests/support/test_files.h"
@@ -25,7 +24,6 @@ std::string g_system;
 std::string SystemDefault() { return g_system; }
 
 TEST(DefaultPrinterTest, WinIniNamesItElseThePrintSystem) {
-  UsePrintSystem();
   // The tests point CUPS at a scheduler that does not exist: no print system.
   EXPECT_EQ(CupsDefaultDevice(), "");
   EXPECT_EQ(Device(), "");
@@ -45,7 +43,6 @@ TEST(DefaultPrinterTest, TopLevelWindowsHearWhenTheDefaultPrinterChanges) {
   // Each read of this clock is a second later, so every wait looks again.
   SteppingClock clock(1000000);
   SetProgramClock(&clock);
-  UsePrintSystem();
   ProgramDriver driver;
   RegisterRecorder();
   HWND first = MakeRecorder(WS_OVERLAPPEDWINDOW | WS_VISIBLE);

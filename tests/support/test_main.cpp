@@ -8,6 +8,7 @@
 #include <string>
 
 #include "emulator/emulator_ports.h"
+#include "platform/printer/printer_driver.h"
 #include "resources/program_resources.h"
 #include "tests/support/test_files.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   // No print system: the CUPS client finds no scheduler, so no default printer comes from the
   // machine; tests that print name their printers.
   ::setenv("CUPS_SERVER", (g_root + "/run/no-scheduler.sock").c_str(), 1);
+  UsePrintSystem();
   if (::chdir(g_root.c_str()) != 0) return 2;
 
   const int status = RUN_ALL_TESTS();
