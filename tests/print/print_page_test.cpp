@@ -136,28 +136,33 @@ TEST_F(PrintPageTest, APrinterOfFewerColoursAsksFirst) {
 
 TEST_F(PrintPageTest, AJobThePrinterRefusesOrBreaksOffShowsItsMessage) {
   UseDocument(kRgb24, 200, 100);
-  driver_
-      .When(
-          "445", [] { return !ProgramDriver::MessageBoxText().empty(); },
-          [] { EXPECT_EQ(ProgramDriver::MessageBoxText(), "Fehler beim Initialisieren des Druckers."); })
-      .Answer(IDOK)
-      .When(
-          "446", [] { return !ProgramDriver::MessageBoxText().empty(); },
-          [] {
-            EXPECT_EQ(ProgramDriver::MessageBoxText(), "Fehler beim Drucken. Der Auftrag wurde abgebrochen.");
-          })
-      .Answer(IDOK);
+  const auto expectMessage = [this](const char* text) {
+    const std::string message = text;
+    driver_
+        .When(
+            "the message", [] { return !ProgramDriver::MessageBoxText().empty(); },
+            [message] { EXPECT_EQ(ProgramDriver::MessageBoxText(), message); })
+        .Answer(IDOK);
+  };
+  expectMessage("Fehler beim Initialisieren des Druckers.");
+  expectMessage("Fehler beim Drucken. Der Auftrag wurde abgebrochen.");
+  expectMessage("Fehler beim Drucken. Der Auftrag wurde abgebrochen.");
+  // Refused when the job starts, the bytes stop arriving, refused when it is complete.
   printer_->refuseJobs = true;
   EXPECT_EQ(PrintDocumentPage(owner_), PrintOutcome::kFailed);
   printer_->refuseJobs = false;
   printer_->failAfter = 5000;
   EXPECT_EQ(PrintDocumentPage(owner_), PrintOutcome::kFailed);
   EXPECT_EQ(printer_->jobsCancelled, 1);
+  printer_->failAfter = -1;
+  printer_->refuseAtEnd = true;
+  EXPECT_EQ(PrintDocumentPage(owner_), PrintOutcome::kFailed);
   EXPECT_EQ(printer_->jobsFinished, 0);
   EXPECT_EQ(WatchBoxWindow(), nullptr);
+  EXPECT_FALSE(DriverLoaded());
   EXPECT_TRUE(driver_.Finished()) << driver_.Problems();
   // The program goes on: the next job prints.
-  printer_->failAfter = -1;
+  printer_->refuseAtEnd = false;
   EXPECT_EQ(PrintDocumentPage(owner_), PrintOutcome::kPrinted);
   EXPECT_EQ(printer_->jobsFinished, 1);
 }

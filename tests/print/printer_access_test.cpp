@@ -14,6 +14,7 @@
 #include "platform/printer/device_mode.h"
 #include "platform/printer/setup_dialog.h"
 #include "platform/user/user.h"
+#include "print/print_page.h"
 #include "shell/shell_state.h"
 #include "tests/print/print_test_support.h"
 #include "tests/support/test_files.h"
@@ -82,14 +83,17 @@ TEST_F(PrinterAccessTest, ADriverWithoutASetupDialogHasNone) {
   EXPECT_FALSE(PrinterSetup(owner_));
 }
 
-TEST_F(PrinterAccessTest, TracesWhatItFinds) {
+TEST_F(PrinterAccessTest, TracesWhatItFindsAndDoes) {
+  UseDocument(kGray8, 20, 10);
   TraceCapture traces;
-  HDC dc = GetPrinterDC();
-  ASSERT_NE(dc, nullptr);
-  DeleteDC(dc);
-  EXPECT_EQ(traces.Texts("GetPrinterDC"),
+  ASSERT_EQ(PrintDocumentPage(owner_), PrintOutcome::kPrinted);
+  std::vector<std::string> printing;
+  for (const char* routine : {"GetPrinterDC", "InitPrinting", "PrintDIB", "TermPrinting"})
+    for (const std::string& text : traces.Texts(routine)) printing.push_back(text);
+  EXPECT_EQ(printing,
             (std::vector<std::string>{"GetPrinterDC Printer=Test Printer Driver=TESTPWG Port=port1\n",
-                                      "GetPrinterDC Bitmaps=1 Setup=1\n"}));
+                                      "GetPrinterDC Bitmaps=1 Setup=1\n", "InitPrinting BILD.PDF\n",
+                                      "PrintDIB ...\n", "TermPrinting, Error=0, Abort=0\n"}));
 }
 
 TEST_F(PrinterAccessTest, TheSetupsDeviceModeFollowsThePrinter) {

@@ -39,8 +39,9 @@ class FileJob final : public PrintJob {
   bool Finish() override {
     const bool closed = file_ && std::fclose(file_) == 0;
     file_ = nullptr;
-    if (closed) ++printer_.jobsFinished;
-    return closed;
+    const bool taken = closed && !printer_.refuseAtEnd;
+    if (taken) ++printer_.jobsFinished;
+    return taken;
   }
 
   void Cancel() override {

@@ -12,7 +12,8 @@ struct TestPrinter {
   DestinationFacts facts;
   std::string file;  // each job's document, replacing the last one
   bool refuseJobs = false;
-  long failAfter = -1;  // the job's bytes stop arriving after this many (-1: never)
+  long failAfter = -1;       // the job's bytes stop arriving after this many (-1: never)
+  bool refuseAtEnd = false;  // the job fails when its document is complete
 
   int jobsCreated = 0;
   int jobsFinished = 0;
