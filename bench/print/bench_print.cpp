@@ -9,13 +9,14 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/options.h"
+#include "bench/filters/photo_image.h"
 #include "display/pdf_display.h"
-#include "image/line_packing.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/debug_print.h"
@@ -68,33 +69,10 @@ class BenchPrinter final : public Destination {
   DestinationFacts facts_;
 };
 
-ResultCode ProduceLines(PDFImage& image, int first) {
-  image.firstLine = first;
-  image.lastLine = std::min(first + image.bufferLines, image.height) - 1;
-  std::vector<BYTE> triplets(static_cast<std::size_t>((image.width + 7) / 8 * 8) * 3);
-  for (int y = first; y <= image.lastLine; ++y) {
-    for (int x = 0; x < image.width; ++x) {
-      triplets[3 * static_cast<std::size_t>(x)] = static_cast<BYTE>(x * 7 + y);
-      triplets[3 * static_cast<std::size_t>(x) + 1] = static_cast<BYTE>(y * 3 + x / 4);
-      triplets[3 * static_cast<std::size_t>(x) + 2] = static_cast<BYTE>((x ^ y) + x / 3);
-    }
-    BGRToPlanes(triplets.data(), image.linePointers[y - first], image.width, 24, false);
-  }
-  return 0;
-}
-
 PDFImage& Image() {
   static PDFImage image = [] {
     RegisterPrinterDriver("BENCHPWG", [](const std::string&) { return std::make_unique<BenchPrinter>(); });
-    PDFImage made;
-    made.width = kWidth;
-    made.height = kHeight;
-    made.xRes = made.yRes = 300;
-    made.bits = 8;
-    made.planes = 3;
-    made.type = kImageRGB;
-    if (CreatePDF(made, "") != 0 || FillPDF(made, kHeight, ProduceLines) != 0) std::abort();
-    return made;
+    return MakePhotoImage(kWidth, kHeight, true);
   }();
   return image;
 }
@@ -138,8 +116,8 @@ void PrintFitted(benchmark::State& state, bool cached) {
     const long before = StatusKilobytes("VmRSS:");
     ResetPeak();
     HDC dc = CreateDC("BENCHPWG", "Bench", "port", nullptr);
-    const PageFacts page{GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES), GetDeviceCaps(dc, LOGPIXELSX),
-                         GetDeviceCaps(dc, LOGPIXELSY)};
+    const PageFacts page{GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES),
+                         GetDeviceCaps(dc, LOGPIXELSX), GetDeviceCaps(dc, LOGPIXELSY)};
     PrintSettings fitted;
     fitted.PrintSize = 5;
     const RECT r = LayOutPage(fitted, page, kWidth, kHeight).rect;
@@ -149,7 +127,8 @@ void PrintFitted(benchmark::State& state, bool cached) {
     SetStretchBltMode(dc, COLORONCOLOR);
     if (!PDFToDevice(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, image, 0, 0, kWidth, kHeight))
       std::abort();
-    if (Escape(dc, NEWFRAME, 0, nullptr, nullptr) < 0 || Escape(dc, ENDDOC, 0, nullptr, nullptr) < 0) std::abort();
+    if (Escape(dc, NEWFRAME, 0, nullptr, nullptr) < 0 || Escape(dc, ENDDOC, 0, nullptr, nullptr) < 0)
+      std::abort();
     DeleteDC(dc);
     peakAbove = std::max(peakAbove, StatusKilobytes("VmHWM:") - before);
     SetDebugSink(nullptr);
@@ -162,7 +141,12 @@ void PrintFitted(benchmark::State& state, bool cached) {
 }
 
 void BM_PrintFittedA4At600(benchmark::State& state) { PrintFitted(state, state.range(0) != 0); }
-BENCHMARK(BM_PrintFittedA4At600)->ArgName("cached")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PrintFittedA4At600)
+    ->ArgName("cached")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // The main window's question for the default printer with no print system: no WIN.INI entry and a
 // CUPS client that finds no scheduler.

@@ -35,7 +35,8 @@ Reference ReferenceRun() {
   ProgramDriver driver;
   OpenThroughDialog(driver, "BILD.BMP");
   driver.ChooseMenu({"&Datei", "&Drucken..."})
-      .When("the print dialog", [] { return ProgramDriver::Text(ProgramDriver::ActiveWindow()) == "Drucken"; })
+      .When("the print dialog",
+            [] { return ProgramDriver::Text(ProgramDriver::ActiveWindow()) == "Drucken"; })
       .Then([&reference] {
         RECT button;
         GetWindowRect(ProgramDriver::Control(kPrintScale50), &button);
@@ -64,25 +65,24 @@ TEST(RealPrintTest, DateiDruckenCentredAtHalfSizeStartPrintsTheExpectedPage) {
   if (!CanStartIppTestPrinter()) GTEST_SKIP() << "this machine lets no test make a network namespace";
   IppTestPrinter printer;
   ASSERT_TRUE(printer.running()) << printer.problem();
-  WriteFileText(TestPath("WIN.INI"),
-                "[desktop]\r\nWidth=800\r\nHeight=600\r\n[windows]\r\ndevice=IPP Test,CUPS," + printer.uri() + "\r\n");
+  WriteFileText(
+      TestPath("WIN.INI"),
+      "[desktop]\r\nWidth=800\r\nHeight=600\r\n[windows]\r\ndevice=IPP Test,CUPS," + printer.uri() + "\r\n");
   ConfigureDisplay(DisplayConfig::FromWinIni());
   WritePictureBitmap(TestPath("BILD.BMP"), kWidth, kHeight);
   const Reference reference = ReferenceRun();
 
   RealProgram program = Launch({});
   ASSERT_FALSE(program.window.empty()) << "no window appeared";
-  Keys(program.window, "F3");
-  ASSERT_TRUE(TitleAfterWaiting(program, "Datei öffnen ..."));
-  TypeText(program.window, "BILD.BMP");
-  Keys(program.window, "Return");
-  ASSERT_TRUE(TitleAfterWaiting(program, "Quillon - BILD.BMP (Original)"));
+  ASSERT_TRUE(OpenInRealWindow(program, "BILD.BMP"));
   Keys(program.window, "alt+d d");
   ASSERT_TRUE(TitleAfterWaiting(program, "Drucken"));
-  DragInWindow(program.window, reference.scale50.x, reference.scale50.y, reference.scale50.x, reference.scale50.y);
+  DragInWindow(program.window, reference.scale50.x, reference.scale50.y, reference.scale50.x,
+               reference.scale50.y);
   EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.dialog), 0u) << "the print dialog";
   if (const char* folder = std::getenv("QUILLON_SCREENSHOTS"))
-    RunCommand("/usr/bin/import -window " + program.window + " '" + std::string(folder) + "/print_dialog.png'");
+    RunCommand("/usr/bin/import -window " + program.window + " '" + std::string(folder) +
+               "/print_dialog.png'");
 
   Keys(program.window, "Return");
   ASSERT_TRUE(DocumentArrived(printer)) << "no job reached the printer";
@@ -92,11 +92,8 @@ TEST(RealPrintTest, DateiDruckenCentredAtHalfSizeStartPrintsTheExpectedPage) {
   Keys(program.window, "alt+d b");
   EXPECT_EQ(ExitStatus(program), 0);
 
-  const std::vector<std::string> documents = printer.Documents();
-  ASSERT_EQ(documents.size(), 1u);
-  const std::vector<PwgPage> pages = ReadPwgPages(documents[0]);
-  ASSERT_EQ(pages.size(), 1u);
-  const PwgPage& page = pages[0];
+  const PwgPage page = printer.OnlyPage();
+  ASSERT_FALSE(page.rows.empty());
   ASSERT_EQ(page.rows.size(), page.height);
   // The printer's A4 at 300 dpi: a printable area of 2330 x 3207 from (75, 150). At 50 % the
   // image is 150 x 110, centred; each printed pixel is image pixel (2i, 2j).

@@ -132,13 +132,10 @@ TEST_F(CliTest, PrintSendsThePageToThePrinter) {
   const CliRun run = RunCli("print ramp.pdf --printer " + printer.uri() +
                             " --set PrintSize=4 --set PrintHorizontal=0 --set PrintVertical=0");
   ASSERT_EQ(run.status, 0) << run.err;
-  const std::vector<std::string> documents = printer.Documents();
-  ASSERT_EQ(documents.size(), 1u);
-  const std::vector<PwgPage> pages = ReadPwgPages(documents[0]);
-  ASSERT_EQ(pages.size(), 1u);
+  const PwgPage page = printer.OnlyPage();
+  ASSERT_FALSE(page.rows.empty());
   // A4 at 300 dpi with its printable area from (75, 150); the ramp at 200 % in its top left corner,
   // each 4-bit level k shown as 17 k.
-  const PwgPage& page = pages[0];
   for (int y = 0; y < 6; ++y)
     for (int x = 0; x < 41; ++x) {
       const std::uint32_t want =

@@ -15,20 +15,10 @@
 #include "shell/watch_box.h"
 #include "tests/print/print_test_support.h"
 #include "tests/printer/ipp_printer.h"
+#include "tests/printer/setup_lists.h"
 #include "tests/support/test_files.h"
 
 namespace {
-
-std::vector<std::string> ComboEntries(int id) {
-  HWND combo = ProgramDriver::Control(id);
-  std::vector<std::string> entries;
-  for (LRESULT i = 0, n = SendMessage(combo, CB_GETCOUNT, 0, 0); i < n; ++i) {
-    std::string text;
-    SendMessage(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&text));
-    entries.push_back(text);
-  }
-  return entries;
-}
 
 class IppPrintTest : public PrintTest {
  protected:
@@ -47,14 +37,10 @@ TEST_F(IppPrintTest, TheJobReachesThePrinterWithTheExpectedPage) {
   UseDocument(kRgb24, 90, 60);
   ProgramPrintSettings() = PrintSettings{2, 0, 0, 2, 0, 0, 0, 100};
   ASSERT_EQ(PrintDocumentPage(owner_), PrintOutcome::kPrinted);
-  const std::vector<std::string> documents = ipp_->Documents();
-  ASSERT_EQ(documents.size(), 1u);
-  const std::vector<PwgPage> pages = ReadPwgPages(documents[0]);
-  ASSERT_EQ(pages.size(), 1u);
+  const PwgPage page = ipp_->OnlyPage();
   // The printer's defaults: A4 (its media-default) at 300 dpi in colour, with margins of 1/4
   // inch at the sides and 1/2 inch at top and bottom: a printable area of 2330 x 3207 from
   // (75, 150); the image at 50 % is 45 x 30, centred.
-  const PwgPage& page = pages[0];
   EXPECT_EQ(page.mediaName, "iso_a4_210x297mm");
   EXPECT_EQ(page.xDpi, 300u);
   EXPECT_EQ(page.bitsPerPixel, 24u);
@@ -82,11 +68,7 @@ TEST_F(IppPrintTest, TheSetupListsWhatThePrinterTakesAndThePageFollowsIt) {
   UseDocument(kGray8, 40, 20);
   ProgramPrintSettings() = PrintSettings{0, 0, 0, 0, 0, 0, 2, 100};
   ASSERT_EQ(PrintDocumentPage(owner_), PrintOutcome::kPrinted);
-  const std::vector<std::string> documents = ipp_->Documents();
-  ASSERT_EQ(documents.size(), 1u);
-  const std::vector<PwgPage> pages = ReadPwgPages(documents[0]);
-  ASSERT_EQ(pages.size(), 1u);
-  const PwgPage& page = pages[0];
+  const PwgPage page = ipp_->OnlyPage();
   EXPECT_EQ(page.mediaName, "iso_a5_148x210mm");
   EXPECT_EQ(page.xDpi, 150u);
   EXPECT_EQ(page.bitsPerPixel, 8u);

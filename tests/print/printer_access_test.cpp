@@ -17,6 +17,7 @@
 #include "print/print_page.h"
 #include "shell/shell_state.h"
 #include "tests/print/print_test_support.h"
+#include "tests/printer/setup_lists.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -101,11 +102,8 @@ TEST_F(PrinterAccessTest, TheSetupsDeviceModeFollowsThePrinter) {
   // Confirmed: A4. Then cancelled after choosing A5: A4 stays.
   driver_.When("the setup", setupShown).PressWith(VK_MENU, 'P').Press(VK_DOWN).Press(VK_RETURN);
   driver_.When("the setup again", setupShown, [] {
-    HWND media = ProgramDriver::Control(kSetupMedia);
-    std::string text;
-    SendMessage(media, CB_GETLBTEXT, static_cast<WPARAM>(SendMessage(media, CB_GETCURSEL, 0, 0)),
-                reinterpret_cast<LPARAM>(&text));
-    EXPECT_EQ(text, "A4 (210 x 297 mm)") << "the setup starts from the kept device mode";
+    EXPECT_EQ(ComboSelection(kSetupMedia), "A4 (210 x 297 mm)")
+        << "the setup starts from the kept device mode";
   });
   driver_.PressWith(VK_MENU, 'P').Press(VK_DOWN).Press(VK_ESCAPE);
 

@@ -1,5 +1,7 @@
 #include "tests/printer/ipp_printer.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <sstream>
 
@@ -43,4 +45,12 @@ std::vector<std::string> IppTestPrinter::Documents() const {
     return std::stoi(a.substr(a.rfind('/') + 1)) < std::stoi(b.substr(b.rfind('/') + 1));
   });
   return documents;
+}
+
+PwgPage IppTestPrinter::OnlyPage() const {
+  const std::vector<std::string> documents = Documents();
+  EXPECT_EQ(documents.size(), 1u);
+  const std::vector<PwgPage> pages = documents.empty() ? std::vector<PwgPage>{} : ReadPwgPages(documents[0]);
+  EXPECT_EQ(pages.size(), 1u);
+  return pages.empty() ? PwgPage{} : pages[0];
 }

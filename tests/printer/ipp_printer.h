@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/printer/pwg_pages.h"
+
 class IppTestPrinter {
  public:
   // Starts the printer in a folder of the test's own; problem() says why when it did not start.
@@ -20,6 +22,9 @@ class IppTestPrinter {
   const std::string& uri() const { return uri_; }
   // The PWG raster documents of the jobs received so far, oldest first.
   std::vector<std::string> Documents() const;
+  // The one page of the one document received; a failure of the test when there is not exactly
+  // one of each.
+  PwgPage OnlyPage() const;
 
  private:
   std::string folder_;
