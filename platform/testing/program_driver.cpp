@@ -231,6 +231,14 @@ ProgramDriver& ProgramDriver::DragAt(POINT from, POINT to) {
   });
 }
 
+ProgramDriver& ProgramDriver::PressAt(POINT screen) {
+  return Then([this, screen] {
+    NextTime(kActionGapMs);
+    QueueMouse(InputEvent::Kind::kMouseMove, screen);
+    QueueMouse(InputEvent::Kind::kButtonDown, screen);
+  });
+}
+
 ProgramDriver& ProgramDriver::Click(int controlId) {
   return When(
       "a click on control " + std::to_string(controlId),

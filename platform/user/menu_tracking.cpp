@@ -13,6 +13,7 @@
 #include "platform/user/menu_internal.h"
 #include "platform/user/message_box.h"
 #include "platform/user/message_queue.h"
+#include "platform/user/modal_loop.h"
 #include "platform/user/painting.h"
 #include "platform/user/rect.h"
 #include "platform/user/window.h"
@@ -297,27 +298,23 @@ void HandleMouse(Tracker& t, const MSG& message) {
 
 void Run(Tracker& t) {
   SetCapture(t.owner);
-  while (!t.done && Live(t.owner)) {
-    MSG message;
-    if (!PeekMessage(&message, nullptr, 0, 0, PM_REMOVE | PM_NOYIELD)) {
-      SendMessage(t.owner, WM_ENTERIDLE, MSGF_MENU,
-                  reinterpret_cast<LPARAM>(t.popupWindow ? t.popupWindow : t.owner));
-      if (!PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE | PM_NOYIELD)) WaitMessage();
-      continue;
-    }
-    if (message.message == WM_QUIT) {
-      PostQuitMessage(static_cast<int>(message.wParam));
-      break;
-    }
-    if (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) {
-      HandleKey(t, message);
-    } else if ((message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST) ||
-               (message.message >= WM_NCMOUSEMOVE && message.message <= WM_NCRBUTTONDBLCLK)) {
-      HandleMouse(t, message);
-    } else {
-      DispatchMessage(&message);
-    }
-  }
+  RunModalLoop({.running = [&] { return !t.done && Live(t.owner) != nullptr; },
+                .handle =
+                    [&](MSG& message) {
+                      if (IsKeyMessage(message.message)) {
+                        HandleKey(t, message);
+                      } else if (IsMouseMessage(message.message) || (message.message >= WM_NCMOUSEMOVE &&
+                                                                     message.message <= WM_NCRBUTTONDBLCLK)) {
+                        HandleMouse(t, message);
+                      } else {
+                        DispatchMessage(&message);
+                      }
+                    },
+                .idle =
+                    [&] {
+                      SendMessage(t.owner, WM_ENTERIDLE, MSGF_MENU,
+                                  reinterpret_cast<LPARAM>(t.popupWindow ? t.popupWindow : t.owner));
+                    }});
   ClosePopup(t);
   if (GetCapture() == t.owner) ReleaseCapture();
   t.barItem = kNoItem;

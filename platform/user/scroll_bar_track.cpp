@@ -8,6 +8,7 @@
 #include "platform/user/focus.h"
 #include "platform/user/keyboard.h"
 #include "platform/user/message_queue.h"
+#include "platform/user/modal_loop.h"
 #include "platform/user/painting.h"
 #include "platform/user/rect.h"
 #include "platform/user/scroll_bars.h"
@@ -167,36 +168,33 @@ void TrackScrollBar(HWND window, int bar, POINT screen) {
     SendScroll(window, bar, codes[static_cast<int>(part)], 0);
   }
   SetCapture(window);
-  MSG message;
-  bool quit = false;
-  while (IsWindow(window)) {
-    if (!GetMessage(&message, nullptr, 0, 0)) {
-      quit = true;
-      break;
-    }
-    if (message.message == WM_LBUTTONUP) break;
-    if (message.message == WM_MOUSEMOVE) {
-      state = ScrollStateOf(window, bar);
-      layout = BarLayout(window, bar);
-      const POINT p = local(message.pt);
-      if (part == ScrollPart::kThumb) {
-        dragOffset = std::clamp(Along(layout, p) - grab - layout.trackStart, 0, layout.trackLength);
-        const int position = PositionForThumb(layout, *state, dragOffset);
-        RedrawBar(window, bar, ScrollPart::kNone, dragOffset);
-        if (position != dragPosition) {
-          dragPosition = position;
-          SendScroll(window, bar, SB_THUMBTRACK, position);
-        }
-      } else {
-        RedrawBar(window, bar, ScrollPartAt(layout, p) == part ? part : ScrollPart::kNone, -1);
-      }
-    } else if (!(message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST) &&
-               !(message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST)) {
-      DispatchMessage(&message);
-    }
-  }
+  bool released = false;
+  RunModalLoop(
+      {.running = [&] { return !released && IsWindow(window); },
+       .handle =
+           [&](MSG& message) {
+             if (message.message == WM_LBUTTONUP) {
+               released = true;
+             } else if (message.message == WM_MOUSEMOVE) {
+               state = ScrollStateOf(window, bar);
+               layout = BarLayout(window, bar);
+               const POINT p = local(message.pt);
+               if (part == ScrollPart::kThumb) {
+                 dragOffset = std::clamp(Along(layout, p) - grab - layout.trackStart, 0, layout.trackLength);
+                 const int position = PositionForThumb(layout, *state, dragOffset);
+                 RedrawBar(window, bar, ScrollPart::kNone, dragOffset);
+                 if (position != dragPosition) {
+                   dragPosition = position;
+                   SendScroll(window, bar, SB_THUMBTRACK, position);
+                 }
+               } else {
+                 RedrawBar(window, bar, ScrollPartAt(layout, p) == part ? part : ScrollPart::kNone, -1);
+               }
+             } else if (!IsMouseMessage(message.message) && !IsKeyMessage(message.message)) {
+               DispatchMessage(&message);
+             }
+           }});
   ReleaseCapture();
-  if (quit) PostQuitMessage(static_cast<int>(message.wParam));
   if (!IsWindow(window)) return;
   if (part == ScrollPart::kThumb) SendScroll(window, bar, SB_THUMBPOSITION, dragPosition);
   if (IsWindow(window)) SendScroll(window, bar, SB_ENDSCROLL, 0);
