@@ -2,6 +2,8 @@
 // list below it. Closed, the arrows change the selection; F4 or Alt+Down drops the list. Dropped,
 // the mouse or the arrows pick an item, Enter or a click takes it, Esc or a click elsewhere
 // closes the list as it was.
+#include "platform/user/combobox.h"
+
 #include <algorithm>
 #include <string>
 
@@ -10,20 +12,21 @@
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text.h"
 #include "platform/kernel/text.h"
-#include "platform/user/control_internal.h"
+#include "platform/user/control_support.h"
 #include "platform/user/controls.h"
 #include "platform/user/def_window_proc.h"
 #include "platform/user/dialog.h"
 #include "platform/user/drawing.h"
 #include "platform/user/focus.h"
 #include "platform/user/keyboard.h"
+#include "platform/user/listbox.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/modal_loop.h"
 #include "platform/user/painting.h"
 #include "platform/user/rect.h"
-#include "platform/user/system_classes.h"
 #include "platform/user/system_metrics.h"
 #include "platform/user/window.h"
+#include "platform/user/window_list.h"
 
 namespace {
 

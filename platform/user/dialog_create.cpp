@@ -1,17 +1,19 @@
 // Making dialogs from templates, the modal loop of DialogBox, and EndDialog.
+#include "platform/user/dialog_create.h"
+
 #include <memory>
 
 #include "platform/gdi/font.h"
 #include "platform/user/controls.h"
-#include "platform/user/dialog_internal.h"
+#include "platform/user/def_dialog_proc.h"
+#include "platform/user/dialog.h"
 #include "platform/user/focus.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/modal_loop.h"
 #include "platform/user/painting.h"
 #include "platform/user/rect.h"
-#include "platform/user/system_classes.h"
 #include "platform/user/window.h"
-#include "platform/user/window_internal.h"
+#include "platform/user/window_list.h"
 
 namespace {
 
@@ -28,11 +30,6 @@ RECT ToPixels(const DialogTemplate& dialog, const RECT& units) {
 HWND FirstTabStop(HWND dialog) { return GetNextDlgTabItem(dialog, nullptr, FALSE); }
 
 }  // namespace
-
-DialogState* DialogStateOf(HWND dialog) {
-  HWND__* w = Live(dialog);
-  return w ? dynamic_cast<DialogState*>(w->extension.get()) : nullptr;
-}
 
 HWND CreateDialogFromTemplate(HINSTANCE instance, const DialogTemplate& dialog, HWND owner, DLGPROC procedure,
                               LPARAM initParam) {

@@ -2,22 +2,28 @@
 // until an item is chosen or the menu is left. The owner hears WM_INITMENU first, then
 // WM_INITMENUPOPUP for each popup, and WM_ENTERIDLE (MSGF_MENU) whenever the loop waits; the
 // chosen item's WM_COMMAND (WM_SYSCOMMAND for the system menu) is posted once the menu is gone.
+#include "platform/user/menu_tracking.h"
+
 #include <algorithm>
 
 #include "platform/gdi/shapes.h"
 #include "platform/kernel/text.h"
-#include "platform/user/def_window_proc.h"
 #include "platform/user/focus.h"
+#include "platform/user/frame_layout.h"
 #include "platform/user/keyboard.h"
+#include "platform/user/keyboard_internal.h"
 #include "platform/user/menu.h"
+#include "platform/user/menu_bar.h"
 #include "platform/user/menu_internal.h"
-#include "platform/user/message_box.h"
+#include "platform/user/menu_window.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/modal_loop.h"
+#include "platform/user/nonclient.h"
 #include "platform/user/painting.h"
 #include "platform/user/rect.h"
+#include "platform/user/session.h"
 #include "platform/user/window.h"
-#include "platform/user/window_internal.h"
+#include "platform/user/window_list.h"
 
 namespace {
 

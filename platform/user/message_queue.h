@@ -28,3 +28,7 @@ BOOL TranslateMessage(const MSG* message);
 
 // Milliseconds of the program's clock.
 DWORD GetTickCount();
+
+// Whether the program's task has ended (its session is over, or no input will ever come again):
+// its loops see only WM_QUIT and its windows get no more messages.
+bool TaskEnded();

@@ -1,21 +1,24 @@
 // The frame's own mouse and keyboard loops: moving and sizing a window, and pressing a caption
 // button. The window follows the mouse as it moves; Esc puts it back, Enter or the release of the
 // button keeps it.
+#include "platform/user/nonclient_tracking.h"
+
 #include <algorithm>
 
 #include "platform/gdi/sys_colors.h"
-#include "platform/user/def_window_proc.h"
 #include "platform/user/drawing.h"
 #include "platform/user/focus.h"
-#include "platform/user/input_internal.h"
+#include "platform/user/frame_layout.h"
 #include "platform/user/keyboard.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/modal_loop.h"
+#include "platform/user/mouse_input.h"
+#include "platform/user/nonclient.h"
 #include "platform/user/painting.h"
 #include "platform/user/rect.h"
 #include "platform/user/window.h"
-#include "platform/user/window_internal.h"
-#include "platform/user/window_layout.h"
+#include "platform/user/window_list.h"
+#include "platform/user/window_placement.h"
 
 namespace {
 
