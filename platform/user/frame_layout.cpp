@@ -1,3 +1,4 @@
+// Where the parts of a window's frame lie, from its style and rectangle alone.
 #include "platform/user/frame_layout.h"
 
 #include "platform/user/rect.h"

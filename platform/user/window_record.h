@@ -1,6 +1,5 @@
-// Inside the window layer: the record behind an HWND. Every file of the layer reads it; only the
-// files that own a field change it (the tree its links, placement its rectangles, painting its
-// invalid parts).
+// Inside the window layer: the record behind an HWND, which the files of the layer read and
+// write directly. Which windows live, and their links, are the window list's (window_list.h).
 #pragma once
 
 #include <memory>
