@@ -1,6 +1,7 @@
 // The program's message queue: posted messages, then the keyboard and mouse input of the
 // desktop, then the paint requests of windows with an invalid part. Sent messages call the
-// window procedure at once. One thread; modal loops nest by calling these again.
+// window procedure at once. One thread; modal loops nest by calling these again, each through
+// RunModalLoop (modal_loop.h).
 #pragma once
 
 #include "platform/kernel/win_types.h"

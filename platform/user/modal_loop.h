@@ -11,6 +11,8 @@
 // (ProgramDriver) takes its turn. WM_QUIT ends the loop and is posted again with its exit code,
 // so that every loop outside it ends as well, up to the program's main loop.
 //
+// A loop that follows the mouse until the button comes up:
+//
 //   bool released = false;
 //   SetCapture(window);
 //   RunModalLoop({.running = [&] { return !released && IsWindow(window); },
@@ -21,9 +23,11 @@
 //                       } else if (!IsKeyMessage(message.message) && !IsMouseMessage(message.message)) {
 //                         DispatchMessage(&message);
 //                       }
-//                     },
-//                 .idle = [&] { SendMessage(owner, WM_ENTERIDLE, MSGF_DIALOGBOX, ...); }});
+//                     }});
 //   ReleaseCapture();
+//
+// A loop that stands for a window, as a dialog does, also tells the window's owner when it waits:
+//   .idle = [&] { SendMessage(owner, WM_ENTERIDLE, MSGF_DIALOGBOX, reinterpret_cast<LPARAM>(window)); }
 #pragma once
 
 #include <functional>
