@@ -169,7 +169,6 @@ HMENU GetSystemMenu(HWND window, BOOL revert) {
     if (w->systemMenu) {
       w->systemMenu->isPopup = true;
       w->systemMenu->isSystem = true;
-      w->systemMenu->owner = window;
     }
   }
   return revert ? nullptr : w->systemMenu;

@@ -41,7 +41,6 @@ int LayoutMenuBar(HMENU menu, int width) {
     x += itemWidth;
   }
   DeleteDC(dc);
-  m->barWidth = width;
   return row + 1;
 }
 

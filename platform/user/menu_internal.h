@@ -20,8 +20,6 @@ struct HMENU__ {
   std::vector<MenuItem> items;
   bool isPopup = false;
   bool isSystem = false;
-  HWND owner = nullptr;  // the window whose bar or system menu this is
-  int barWidth = 0;      // the width the bar was laid out for
 };
 
 HMENU__* LiveMenu(HMENU menu);

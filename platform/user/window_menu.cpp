@@ -18,7 +18,6 @@ BOOL SetMenu(HWND window, HMENU menu) {
 void DrawMenuBar(HWND window) {
   HWND__* w = Live(window);
   if (!w) return;
-  if (w->menu) w->menu->barWidth = 0;  // lay it out again
   SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   InvalidateNonClient(window);
   PaintNonClient(window);
