@@ -5,8 +5,7 @@
 
 #include "platform/kernel/clock.h"
 #include "platform/user/message_queue.h"
-#include "platform/user/window.h"
-#include "platform/user/window_internal.h"
+#include "platform/user/window_list.h"
 
 namespace {
 
