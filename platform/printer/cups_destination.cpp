@@ -47,7 +47,12 @@ Resolution ParseResolution(const std::string& text) {
 http_t* Connect(cups_dest_t* dest, unsigned flags) {
   http_t* http =
       cupsConnectDest(dest, flags, kCupsConnectMilliseconds, nullptr, nullptr, 0, nullptr, nullptr);
-  if (!http) DebugPrint("Printer: no connection to %s: %s\n", dest->name, cupsLastErrorString());
+  if (!http) {
+    DebugPrint("Printer: no connection to %s: %s\n", dest->name, cupsLastErrorString());
+    return nullptr;
+  }
+  // A printer that takes the connection and then says nothing fails the request in time.
+  httpSetTimeout(http, kCupsAnswerSeconds, nullptr, nullptr);
   return http;
 }
 

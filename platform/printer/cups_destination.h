@@ -9,8 +9,9 @@
 
 #include "platform/printer/destination.h"
 
-// The time a printer may take to accept a connection.
+// The time a printer may take to accept a connection, and to answer a request on it.
 constexpr int kCupsConnectMilliseconds = 3000;
+constexpr double kCupsAnswerSeconds = 10.0;
 
 // nullptr when the destination is not known, cannot be reached in time, or takes no PWG raster.
 std::unique_ptr<Destination> OpenCupsDestination(const std::string& nameOrUri);

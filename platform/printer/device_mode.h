@@ -24,7 +24,6 @@ struct DEVMODE {
 };
 
 // ExtDeviceMode's modes: 0 asks for the size of the device mode.
-constexpr WORD DM_UPDATE = 1;
 constexpr WORD DM_COPY = 2;    // write the resulting mode into the output block
 constexpr WORD DM_PROMPT = 4;  // show the setup dialog
 constexpr WORD DM_MODIFY = 8;  // start from the input block
