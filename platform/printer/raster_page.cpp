@@ -5,20 +5,13 @@
 #include <string_view>
 
 #include "platform/gdi/dc.h"
+#include "platform/gdi/gdi_rect.h"
 #include "platform/kernel/debug_print.h"
 #include "platform/printer/pwg_rows.h"
 
 namespace {
 
 constexpr std::uint32_t kWhite = 0x00FFFFFF;
-
-RECT Intersect(const RECT& a, const RECT& b) {
-  RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-         std::min(a.bottom, b.bottom)};
-  if (r.right < r.left) r.right = r.left;
-  if (r.bottom < r.top) r.bottom = r.top;
-  return r;
-}
 
 }  // namespace
 
@@ -53,7 +46,7 @@ int RasterPage::Escape(HDC dc, int escape, int count, const void* in, void* /*ou
 }
 
 int RasterPage::SetBounds(HDC dc, const RECT& bounds) {
-  bounds_ = Intersect(bounds, RECT{0, 0, geometry_.horzRes, geometry_.vertRes});
+  bounds_ = RectIntersection(bounds, RECT{0, 0, geometry_.horzRes, geometry_.vertRes});
   boundsSet_ = true;
   page_.reset();
   dc->surface = nullptr;
