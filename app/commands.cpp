@@ -4,6 +4,7 @@
 #include "app/help_mode.h"
 #include "app/options_dialog.h"
 #include "base/options.h"
+#include "dialogs/print/print_dialog.h"
 #include "dialogs/scan/quick_view.h"
 #include "dialogs/scan/scan_dialog.h"
 #include "document/document_files.h"
@@ -12,6 +13,7 @@
 #include "document/zoom_scrolling.h"
 #include "formats/info_dialogs.h"
 #include "platform/user/user.h"
+#include "print/printer_access.h"
 #include "resources/app_ids.h"
 #include "shell/document_state.h"
 #include "shell/shell_state.h"
@@ -39,6 +41,9 @@ void Discard(HWND window) {
 void Quit(HWND window) { PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0); }
 
 void Scan(HWND window) { Dialog(window, "ScanBox", SCANDLGPROC); }
+
+void Print(HWND window) { PrintDialog(window); }
+void SetUpPrinter(HWND window) { PrinterSetup(window); }
 
 void Options(HWND window) { Dialog(window, "OptionsBox", OPTIONSDLGPROC); }
 
@@ -99,8 +104,8 @@ constexpr Command kCommands[] = {
     {kSaveCommand, kSaveHelpContext, Save},
     {kSaveAsCommand, kSaveAsHelpContext, SaveAs},
     {kDiscardCommand, kDiscardHelpContext, Discard},
-    {kPrintCommand, kPrintHelpContext, nullptr},
-    {kPrinterSetupCommand, kPrinterSetupHelpContext, nullptr},
+    {kPrintCommand, kPrintHelpContext, Print},
+    {kPrinterSetupCommand, kPrinterSetupHelpContext, SetUpPrinter},
     {kQuitCommand, kQuitHelpContext, Quit},
     {kPaletteSubstitutionCommand, kPaletteSubstitutionHelpContext, nullptr},
     {kRGBGraySubstitutionCommand, kRGBGraySubstitutionHelpContext, nullptr},

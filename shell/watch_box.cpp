@@ -88,8 +88,7 @@ int WatchProgress(int line, int total) {
   return watch.cancelled ? 0 : 1;
 }
 
-BOOL WatchCancelled() { return Watch().cancelled; }
-void ClearWatchCancel() { Watch().cancelled = false; }
+BOOL WatchCancelled() { return WatchBoxWindow() && Watch().cancelled ? TRUE : FALSE; }
 
 void CloseWatchBox(HWND owner) {
   HWND box = WatchBoxWindow();

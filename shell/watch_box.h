@@ -18,11 +18,9 @@ void ResetProgressFormat();  // back to "Zeile %d von %d" every 10 lines
 // The watch box's ProgressProc: shows line + 1 of total at every step; 0 once "Abbruch" was
 // pressed (also when no watch box is shown).
 int WatchProgress(int line, int total);
-void CloseWatchBox(HWND owner);
-// The cancel flag: set by "Abbruch", cleared when a watch box opens; a dialog that runs several
-// operations clears it itself when it starts and looks at it after each.
+// Whether a watch box is shown and its "Abbruch" was pressed.
 BOOL WatchCancelled();
-void ClearWatchCancel();
+void CloseWatchBox(HWND owner);
 // The watch box window, or nullptr while none is shown.
 HWND WatchBoxWindow();
 

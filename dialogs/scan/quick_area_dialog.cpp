@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "dialogs/scan/scan_dialog.h"
+#include "dialogs/scan/scan_dialog_window.h"
 #include "image/small_routines.h"
 #include "platform/user/user.h"
 #include "resources/program_text.h"

@@ -17,7 +17,7 @@ int Pixel(double inches, double scale) { return static_cast<int>(RoundHalfAway(i
 
 RECT MarkOfFullArea() {
   const ScanSettings& s = ProgramScanSettings();
-  const QuickScanState& q = QuickScanImage();
+  const QuickPlacement& q = QuickScanImage().placement;
   const double sx = q.scaleX, sy = q.scaleY, ox = q.originX, oy = q.originY;
   const double offsetX = s.fullOffsetX, offsetY = s.fullOffsetY;
   return RECT{Pixel(offsetX - ox, sx), Pixel(offsetY - oy, sy), Pixel(s.fullWidth - ox + offsetX, sx),
@@ -25,7 +25,7 @@ RECT MarkOfFullArea() {
 }
 
 bool MarkIntoFullArea(const RECT& mark) {
-  const QuickScanState& q = QuickScanImage();
+  const QuickPlacement& q = QuickScanImage().placement;
   if (q.scaleX <= 0 || q.scaleY <= 0) return false;
   const ScanSettings& s = ProgramScanSettings();
   const double sx = q.scaleX, sy = q.scaleY, ox = q.originX, oy = q.originY;

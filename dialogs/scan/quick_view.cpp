@@ -1,7 +1,7 @@
 #include "dialogs/scan/quick_view.h"
 
 #include "dialogs/scan/quick_mark.h"
-#include "dialogs/scan/scan_dialog.h"
+#include "dialogs/scan/scan_dialog_window.h"
 #include "display/pdf_display.h"
 #include "document/cursors.h"
 #include "document/inverted_outline.h"
@@ -154,6 +154,8 @@ bool IsKeyboardMessage(UINT message) { return message >= WM_KEYFIRST && message 
 }  // namespace
 
 bool QuickViewOpen() { return IsWindow(Shell().quickView); }
+
+void UpdateOverviewButton() { EnableOverviewButton(QuickScanImage().imagePresent && !QuickViewOpen()); }
 
 void OpenQuickView() {
   if (!QuickScanImage().imagePresent || QuickViewOpen()) return;

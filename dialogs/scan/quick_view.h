@@ -11,5 +11,8 @@
 void OpenQuickView();
 void CloseQuickView();
 bool QuickViewOpen();
+// The scan dialog's "Übersicht" is enabled while a quick-scan image exists and the quick view is
+// closed.
+void UpdateOverviewButton();
 
 BOOL QUICKVIEWDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

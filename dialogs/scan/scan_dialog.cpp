@@ -5,6 +5,7 @@
 #include "dialogs/scan/scan_buttons.h"
 #include "dialogs/scan/scan_dialog_lists.h"
 #include "dialogs/scan/scan_dialog_values.h"
+#include "dialogs/scan/scan_dialog_window.h"
 #include "dialogs/scan/scan_parameter_files.h"
 #include "platform/user/user.h"
 #include "resources/app_ids.h"
@@ -17,11 +18,8 @@
 #include "scanner/scanner_state.h"
 #include "shell/dialog_fields.h"
 #include "shell/shell_state.h"
-#include "shell/watch_box.h"
 
 namespace {
-
-HWND g_dialog = nullptr;
 
 // Every control from the scan settings, as the dialog opens and after an SCN file was loaded.
 // What a file held is first brought within what the controls offer on this scanner.
@@ -35,7 +33,7 @@ void FillControls(HWND dialog) {
 // The scanner is identified once per connection; a dialog that could not identify it ends.
 bool Identified() {
   if (!Connection().linkOpened && !IdentifyForDialog()) return false;
-  return !WatchCancelled() && Connection().scannerIdentified;
+  return Connection().scannerIdentified;
 }
 
 WORD Notification(LPARAM lParam) { return HIWORD(static_cast<std::uintptr_t>(lParam)); }
@@ -88,29 +86,16 @@ BOOL Command(HWND dialog, int control, WORD notification) {
 
 }  // namespace
 
-HWND ScanDialogWindow() { return g_dialog; }
-
-void ShowScanDialogValues() {
-  if (g_dialog) ShowChangedScanValues(g_dialog);
-}
-
-void UpdateOverviewButton() {
-  if (g_dialog)
-    EnableWindow(GetDlgItem(g_dialog, kScanOverviewButton),
-                 QuickScanImage().imagePresent && !QuickViewOpen());
-}
-
 BOOL SCANDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
       SetScanOwner(dialog);
-      ClearWatchCancel();
       if (!Identified()) {
         // Ended before it showed: the focus stays where it is.
         EndDialog(dialog, 0);
         return FALSE;
       }
-      g_dialog = dialog;
+      SetScanDialogWindow(dialog);
       FillControls(dialog);
       UpdateOverviewButton();
       return TRUE;
@@ -127,7 +112,7 @@ BOOL SCANDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
       PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
       return TRUE;
     case WM_DESTROY:
-      if (g_dialog == dialog) g_dialog = nullptr;
+      if (ScanDialogWindow() == dialog) SetScanDialogWindow(nullptr);
       SetScanOwner(nullptr);
       WinHelp(dialog, Shell().helpFile, HELP_QUIT, 0);
       return FALSE;

@@ -9,11 +9,3 @@
 #include "platform/kernel/win_types.h"
 
 BOOL SCANDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-
-// The scan dialog while it is open, else nullptr.
-HWND ScanDialogWindow();
-// The open scan dialog shows the settings as they are now: each number and length field whose
-// value changed, the unit buttons, the file size. Nothing while it is closed.
-void ShowScanDialogValues();
-// "Übersicht" is enabled while a quick-scan image exists and the quick view is closed.
-void UpdateOverviewButton();

@@ -7,8 +7,8 @@
 #include "platform/kernel/module.h"
 #include "platform/screen/headless_presenter.h"
 #include "platform/user/desktop.h"
-#include "platform/user/system_classes.h"
 #include "platform/user/user.h"
+#include "platform/user/winhelp_internal.h"
 #include "shell/shell_state.h"
 #include "tests/image/fixtures/pdf_fixture.h"
 #include "tests/support/test_files.h"
@@ -42,7 +42,8 @@ PdfFixture EightBitFixture(int type, int width, int height, const std::function<
 }  // namespace
 
 COLORREF PictureColour(int x, int y) {
-  return RGB(static_cast<BYTE>(x * 9 + y * 3), static_cast<BYTE>(y * 7 + x), static_cast<BYTE>(x * 5 + y * 11));
+  return RGB(static_cast<BYTE>(x * 9 + y * 3), static_cast<BYTE>(y * 7 + x),
+             static_cast<BYTE>(x * 5 + y * 11));
 }
 
 void WritePictureBitmap(const std::string& path, int width, int height) {

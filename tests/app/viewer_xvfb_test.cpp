@@ -16,6 +16,7 @@
 #include "platform/kernel/module.h"
 #include "platform/testing/program_driver.h"
 #include "platform/user/desktop.h"
+#include "platform/user/desktop_picture.h"
 #include "platform/user/user.h"
 #include "shell/shell_state.h"
 #include "tests/app/real_window.h"
@@ -117,11 +118,7 @@ TEST_F(RealViewerTest, OpensZoomsScrollsShowsTheOverviewAndSavesAsTiff) {
   RealProgram program = Launch({});
   ASSERT_FALSE(program.window.empty()) << "no window appeared";
 
-  Keys(program.window, "F3");
-  ASSERT_TRUE(TitleAfterWaiting(program, "Datei öffnen ..."));
-  TypeText(program.window, "BILD.BMP");
-  Keys(program.window, "Return");
-  ASSERT_TRUE(TitleAfterWaiting(program, "Quillon - BILD.BMP (Original)"));
+  ASSERT_TRUE(OpenInRealWindow(program, "BILD.BMP"));
   EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.frames["opened"]), 0u) << "opened";
 
   Keys(program.window, "KP_Add KP_3 KP_Multiply");

@@ -12,7 +12,7 @@
 #include "document/view_state.h"
 #include "image/pdf_image.h"
 #include "platform/gdi/gdi.h"
-#include "platform/user/desktop.h"
+#include "platform/user/desktop_picture.h"
 #include "platform/user/user.h"
 #include "resources/app_ids.h"
 #include "resources/scan_ids.h"

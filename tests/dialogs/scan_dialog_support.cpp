@@ -6,7 +6,7 @@
 #include "platform/bios/serial_services.h"
 #include "platform/kernel/module.h"
 #include "platform/screen/headless_presenter.h"
-#include "platform/user/desktop.h"
+#include "platform/user/session.h"
 #include "platform/user/user.h"
 #include "shell/shell_state.h"
 #include "tests/support/test_files.h"

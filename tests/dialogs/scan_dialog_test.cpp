@@ -3,9 +3,6 @@
 // scanner's and the bed's limits, the unit buttons, the identification when it opens, and help.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/user/user.h"
 #include "resources/app_ids.h"
 #include "resources/formats_ids.h"
@@ -296,11 +293,8 @@ TEST_F(ScanDialogTest, TheScannerIsIdentifiedOncePerConnectionAndAFailureEndsThe
 
 // The help file beside the program has a topic for each help button of the scan dialogs.
 TEST_F(ScanDialogTest, EachHelpButtonShowsItsTopicFromTheHelpFile) {
-  std::ifstream source(std::string(std::getenv("QUILLON_SOURCE_DIR")) + "/resources/quillon.hlp",
-                       std::ios::binary);
-  std::stringstream help;
-  help << source.rdbuf();
-  WriteFileText(TestPath("bin/QUILLON.HLP"), help.str());
+  const std::string help = ReadFileText(SourcePath("resources/quillon.hlp"));
+  WriteFileText(TestPath("bin/QUILLON.HLP"), help);
   WriteSettings();
   AttachScanner();
   const auto helpShows = [](const std::string& start) {
@@ -341,7 +335,7 @@ TEST_F(ScanDialogTest, EachHelpButtonShowsItsTopicFromTheHelpFile) {
   EXPECT_EQ(Run(), 0);
   EXPECT_TRUE(driver_.Finished()) << driver_.Problems();
   // The main window's command for the quick view has its topic too.
-  EXPECT_NE(help.str().find("\n#" + std::to_string(kShowQuickViewHelpContext) + " "), std::string::npos);
+  EXPECT_NE(help.find("\n#" + std::to_string(kShowQuickViewHelpContext) + " "), std::string::npos);
 }
 
 }  // namespace
