@@ -53,7 +53,7 @@ void ToggleFullView(HWND window) {
   const PDFImage& image = Document().image;
   // The display cache is made when the image is first shown.
   if (shown && image.state == kPDFComplete && ProgramOptions().DisplayTechnique > 0 && !image.bitmapInfo)
-    PrepareDocumentDisplay();
+    PrepareDocumentDisplay(window);
   InvalidateRect(window, nullptr, TRUE);
 }
 

@@ -53,7 +53,7 @@ BOOL RunFullScan(HWND dialog) {
     if (complete) {
       document.documentName = scanned;
       document.step = 1;
-      PrepareDocumentDisplay();
+      PrepareDocumentDisplay(dialog);
     }
     HWND main = Shell().mainWindow;
     MainView().zoom = 1;

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "document/view_state.h"
+#include "platform/gdi/display.h"
 #include "platform/user/desktop_picture.h"
 #include "platform/user/user.h"
 #include "resources/scan_ids.h"
@@ -132,7 +133,12 @@ TEST_F(ScanDialogTest, AbbruchInTheRedPassLeavesNoDocumentAndNoMessageAndTheWatc
   };
   driver_
       .When(
-          "line 10 of the green page", [] { return WatchLine() == "GRÜN:  Zeile 10 von 50"; }, capture)
+          "line 10 of the green page", [] { return WatchLine() == "GRÜN:  Zeile 10 von 50"; },
+          [capture] {
+            // While the scan runs, the title shows the scan's name and step.
+            EXPECT_EQ(ProgramDriver::Text(Shell().mainWindow), "Quillon - SCANNED.PDF (Schritt 1)");
+            capture();
+          })
       .When(
           "line 20 of the green page", [] { return WatchLine() == "GRÜN:  Zeile 20 von 50"; }, capture)
       .Expect([shown] {
@@ -181,6 +187,75 @@ TEST_F(ScanDialogTest, AScannerFaultShowsItsMessageAndTheDialogStaysForTheNextSc
         EXPECT_EQ(Document().image.state, kPDFComplete);
         EXPECT_EQ(Document().image.width, 104);
       });
+  // The scanned document is not saved: a Full-Scan asks first, and Cancel scans nothing.
+  OpenScanDialog(driver_)
+      .Click(kScanFullScanButton)
+      .When("the save question", [] { return !ProgramDriver::MessageBoxText().empty(); })
+      .Expect([] {
+        EXPECT_EQ(ProgramDriver::MessageBoxText(),
+                  "Sie haben die aktuelle Datei bearbeitet.\nSoll Sie gesichert werden?");
+      })
+      .Answer(IDCANCEL);
+  WaitForWindow(driver_, "Scannen").Expect([this] {
+    EXPECT_EQ(Scanner().Scans().size(), 2u);
+    EXPECT_EQ(Document().documentName, "SCANNED.PDF");
+    EXPECT_EQ(Document().image.state, kPDFComplete);
+  });
+  driver_.Click(IDCANCEL);
+  driver_.ChooseMenu({"&Datei", "&Beenden"})
+      .When("the save question", [] { return !ProgramDriver::MessageBoxText().empty(); })
+      .Answer(IDNO);
+  EXPECT_EQ(Run(), 0);
+  EXPECT_TRUE(driver_.Finished()) << driver_.Problems();
+}
+
+// On a display of 256 colours a colour scan asks whether it is to be shown adapted; with the
+// options that keep the dialog and the quick view open after a Full-Scan, both stay.
+TEST_F(ScanDialogTest, OnA256ColourDisplayTheColourScanAsksAndTheOptionsKeepTheWindowsOpen) {
+  WriteFileText(TestPath("WIN.INI"), "[desktop]\r\nColors=256\r\n");
+  ConfigureDisplay(DisplayConfig::FromWinIni());
+  WriteSettings("CloseMenuAfterFullScan=0\r\nCloseViewAfterFullScan=0\r\n");
+  AttachScanner();
+  OpenScanDialog(driver_);
+  ChooseEntry(driver_, kScanColourList, 0, 1);
+  ChooseEntry(driver_, kScanDataFormatList, 0, 7);
+  driver_.Click(kScanQuickScanButton)
+      .When("the quick view", [] { return IsWindow(Shell().quickView) && !IsWindow(Shell().watchBox); })
+      .Then([] { SetActiveWindow(ScanDialogOnScreen()); });
+  EnterField(driver_, kScanFullWidthField, "25.4");
+  EnterField(driver_, kScanFullHeightField, "12.7");
+  const auto question = [](ProgramDriver& driver, int answer) {
+    driver.When("the question", [] { return !ProgramDriver::MessageBoxText().empty(); })
+        .Expect([] {
+          EXPECT_EQ(ProgramDriver::MessageBoxText(),
+                    "Das Bild enthält mehr Farben, als der Bildschirm darstellen kann.\nSoll eine Anpassung "
+                    "durchgeführt werden ?");
+        })
+        .Answer(answer);
+    WaitForWindow(driver, "Scannen");
+  };
+  // Yes: the picture adapted to the screen is built; the dialog stays over the main window.
+  driver_.Click(kScanFullScanButton);
+  question(driver_, IDYES);
+  driver_.Expect([] {
+    EXPECT_EQ(ProgramShellSettings().ShowFullView, 1);
+    EXPECT_NE(Document().image.dib, nullptr);
+    EXPECT_TRUE(IsWindow(Shell().quickView));
+    EXPECT_FALSE(IsWindowEnabled(Shell().mainWindow));
+    EXPECT_EQ(ProgramDriver::Text(Shell().mainWindow), "Quillon - SCANNED.PDF (Schritt 1)");
+  });
+  // No: the image is not shown.
+  driver_.Click(kScanFullScanButton)
+      .When("the save question", [] { return !ProgramDriver::MessageBoxText().empty(); })
+      .Answer(IDNO);
+  question(driver_, IDNO);
+  driver_.Expect([] {
+    EXPECT_EQ(ProgramShellSettings().ShowFullView, 0);
+    EXPECT_EQ(Document().image.state, kPDFComplete);
+    EXPECT_EQ(Document().image.dib, nullptr);
+    EXPECT_FALSE(IsWindowEnabled(Shell().mainWindow));
+  });
+  driver_.Click(IDCANCEL);
   driver_.ChooseMenu({"&Datei", "&Beenden"})
       .When("the save question", [] { return !ProgramDriver::MessageBoxText().empty(); })
       .Answer(IDNO);
