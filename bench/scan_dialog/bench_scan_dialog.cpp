@@ -9,9 +9,11 @@
 // Reported:
 //   shown_s   from the click to the image shown
 //   scan_s    from the click to the last line of the transfer in the watch box
-//   cpu_s     processor time of the program (and the in-process emulator) from click to image
 //   line_s    the time the bytes alone need on the transport: 10 bit times each on the serial
-//             line, the device's busy time of 10 microseconds each on the parallel port
+//             line; on the parallel port the device's busy time of 10 microseconds each, which a
+//             real port takes and the register model runs through faster (its clock moves on by
+//             a microsecond at every register access, and the host polls the port)
+//   cpu_s     processor time of the program (and of an in-process emulator) from click to image
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/stat.h>

@@ -1,6 +1,5 @@
 #include "dialogs/scan/quick_mark.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "document/cursors.h"
@@ -76,13 +75,4 @@ void MoveEdges(RECT& mark, MarkEdges& edges, POINT point) {
     std::swap(mark.top, mark.bottom);
     std::swap(edges.top, edges.bottom);
   }
-}
-
-void ShiftMark(RECT& mark, int dx, int dy, const RECT& client) {
-  const int width = mark.right - mark.left;
-  const int height = mark.bottom - mark.top;
-  mark.left = std::clamp(mark.left + dx, 0, std::max(0, client.right - width));
-  mark.top = std::clamp(mark.top + dy, 0, std::max(0, client.bottom - height));
-  mark.right = mark.left + width;
-  mark.bottom = mark.top + height;
 }

@@ -34,5 +34,3 @@ HCURSOR CursorOf(const MarkEdges& edges);
 // The edges that follow the mouse put at the point; an edge dragged past the one opposite
 // exchanges with it, and it is then that one which follows the mouse.
 void MoveEdges(RECT& mark, MarkEdges& edges, POINT point);
-// The whole mark shifted by (dx, dy), kept inside the client area.
-void ShiftMark(RECT& mark, int dx, int dy, const RECT& client);

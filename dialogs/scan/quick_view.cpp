@@ -4,10 +4,9 @@
 #include "dialogs/scan/scan_dialog_window.h"
 #include "display/pdf_display.h"
 #include "document/cursors.h"
-#include "document/inverted_outline.h"
+#include "document/side_window.h"
 #include "document/view_state.h"
 #include "document/window_rect.h"
-#include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
 #include "resources/app_ids.h"
 #include "scan/quick_scan.h"
@@ -107,49 +106,32 @@ void PaintQuickView(HWND dialog) {
 }
 
 // Follows the mouse with the edges the press took (or with the whole mark) until the button comes
-// up, writing the mark into the full-scan area at each step; everything else waits in the queue.
+// up, writing the mark into the full-scan area at each step.
 void DragMark(HWND dialog, POINT at) {
   QuickView& v = TheView();
   MarkEdges edges = EdgesAt(v.grip, at);
   const bool whole = edges.None();
   RECT client;
   GetClientRect(dialog, &client);
-  SetCapture(dialog);
   HDC dc = GetDC(dialog);
   RemoveMark(dc);
   if (!whole) MoveEdges(v.mark, edges, at);
   DrawMark(dc);
   POINT last = at;
-  for (;;) {
-    MSG message;
-    if (!PeekMessage(&message, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
-      // The end of the program or a lost capture ends the drag where the mark is.
-      if (PeekMessage(&message, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE | PM_NOYIELD) ||
-          GetCapture() != dialog)
-        break;
-      WaitMessage();
-      continue;
-    }
-    POINT point = message.pt;
-    ScreenToClient(dialog, &point);
+  v.mouse = FollowMouse(dialog, at, [&](POINT point) {
     RemoveMark(dc);
     if (whole)
-      ShiftMark(v.mark, point.x - last.x, point.y - last.y, client);
+      v.mark = ShiftedWithin(v.mark, point.x - last.x, point.y - last.y, client);
     else
       MoveEdges(v.mark, edges, point);
     last = point;
     DrawMark(dc);
     if (MarkIntoFullArea(v.mark)) ShowScanDialogValues();
-    if (message.message == WM_LBUTTONUP) break;
-  }
+  });
   ReleaseDC(dialog, dc);
   v.grip = GripOf(v.mark);
-  v.mouse = last;
-  SetCursorAt(last);
-  if (GetCapture() == dialog) ReleaseCapture();
+  SetCursorAt(v.mouse);
 }
-
-bool IsKeyboardMessage(UINT message) { return message >= WM_KEYFIRST && message <= WM_SYSDEADCHAR; }
 
 }  // namespace
 
@@ -172,12 +154,9 @@ void CloseQuickView() {
 }
 
 BOOL QUICKVIEWDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  // The main window's keys (scrolling, zoom, Esc) work while the quick view has the focus.
+  if (PassKeysToMainWindow(message, wParam, lParam)) return TRUE;
   QuickView& v = TheView();
-  if (IsKeyboardMessage(message)) {
-    // The main window's keys (scrolling, zoom, Esc) work while the quick view has the focus.
-    PostMessage(Shell().mainWindow, message, wParam, lParam);
-    return TRUE;
-  }
   switch (message) {
     case WM_INITDIALOG:
       PlaceQuickView(dialog);
@@ -212,8 +191,6 @@ BOOL QUICKVIEWDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
       DragMark(dialog, v.mouse);
       return TRUE;
     case WM_COMMAND:
-      // Esc in the window.
-      if (wParam == IDCANCEL) PostMessage(Shell().mainWindow, WM_KEYDOWN, VK_ESCAPE, 0);
       return TRUE;
     case WM_CLOSE:
       DestroyWindow(dialog);

@@ -11,7 +11,6 @@
 #include "resources/app_ids.h"
 #include "resources/scan_ids.h"
 #include "scan/identify_for_dialog.h"
-#include "scan/quick_scan.h"
 #include "scan/scan_area.h"
 #include "scan/scan_field_rules.h"
 #include "scanner/scan_watch.h"

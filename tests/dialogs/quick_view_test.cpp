@@ -9,6 +9,7 @@
 
 #include "dialogs/scan/quick_mark.h"
 #include "document/cursors.h"
+#include "document/side_window.h"
 #include "document/view_state.h"
 #include "image/pdf_image.h"
 #include "platform/gdi/gdi.h"
@@ -78,8 +79,7 @@ TEST(QuickMark, AnEdgeDraggedPastTheOppositeOneExchangesWithIt) {
   EXPECT_EQ(Edges(mark), (std::vector<int>{5, 2, 50, 20}));
   EXPECT_TRUE(edges.top);
   // The whole mark stays inside the client area.
-  ShiftMark(mark, 100, -10, RECT{0, 0, 80, 60});
-  EXPECT_EQ(Edges(mark), (std::vector<int>{35, 0, 80, 18}));
+  EXPECT_EQ(Edges(ShiftedWithin(mark, 100, -10, RECT{0, 0, 80, 60})), (std::vector<int>{35, 0, 80, 18}));
 }
 
 // The quick view's client area, in screen coordinates.
