@@ -12,14 +12,16 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <utility>
 
+#include "platform/bios/device_access.h"
 #include "platform/bios/serial_status.h"
 #include "platform/kernel/clock.h"
 
 std::unique_ptr<TermiosLine> TermiosLine::Open(const std::string& path, std::string& error) {
   const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    error = path + ": " + std::strerror(errno);
+    error = DeviceOpenFailure(path, errno);
     return nullptr;
   }
   termios settings{};
@@ -39,12 +41,34 @@ std::unique_ptr<TermiosLine> TermiosLine::Open(const std::string& path, std::str
     ::close(fd);
     return nullptr;
   }
-  auto line = std::unique_ptr<TermiosLine>(new TermiosLine(fd));
+  auto line = std::unique_ptr<TermiosLine>(new TermiosLine(fd, path));
   line->TakeLineErrors();  // counts from now on
   return line;
 }
 
-TermiosLine::TermiosLine(int fd) : fd_(fd) {}
+TermiosLine::TermiosLine(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+
+bool TermiosLine::SetFormat(const SerialFormat& format, std::string& error) {
+  termios settings{};
+  if (::tcgetattr(fd_, &settings) != 0) {
+    error = path_ + ": " + std::strerror(errno);
+    return false;
+  }
+  settings.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | PARODD | CSTOPB);
+  settings.c_cflag |= CS8;
+  settings.c_iflag &= ~static_cast<tcflag_t>(INPCK | IGNPAR | PARMRK);
+  if (format.parity != SerialParity::kNone) {
+    settings.c_cflag |= PARENB;
+    if (format.parity == SerialParity::kOdd) settings.c_cflag |= PARODD;
+    settings.c_iflag |= INPCK;
+  }
+  if (format.stopBits == 2) settings.c_cflag |= CSTOPB;
+  if (::tcsetattr(fd_, TCSANOW, &settings) != 0) {
+    error = path_ + ": " + std::strerror(errno);
+    return false;
+  }
+  return true;
+}
 
 TermiosLine::~TermiosLine() {
   ::close(fd_);
