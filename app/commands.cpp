@@ -11,6 +11,7 @@
 #include "formats/info_dialogs.h"
 #include "platform/user/user.h"
 #include "resources/app_ids.h"
+#include "scanner/connection_dialog.h"
 #include "shell/document_state.h"
 #include "shell/shell_state.h"
 
@@ -37,6 +38,7 @@ void Discard(HWND window) {
 void Quit(HWND window) { PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0); }
 
 void Options(HWND window) { Dialog(window, "OptionsBox", OPTIONSDLGPROC); }
+void ScannerPort(HWND window) { Dialog(window, "CommunicationBox", COMMUNICATIONDLGPROC); }
 
 void ToggleFullView(HWND window) {
   int& shown = ProgramShellSettings().ShowFullView;
@@ -105,7 +107,7 @@ constexpr Command kCommands[] = {
     {kZoomNormalCommand, kZoomNormalHelpContext, ZoomNormal},
     {kZoomInCommand, kZoomInHelpContext, ZoomIn},
     {kOptionsCommand, kOptionsHelpContext, Options},
-    {kScannerPortCommand, kScannerPortHelpContext, nullptr},
+    {kScannerPortCommand, kScannerPortHelpContext, ScannerPort},
     {kImageInfoCommand, kImageInfoHelpContext, ImageInfo},
     {kSystemInfoCommand, kSystemInfoHelpContext, SystemInfo},
     {kDiskInfoCommand, kDiskInfoHelpContext, DiskInfo},

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <termios.h>
 
 #include <cstdint>
 #include <memory>
@@ -24,15 +25,19 @@ class TermiosLine : public SerialLine {
   // A child process that serves the other end; it is waited for after the line is closed.
   void AdoptChild(pid_t child) { child_ = child; }
 
-  // Parity is checked on what arrives (a parity error shows in the line status).
+  // Parity is checked on what arrives (a parity error shows in the line status). A
+  // pseudo-terminal takes the stop bits but no parity: it frames nothing.
   bool SetFormat(const SerialFormat& format, std::string& error) override;
+  // The terminal settings of a format on a real port: 8 data bits, the parity generated and
+  // checked, the stop bits; nothing else changes.
+  static void ApplyFormat(termios& settings, const SerialFormat& format);
   bool Send(std::uint8_t byte, std::uint64_t deadline) override;
   bool DataReady() override;
   bool Receive(std::uint8_t& byte, std::uint64_t deadline) override;
   std::uint8_t TakeLineErrors() override;
 
  private:
-  TermiosLine(int fd, std::string path);
+  TermiosLine(int fd, std::string path, bool pseudoTerminal);
   // Reads what the device has into the buffer without waiting; false when the line is gone.
   bool Fill();
   // Waits for events until the deadline; false when it passed.
@@ -40,6 +45,7 @@ class TermiosLine : public SerialLine {
 
   int fd_;
   std::string path_;
+  bool pseudoTerminal_;
   pid_t child_ = -1;
   bool broken_ = false;  // the other end went away
   std::uint8_t buffer_[4096];

@@ -218,6 +218,16 @@ ProgramDriver& ProgramDriver::ClickAt(POINT screen) {
   });
 }
 
+ProgramDriver& ProgramDriver::ClickAt(Place place) {
+  return Then([this, place] {
+    const POINT screen = place();
+    NextTime(kActionGapMs);
+    QueueMouse(InputEvent::Kind::kMouseMove, screen);
+    QueueMouse(InputEvent::Kind::kButtonDown, screen);
+    QueueMouse(InputEvent::Kind::kButtonUp, screen);
+  });
+}
+
 ProgramDriver& ProgramDriver::DoubleClickAt(POINT screen) {
   return Then([this, screen] {
     NextTime(kActionGapMs);

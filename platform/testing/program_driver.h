@@ -65,6 +65,9 @@ class ProgramDriver {
   // The mouse, in desktop coordinates.
   ProgramDriver& MoveTo(POINT screen);
   ProgramDriver& ClickAt(POINT screen);
+  // A click at a place known only when the step runs (an entry of a list, a part of a window).
+  using Place = std::function<POINT()>;
+  ProgramDriver& ClickAt(Place place);
   ProgramDriver& DoubleClickAt(POINT screen);
   // Presses at one point, moves to the other and releases there.
   ProgramDriver& DragAt(POINT from, POINT to);

@@ -97,7 +97,32 @@ class PseudoTerminal {
   std::string path_;
 };
 
-TEST(TermiosLine, TakesTheParityAndStopBitsAndKeepsTheSpeed) {
+TEST(TermiosLine, APortGeneratesAndChecksTheParityWithTheStopBitsAsSet) {
+  struct Case {
+    SerialFormat format;
+    tcflag_t control;  // of CSIZE, PARENB, PARODD, CSTOPB
+    bool checked;      // INPCK
+  } cases[] = {
+      {{SerialParity::kEven, 1}, CS8 | PARENB, true},
+      {{SerialParity::kOdd, 2}, CS8 | PARENB | PARODD | CSTOPB, true},
+      {{SerialParity::kNone, 2}, CS8 | CSTOPB, false},
+      {{SerialParity::kNone, 1}, CS8, false},
+  };
+  for (const Case& c : cases) {
+    // From 7 data bits, odd parity, two stop bits, parity errors marked: all of that goes.
+    termios settings{};
+    settings.c_cflag = CS7 | PARENB | PARODD | CSTOPB | CLOCAL | CREAD | B9600;
+    settings.c_iflag = IGNPAR | PARMRK;
+    TermiosLine::ApplyFormat(settings, c.format);
+    EXPECT_EQ(settings.c_cflag & (CSIZE | PARENB | PARODD | CSTOPB), c.control)
+        << static_cast<int>(c.format.parity);
+    EXPECT_EQ(settings.c_iflag, c.checked ? INPCK : 0u);
+    EXPECT_EQ(settings.c_cflag & (CLOCAL | CREAD), static_cast<tcflag_t>(CLOCAL | CREAD));
+    EXPECT_EQ(cfgetospeed(&settings), static_cast<speed_t>(B9600));
+  }
+}
+
+TEST(TermiosLine, APseudoTerminalTakesTheStopBitsAndStaysRaw) {
   PseudoTerminal terminal;
   ASSERT_FALSE(terminal.Path().empty());
   std::string error;
@@ -106,27 +131,16 @@ TEST(TermiosLine, TakesTheParityAndStopBitsAndKeepsTheSpeed) {
   const termios raw = terminal.Settings();
   const speed_t speed = cfgetospeed(&raw);
   EXPECT_EQ(raw.c_cflag & (CSIZE | PARENB | CSTOPB), static_cast<tcflag_t>(CS8));
-  // A pseudo-terminal frames nothing: the kernel keeps 8 data bits and drops the parity
-  // generation (PARENB), but keeps which parity and how many stop bits, and the input check.
-  struct Case {
-    SerialFormat format;
-    tcflag_t control;  // of CSIZE, PARODD, CSTOPB
-    bool checked;      // INPCK
-  } cases[] = {
-      {{SerialParity::kEven, 1}, CS8, true},
-      {{SerialParity::kOdd, 2}, CS8 | PARODD | CSTOPB, true},
-      {{SerialParity::kNone, 2}, CS8 | CSTOPB, false},
-      {{SerialParity::kNone, 1}, CS8, false},
-  };
-  for (const Case& c : cases) {
-    ASSERT_TRUE(line->SetFormat(c.format, error)) << error;
+  for (const SerialFormat& format :
+       {SerialFormat{SerialParity::kEven, 2}, SerialFormat{SerialParity::kOdd, 1},
+        SerialFormat{SerialParity::kEven, 2}, SerialFormat{SerialParity::kNone, 1}}) {
+    ASSERT_TRUE(line->SetFormat(format, error)) << error;
     const termios now = terminal.Settings();
-    EXPECT_EQ(now.c_cflag & (CSIZE | PARODD | CSTOPB), c.control) << static_cast<int>(c.format.parity);
-    EXPECT_EQ((now.c_iflag & INPCK) != 0, c.checked);
+    EXPECT_EQ(now.c_cflag & (CSIZE | PARENB | CSTOPB), format.stopBits == 2 ? CS8 | CSTOPB : CS8);
     EXPECT_EQ(cfgetospeed(&now), speed);
     // Still raw: no echo, no line editing, no flow control.
     EXPECT_EQ(now.c_lflag & (ECHO | ICANON), 0u);
-    EXPECT_EQ(now.c_iflag & (IXON | IXOFF), 0u);
+    EXPECT_EQ(now.c_iflag & (IXON | IXOFF | INPCK), 0u);
   }
 }
 
