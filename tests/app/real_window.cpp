@@ -109,8 +109,24 @@ void TypeText(const std::string& window, const std::string& text) {
   RunCommand("xdotool windowfocus --sync " + window + " type --delay 30 '" + text + "'");
 }
 
+void DragInWindow(const std::string& window, int fromX, int fromY, int toX, int toY) {
+  const std::string move = " mousemove --window " + window + " ";
+  RunCommand("xdotool windowfocus --sync " + window + move + std::to_string(fromX) + " " +
+             std::to_string(fromY) + " mousedown 1" + move + std::to_string((fromX + toX) / 2) + " " +
+             std::to_string((fromY + toY) / 2) + move + std::to_string(toX) + " " + std::to_string(toY) +
+             " mouseup 1");
+}
+
 void MouseInWindow(const std::string& window, int x, int y, Button button) {
   const char* action = button == Button::kDown ? " mousedown 1" : button == Button::kUp ? " mouseup 1" : "";
   RunCommand("xdotool windowfocus --sync " + window + " mousemove --window " + window + " " +
              std::to_string(x) + " " + std::to_string(y) + action);
+}
+
+bool OpenInRealWindow(const RealProgram& program, const std::string& name) {
+  Keys(program.window, "F3");
+  if (!TitleAfterWaiting(program, "Datei öffnen ...")) return false;
+  TypeText(program.window, name);
+  Keys(program.window, "Return");
+  return TitleAfterWaiting(program, "Quillon - " + name + " (Original)");
 }
