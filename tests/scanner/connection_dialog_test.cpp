@@ -23,7 +23,6 @@
 #include "shell/document_state.h"
 #include "shell/shell_state.h"
 #include "tests/scanner/scan_fixture.h"
-#include "tests/scanner/scan_pixels.h"
 #include "tests/scanner/scanner_rig.h"
 #include "tests/support/test_files.h"
 
@@ -267,16 +266,7 @@ TEST(ConnectionDialog, AScanOverCom1OnAPseudoTerminalReachesTheDocument) {
       .Expect([scanned] {
         EXPECT_EQ(*scanned, 1);
         EXPECT_EQ(Connection().device, 1);
-        PDFImage& image = Document().image;
-        ASSERT_EQ(image.state, kPDFComplete);
-        ASSERT_EQ(image.width, 56);
-        ASSERT_EQ(image.height, 25);
-        ASSERT_EQ(image.planes, 24);
-        const ScanGeometry geometry{25, 50, 56, 25, 100, 100, 100, 100};
-        const ImagePlanes planes(image);
-        EXPECT_TRUE(MatchesChart(planes, geometry, Channel::kBlue, 8, 0));
-        EXPECT_TRUE(MatchesChart(planes, geometry, Channel::kGreen, 8, 8));
-        EXPECT_TRUE(MatchesChart(planes, geometry, Channel::kRed, 8, 16));
+        ExpectSmallColourScan(Document().image);
       });
   Quit(driver);
   EXPECT_EQ(RunProgram(), 0);
