@@ -17,6 +17,7 @@ constexpr UINT kInfoColours = 30031;
 constexpr UINT kInfoBitmapSize = 30032;
 constexpr UINT kInfoFileSize = 30033;
 constexpr UINT kInfoFileSizeText = 30034;
+constexpr UINT kInfoCoding = 30035;
 
 std::string ProgramText(UINT number) {
   std::string text;
@@ -47,6 +48,7 @@ int RunInfo(const CliArguments& args) {
     PrintLine(ToolTextOf(kInfoResolutionText, ProgramText(kUnknownText)));
   PrintLine(ToolTextOf(kInfoColours, facts->colours, facts->kindText));
   PrintLine(ToolTextOf(kInfoBitmapSize, facts->bitmapSize));
+  if (!facts->coding.empty()) PrintLine(ToolTextOf(kInfoCoding, facts->coding));
   const LONG fileSize = GetFileSize(name);
   if (fileSize >= 0)
     PrintLine(ToolTextOf(kInfoFileSize, fileSize));

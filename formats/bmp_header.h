@@ -1,6 +1,8 @@
 // The bitmap file layout as the Windows SDK describes it: the 14-byte BITMAPFILEHEADER, then
 // either the 40-byte BITMAPINFOHEADER (Windows bitmaps, "DIB" here) or the 12-byte
-// BITMAPCOREHEADER (OS/2 1.x bitmaps, "BMP" here). All numbers are little-endian.
+// BITMAPCOREHEADER (OS/2 1.x bitmaps, "BMP" here); the writers make only these two. Files of
+// other programs may also carry the longer headers of bmp_info_header.h. All numbers are
+// little-endian.
 #pragma once
 
 #include "platform/kernel/win_types.h"
@@ -9,6 +11,12 @@ constexpr DWORD kBMPFileHeaderBytes = 14;
 constexpr DWORD kBMPCoreHeaderBytes = 12;
 constexpr DWORD kBMPInfoHeaderBytes = 40;
 constexpr WORD kBMPType = 0x4D42;  // "BM"
+
+// Compression values of the information header.
+constexpr DWORD kBMPUncompressed = 0;
+constexpr DWORD kBMPRunLength8 = 1;
+constexpr DWORD kBMPRunLength4 = 2;
+constexpr DWORD kBMPBitFields = 3;
 
 struct BMPHeaders {
   WORD type = kBMPType;
@@ -28,6 +36,10 @@ struct BMPHeaders {
   DWORD yPelsPerMeter = 0;
   DWORD colorsUsed = 0;
   DWORD colorsImportant = 0;
+  // Bit-field compression: the red, green and blue masks, from the header (V2 on) or from the
+  // mask block behind a 40-byte header; given is false where the header has no room for them.
+  DWORD masks[3] = {};
+  bool masksGiven = false;
 };
 
 // Writes the file header and the header of headerSize (12 or 40) bytes: 14 + headerSize bytes.
@@ -38,9 +50,10 @@ enum class BMPHeaderStatus {
   kShortFileHeader,  // the file ends within its 14-byte file header
   kNotBitmap,        // the type is not "BM"
   kShortHeader,      // the file ends within the header that follows
-  kUnknownHeader,    // a header size other than 12 and 40
+  kUnknownHeader,    // a header size that no bitmap file has
 };
-// Reads both headers from the start of the open input stream.
+// Reads both headers, and the mask block of bit fields behind a 40-byte header, from the start
+// of the open input stream.
 BMPHeaderStatus ReadBMPHeaders(BMPHeaders& headers);
 
 // Resolutions: pixels per metre = dpi x 10000 / 254 and back dpi = ppm x 254 / 10000, integer

@@ -10,10 +10,16 @@ namespace {
 
 constexpr FactsIds kFileIds{9804, 9806, 9805, 9807, 9808, 16400};
 
+constexpr int kCodingLabel = 9810;
+constexpr int kCoding = 9809;
+
 void ShowFileFields(HWND dialog, const FileFacts& facts) {
   SetDlgItemText(dialog, 9801, facts.name);
   ShowLong(dialog, 9802, GetFileSize(facts.name));
   ShowLong(dialog, 9803, SignedFigure(facts.bitmapSize));
+  SetDlgItemText(dialog, kCoding, facts.coding);
+  for (const int id : {kCodingLabel, kCoding})
+    ShowWindow(GetDlgItem(dialog, id), facts.coding.empty() ? SW_HIDE : SW_SHOW);
 }
 
 void PresentFileInfo(HWND owner, const FileFacts& facts) {
