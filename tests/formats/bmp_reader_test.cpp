@@ -268,18 +268,32 @@ TEST_F(BitmapReaderTest, ReportsEveryLineAndCancelsWithNothingLeft) {
   BuildPDFImage(t, image);
   ASSERT_EQ(PDF2BMP(image, TestPath("seven.bmp"), 1), 0);
   ClosePDF(image);
-  SetBMPReaderProgressProc(RecordingProgress);
-  ASSERT_TRUE(ReadBitmap(TestPath("seven.bmp")));
+  // The same number of lines run-length coded, each a run of 9 pixels.
+  BitmapFields coded;
+  coded.compression = 1;
+  coded.width = 9;
+  coded.height = 7;
+  for (int line = 0; line < 7; ++line)
+    coded.data.insert(coded.data.end(), {9, static_cast<std::uint8_t>(line), 0, 0});
+  coded.data.insert(coded.data.end(), {0, 1});
+  WriteFileBytes(TestPath("coded.bmp"), MakeBitmap(coded));
   std::vector<std::pair<int, int>> all;
   for (int line = 0; line < 7; ++line) all.emplace_back(line, 7);
-  EXPECT_EQ(g_reported, all);
 
-  g_cancelAt = 3;
-  ResultCode code = 0;
-  EXPECT_FALSE(ReadBitmap(TestPath("seven.bmp"), &code));
-  EXPECT_EQ(code % 100, result::kCancelled);
-  EXPECT_EQ(FolderEntries(TestPath("tmp")), std::vector<std::string>{});
-  SetBMPReaderProgressProc(DefaultProgress);
+  for (const char* name : {"seven.bmp", "coded.bmp"}) {
+    SetBMPReaderProgressProc(RecordingProgress);
+    g_reported.clear();
+    g_cancelAt = -1;
+    ASSERT_TRUE(ReadBitmap(TestPath(name))) << name;
+    EXPECT_EQ(g_reported, all) << name;
+
+    g_cancelAt = 3;
+    ResultCode code = 0;
+    EXPECT_FALSE(ReadBitmap(TestPath(name), &code)) << name;
+    EXPECT_EQ(code % 100, result::kCancelled) << name;
+    EXPECT_EQ(FolderEntries(TestPath("tmp")), std::vector<std::string>{}) << name;
+    SetBMPReaderProgressProc(DefaultProgress);
+  }
 }
 
 // Files of ImageMagick and Pillow, made from pixels the test chose: every kind of file that
