@@ -1,7 +1,7 @@
 // Making dialogs from templates, the modal loop of DialogBox, and EndDialog.
 #include <memory>
 
-#include "platform/gdi/font.h"
+#include "platform/gdi/stock_objects.h"
 #include "platform/user/controls.h"
 #include "platform/user/dialog_internal.h"
 #include "platform/user/focus.h"

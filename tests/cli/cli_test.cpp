@@ -30,8 +30,8 @@ PdfFixture GrayRamp() {
   image.type = 1;
   image.planes = 1;
   image.samples.assign(3, std::vector<std::vector<int>>(1, std::vector<int>(20)));
-  for (int y = 0; y < 3; ++y)
-    for (int x = 0; x < 20; ++x) image.samples[y][0][x] = (x + y) % 16;
+  for (std::size_t y = 0; y < 3; ++y)
+    for (std::size_t x = 0; x < 20; ++x) image.samples[y][0][x] = static_cast<int>((x + y) % 16);
   return image;
 }
 

@@ -32,9 +32,10 @@ void WriteInput(const std::string& name, int type, int bits) {
   image.planes = type == kImageRGB ? 3 : 1;
   image.samples.assign(
       3, std::vector<std::vector<int>>(static_cast<std::size_t>(image.planes), std::vector<int>(12)));
-  for (int y = 0; y < 3; ++y)
-    for (int p = 0; p < image.planes; ++p)
-      for (int x = 0; x < 12; ++x) image.samples[y][p][x] = (20 * x + 7 * y + 30 * p) % (1 << bits);
+  for (std::size_t y = 0; y < 3; ++y)
+    for (std::size_t p = 0; p < static_cast<std::size_t>(image.planes); ++p)
+      for (std::size_t x = 0; x < 12; ++x)
+        image.samples[y][p][x] = static_cast<int>(20 * x + 7 * y + 30 * p) % (1 << bits);
   WriteFileBytes(TestPath(name), EncodePdfFixture(image));
 }
 

@@ -153,7 +153,7 @@ TEST_F(SetupTest, TheQuickScanFillsThreeQuartersOfTheScreen) {
     EXPECT_EQ(q.resolutionY, c.resolution) << c.scanner << " " << c.width;
     EXPECT_EQ(q.zoomX, c.zoom) << c.scanner << " " << c.width;
     EXPECT_EQ(q.dataFormat, 1);
-    EXPECT_FLOAT_EQ(QuickScanImage().scaleX, c.resolution * c.zoom / 100.0f);
+    EXPECT_FLOAT_EQ(QuickScanImage().scaleX, static_cast<float>(c.resolution * c.zoom) / 100.0f);
   }
 }
 
