@@ -29,7 +29,8 @@ Bytes StoredLines(int bitCount, const Rows& rows, bool topDown = false) {
       out.resize(start + bytes, 0);
       for (std::size_t x = 0; x < row.size(); ++x) {
         const std::size_t bit = x * static_cast<std::size_t>(bitCount);
-        out[start + bit / 8] |= static_cast<std::uint8_t>(row[x] << (8 - bitCount - bit % 8));
+        out[start + bit / 8] |=
+            static_cast<std::uint8_t>(row[x] << (8 - static_cast<std::size_t>(bitCount) - bit % 8));
       }
     } else {
       for (const std::uint32_t v : row) PutNumber(out, v, bitCount / 8);
@@ -367,7 +368,7 @@ TEST_F(BitmapVariantsTest, ACodedImageReadWindowByWindow) {
   EXPECT_EQ(ShownColours(*whole), TableColours(pixels));
   // Windows of 9 and of 6 lines: they begin in the middle of a line after a delta, on lines a
   // delta passes over, and after the end of bitmap.
-  for (const DWORD lineBytes : {128, 96}) {
+  for (const DWORD lineBytes : {128u, 96u}) {
     SetMemoryPoolSize(16384 + 20 * lineBytes);
     const auto windowed = Read(bytes);
     ASSERT_TRUE(windowed) << lineBytes;
