@@ -64,9 +64,10 @@ BMPHeaderKind HeaderKindOf(DWORD headerSize) {
 }
 
 void DecodeInfoHeader(const BYTE* header, DWORD headerSize, BMPHeaders& h) {
-  // The fields of the 40-byte layout; a short OS/2 2.x header ends among them.
+  // The fields of the 40-byte layout; a short OS/2 2.x header ends among them, and a field it
+  // holds only part of counts as 0 too (they are 4 bytes wide from byte 16 on).
   BYTE fields[kBMPInfoHeaderBytes] = {};
-  for (DWORD i = 0; i < kBMPInfoHeaderBytes && i < headerSize; ++i) fields[i] = header[i];
+  for (DWORD i = 0; i < kBMPInfoHeaderBytes && i < headerSize / 4 * 4; ++i) fields[i] = header[i];
   h.width = static_cast<LONG>(GetLong(fields + 4));
   h.height = static_cast<LONG>(GetLong(fields + 8));
   h.planes = GetWord(fields + 12);
