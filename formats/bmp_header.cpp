@@ -106,7 +106,7 @@ FactsReading ReadBMPFacts(const std::string& name) {
   facts.height = (h.height < 0 ? -std::int64_t{h.height} : h.height) & 0xFFFF;
   std::uint64_t colourBits = static_cast<std::uint64_t>(h.planes) * h.bitCount;
   facts.colours = PowerOfTwo(colourBits);
-  if (h.bitCount == 16 || h.bitCount == 32) {
+  if (info && (h.bitCount == 16 || h.bitCount == 32)) {
     // Read as RGB of 8 bits a colour: as many colours as the three fields can tell apart.
     const int bits = h.compression == kBMPBitFields && h.masksGiven
                          ? std::popcount(h.masks[0] | h.masks[1] | h.masks[2])

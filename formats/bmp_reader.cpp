@@ -41,9 +41,21 @@ struct BitmapLayout {
   int yRes = 0;
 };
 
+// The core header of OS/2 1.x knows 1, 4, 8 and 24 bits; the others also 2, 16 and 32.
 bool IsBitCount(int bitCount, bool core) {
-  const bool old = bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 24;
-  return old || (!core && (bitCount == 2 || bitCount == 16 || bitCount == 32));
+  switch (bitCount) {
+    case 1:
+    case 4:
+    case 8:
+    case 24:
+      return true;
+    case 2:
+    case 16:
+    case 32:
+      return !core;
+    default:
+      return false;
+  }
 }
 
 DWORD BitmapLineBytes(int width, int bitCount) {
@@ -141,8 +153,8 @@ void CopyColourTable(const std::vector<BYTE>& table, const BitmapLayout& layout,
 }
 
 // The buffers of the line conversion: one file line (stored, or decoded at a byte a pixel), and
-// the bytes or triplets that 2-, 16- and 32-bit pixels pass through. Sized for whole groups of
-// 8 pixels, as the converters work.
+// the bytes or triplets that 2-, 16- and 32-bit pixels pass through (one line's worth, unused by
+// the others). Sized for whole groups of 8 pixels, as the converters work.
 struct LineBuffers {
   LineBuffers(const BitmapLayout& layout, const std::optional<RunLengthRows>& coded)
       : row(IsRunLength(layout) ? std::max(coded->RowBytes(), static_cast<DWORD>(RoundUp(layout.width, 8)))
@@ -190,8 +202,9 @@ void ConvertRow(const BitmapLayout& layout, const LineBuffers& buffers, BYTE* li
   }
 }
 
-// The window of image lines a .. a + n - 1 is a run of n file lines: for a bottom-up bitmap the
-// run that ends where line a - 1 begins, last image line first.
+// The window of image lines a .. a + n - 1 is a run of n file lines: those from line a on for a
+// top-down bitmap; for a bottom-up one the run that ends where line a - 1 begins, last image line
+// first.
 ResultCode FillWindow(PDFImage& image, int a, const BitmapLayout& layout, const LineBuffers& buffers,
                       std::optional<RunLengthRows>& coded) {
   const int n = std::min(image.bufferLines, layout.height - a);
