@@ -4,8 +4,8 @@
 
 #include "formats/byte_order.h"
 #include "platform/kernel/format_text.h"
-#include "platform/kernel/module.h"
-#include "platform/kernel/resources.h"
+#include "resources/formats_ids.h"
+#include "resources/program_text.h"
 
 namespace {
 
@@ -16,19 +16,7 @@ constexpr DWORD kV3HeaderBytes = 56;
 constexpr DWORD kV4HeaderBytes = 108;
 constexpr DWORD kMasksAt = 40;
 
-// The texts of the coding: a header kind each, from the core header to V5; the compressions
-// known by name; a compression by its number; the whole line.
-constexpr UINT kHeaderKindTexts = 29107;
-constexpr UINT kCompressionTexts = 29114;
-constexpr UINT kBitFieldsText = 29117;
-constexpr UINT kCompressionNumberText = 29118;
-constexpr UINT kCodingText = 29119;
-
-std::string ProgramText(UINT number) {
-  std::string text;
-  LoadString(ProgramInstance(), number, text, 81);
-  return text;
-}
+constexpr int kLongestText = 80;
 
 bool CarriesMasks(BMPHeaderKind kind) {
   return kind == BMPHeaderKind::kV2 || kind == BMPHeaderKind::kV3 || kind == BMPHeaderKind::kV4 ||
@@ -92,15 +80,16 @@ void DecodeMaskBlock(const BYTE* block, BMPHeaders& h) { DecodeMasks(block, h); 
 
 std::string BMPCodingText(const BMPHeaders& h) {
   const BMPHeaderKind kind = HeaderKindOf(h.headerSize);
-  const std::string header =
-      ProgramText(kHeaderKindTexts + static_cast<UINT>(kind) - static_cast<UINT>(BMPHeaderKind::kCore));
+  // The texts of the header kinds, and of the compressions known by name, follow in order.
+  const std::string header = ProgramText(
+      kCoreHeaderText + static_cast<UINT>(kind) - static_cast<UINT>(BMPHeaderKind::kCore), kLongestText);
   std::string compression;
   if (h.compression == kBMPBitFields && h.masksGiven)
-    compression = FormatText(ProgramText(kBitFieldsText), std::popcount(h.masks[0]),
+    compression = FormatText(ProgramText(kBitFieldsText, kLongestText), std::popcount(h.masks[0]),
                              std::popcount(h.masks[1]), std::popcount(h.masks[2]));
   else if (h.compression < kBMPBitFields)
-    compression = ProgramText(kCompressionTexts + h.compression);
+    compression = ProgramText(kUncompressedText + h.compression, kLongestText);
   else
-    compression = FormatText(ProgramText(kCompressionNumberText), h.compression);
-  return FormatText(ProgramText(kCodingText), header, compression, h.bitCount);
+    compression = FormatText(ProgramText(kCompressionNumberText, kLongestText), h.compression);
+  return FormatText(ProgramText(kCodingText, kLongestText), header, compression, h.bitCount);
 }

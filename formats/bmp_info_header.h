@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "formats/bmp_header.h"
+#include "formats/bmp_layout.h"
 #include "platform/kernel/win_types.h"
 
 enum class BMPHeaderKind { kUnknown, kCore, kOS2, kWindows, kV2, kV3, kV4, kV5 };
