@@ -20,6 +20,7 @@
 #include "platform/user/desktop.h"
 #include "platform/user/desktop_picture.h"
 #include "platform/user/user.h"
+#include "resources/formats_ids.h"
 #include "shell/shell_state.h"
 #include "tests/app/real_window.h"
 #include "tests/app/viewer_support.h"
@@ -111,7 +112,6 @@ Reference ReferenceRun() {
 constexpr const char* kFile = "FREMD.BMP";
 constexpr int kBandsWidth = 160;
 constexpr int kBandsHeight = 120;
-constexpr int kCoding = 9809;
 
 // Fifty colours in bands of 8 pixels: runs for the coding, few enough colours for ImageMagick to
 // keep every one.
@@ -132,7 +132,7 @@ std::map<std::string, Frame> BitmapReferenceRun() {
         .Type(kFile)
         .PressWith(VK_MENU, 'I')
         .When("the file information", [] { return ActiveIs("Dateiinformation"); })
-        .Expect([] { EXPECT_EQ(ProgramDriver::ControlText(kCoding), "Windows V5, RLE8, 8 Bit"); })
+        .Expect([] { EXPECT_EQ(ProgramDriver::ControlText(kFileInfoCoding), "Windows V5, RLE8, 8 Bit"); })
         .Then([&frames] { frames["info"] = ComposeDesktop(); })
         .Press(VK_ESCAPE)
         .When("the open dialog again", [] { return ActiveIs("Datei öffnen ..."); })
