@@ -168,6 +168,11 @@ TEST_F(CliFormatsTest, ConvertRefusals) {
   Make(MakeTestImage(kImageRGB, 24, 5, 3), "rgb.dib",
        [](PDFImage& i, const std::string& n) { return PDF2BMP(i, n, 0); });
   WriteFileBytes(TestPath("broken.bmp"), Bytes{'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 64, 0, 0, 0});
+  // A run-length coding whose run passes the end of its line.
+  BitmapFields coded;
+  coded.compression = 1;
+  coded.data = {9, 1, 0, 1};
+  WriteFileBytes(TestPath("overrun.bmp"), MakeBitmap(coded));
   struct Case {
     const char* arguments;
     int status;
@@ -178,6 +183,7 @@ TEST_F(CliFormatsTest, ConvertRefusals) {
       {"convert rgb.dib out.tif --format gif", 2, "Unbekanntes oder nicht schreibbares Ausgabeformat: gif"},
       {"convert a.tif out.pdf", 1, "Unbekanntes Bildformat."},
       {"convert broken.bmp out.pdf", 1, "Fehler im Format der Datei\nbroken.bmp."},
+      {"convert overrun.bmp out.pdf", 1, "Fehler im Format der Datei\noverrun.bmp."},
       {"convert rgb.dib nowhere/out.tif", 1, "Fehler beim Anlegen der Datei\nnowhere/out.tif."},
   };
   for (const Case& c : cases) {
@@ -186,6 +192,7 @@ TEST_F(CliFormatsTest, ConvertRefusals) {
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << ": " << run.err;
   }
   EXPECT_FALSE(PathExists(TestPath("out.pcx")));
+  EXPECT_FALSE(PathExists(TestPath("out.pdf")));
 }
 
 }  // namespace
