@@ -18,8 +18,8 @@ class RunLengthRows {
   RunLengthRows(DWORD dataOffset, DWORD fileSize, int width, int height, int bitCount);
 
   // Reads the whole coding once and marks where each line begins. 10 for a coding that does not
-  // describe the image: a run past the end of its line, pixels after the last line, a delta out
-  // of the image, data ending before the end of bitmap; 3 for a failed read.
+  // describe the image: a run past the end of its stored line, pixels after the last line, a
+  // delta out of the image, data ending before the end of bitmap; 3 for a failed read.
   ResultCode Check();
   // After Check: the next Read gives file line `line`.
   void Seek(int line);
