@@ -175,6 +175,21 @@ TEST_F(ScanDialogTest, TheFieldsKeepTheirValuesWithinTheScannersRanges) {
     EnterField(driver_, t.field, t.text).Expect([&t] {
       EXPECT_EQ(ProgramDriver::ControlText(t.field), t.shown) << t.field << " " << t.text;
     });
+  // Enter takes the value being typed as leaving the field does; the dialog has no default
+  // button, and stays.
+  driver_
+      .Then([] {
+        HWND dialog = ProgramDriver::ActiveWindow();
+        SendMessage(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, kScanZoomYField)), TRUE);
+      })
+      .Type("300")
+      .Press(VK_RETURN)
+      .Expect([] {
+        EXPECT_EQ(ProgramDriver::Text(ProgramDriver::ActiveWindow()), "Scannen");
+        EXPECT_EQ(ProgramDriver::ControlText(kScanZoomYField), "200");
+        EXPECT_EQ(ProgramScanSettings().zoomY, 200);
+      });
+  EnterField(driver_, kScanZoomYField, "100");
   driver_.Expect([] {
     // The offset cut the width to what the bed left beside it; the width came back with 0.
     EXPECT_EQ(ProgramDriver::ControlText(kScanFullWidthField), "0.080");
