@@ -4,6 +4,7 @@
 #include "app/help_mode.h"
 #include "app/options_dialog.h"
 #include "base/options.h"
+#include "dialogs/filters/filter_dialogs.h"
 #include "document/document_files.h"
 #include "document/overview_window.h"
 #include "document/view_state.h"
@@ -37,6 +38,11 @@ void Discard(HWND window) {
 void Quit(HWND window) { PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0); }
 
 void Options(HWND window) { Dialog(window, "OptionsBox", OPTIONSDLGPROC); }
+
+template <FilterKind kKind>
+void Filter(HWND window) {
+  ShowFilterDialog(window, kKind);
+}
 
 void ToggleFullView(HWND window) {
   int& shown = ProgramShellSettings().ShowFullView;
@@ -90,14 +96,14 @@ constexpr Command kCommands[] = {
     {kPrintCommand, kPrintHelpContext, nullptr},
     {kPrinterSetupCommand, kPrinterSetupHelpContext, nullptr},
     {kQuitCommand, kQuitHelpContext, Quit},
-    {kPaletteSubstitutionCommand, kPaletteSubstitutionHelpContext, nullptr},
-    {kRGBGraySubstitutionCommand, kRGBGraySubstitutionHelpContext, nullptr},
-    {kColourDepthCommand, kColourDepthHelpContext, nullptr},
-    {kGrayFilterCommand, kGrayFilterHelpContext, nullptr},
-    {kColourSeparationCommand, kColourSeparationHelpContext, nullptr},
-    {kHalftoneFilterCommand, kHalftoneFilterHelpContext, nullptr},
-    {kMatrixFilterCommand, kMatrixFilterHelpContext, nullptr},
-    {kBrightnessContrastCommand, kBrightnessContrastHelpContext, nullptr},
+    {kPaletteSubstitutionCommand, kPaletteSubstitutionHelpContext, Filter<FilterKind::kPalette>},
+    {kRGBGraySubstitutionCommand, kRGBGraySubstitutionHelpContext, Filter<FilterKind::kPal2RGBGray>},
+    {kColourDepthCommand, kColourDepthHelpContext, Filter<FilterKind::kColourDepth>},
+    {kGrayFilterCommand, kGrayFilterHelpContext, Filter<FilterKind::kGray>},
+    {kColourSeparationCommand, kColourSeparationHelpContext, Filter<FilterKind::kColourSeparation>},
+    {kHalftoneFilterCommand, kHalftoneFilterHelpContext, Filter<FilterKind::kHalftone>},
+    {kMatrixFilterCommand, kMatrixFilterHelpContext, Filter<FilterKind::kMatrix>},
+    {kBrightnessContrastCommand, kBrightnessContrastHelpContext, Filter<FilterKind::kBright>},
     {kShowFileCommand, kShowFileHelpContext, ToggleFullView},
     {kShowOverviewCommand, kShowOverviewHelpContext, ToggleOverview},
     {kShowQuickViewCommand, kShowQuickViewHelpContext, nullptr},

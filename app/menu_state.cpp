@@ -2,6 +2,7 @@
 
 #include "document/cursors.h"
 #include "document/view_state.h"
+#include "filters/filter_frame.h"
 #include "platform/user/user.h"
 #include "resources/app_ids.h"
 #include "scan/quick_scan.h"
@@ -15,6 +16,12 @@ struct ItemState {
   bool on;
 };
 
+// A filter is offered for the document's image exactly when its engine takes the image.
+bool Offered(FilterKind kind) {
+  const DocumentState& d = Document();
+  return !d.documentName.empty() && AcceptImage(kind, d.image) == result::kOk;
+}
+
 }  // namespace
 
 void UpdateMenuState(HMENU menu) {
@@ -22,8 +29,6 @@ void UpdateMenuState(HMENU menu) {
   if (view.helpMode) SetCursor(Cursors().help);
   const DocumentState& d = Document();
   const bool document = !d.documentName.empty();
-  const bool palette = document && d.image.type == kImagePalette;
-  const bool gray = document && d.image.type == kImageGray;
 
   const ItemState checked[] = {
       {kShowFileCommand, ProgramShellSettings().ShowFullView != 0},
@@ -40,14 +45,14 @@ void UpdateMenuState(HMENU menu) {
       // Printing comes with the printer's own subsystem; until a printer is known both stay grey.
       {kPrintCommand, false},
       {kPrinterSetupCommand, false},
-      {kPaletteSubstitutionCommand, document && !palette},
-      {kRGBGraySubstitutionCommand, palette},
-      {kColourDepthCommand, document},
-      {kGrayFilterCommand, document && !gray},
-      {kColourSeparationCommand, document && !gray},
-      {kMatrixFilterCommand, document && !palette},
-      {kHalftoneFilterCommand, gray},
-      {kBrightnessContrastCommand, document},
+      {kPaletteSubstitutionCommand, Offered(FilterKind::kPalette)},
+      {kRGBGraySubstitutionCommand, Offered(FilterKind::kPal2RGBGray)},
+      {kColourDepthCommand, Offered(FilterKind::kColourDepth)},
+      {kGrayFilterCommand, Offered(FilterKind::kGray)},
+      {kColourSeparationCommand, Offered(FilterKind::kColourSeparation)},
+      {kMatrixFilterCommand, Offered(FilterKind::kMatrix)},
+      {kHalftoneFilterCommand, Offered(FilterKind::kHalftone)},
+      {kBrightnessContrastCommand, Offered(FilterKind::kBright)},
       {kShowOverviewCommand, document && d.image.dib != nullptr},
       {kShowQuickViewCommand, QuickScanImage().imagePresent},
       {kZoomInCommand, document},
