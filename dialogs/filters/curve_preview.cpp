@@ -54,10 +54,11 @@ void DrawCurvePreview(HDC dc, const RECT& area, const TransferCurve& curve) {
     SetMapMode(dc, MM_ANISOTROPIC);
     SetWindowExt(dc, kUnits, kUnits);
     SetViewportExt(dc, inner.right - inner.left, -(inner.bottom - inner.top));
-    // Output 0 on the lowest row inside.
+    // Output 0 on the lowest row inside (a curve at 0 would lie on the clipped row below it
+    // otherwise); pens of width 0 are one pixel wide at any scale.
     SetViewportOrg(dc, inner.left, inner.bottom - 1);
-    HPEN grid = CreatePen(PS_SOLID, 1, kGridColour);
-    HPEN red = CreatePen(PS_SOLID, 1, kCurveColour);
+    HPEN grid = CreatePen(PS_SOLID, 0, kGridColour);
+    HPEN red = CreatePen(PS_SOLID, 0, kCurveColour);
     SelectObject(dc, grid);
     DrawGrid(dc);
     SelectObject(dc, red);
