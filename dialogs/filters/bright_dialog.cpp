@@ -36,7 +36,7 @@ constexpr Slider kSliders[] = {
 // The curve the graph shows, which is the curve "Start" applies.
 TransferCurve g_curve;
 
-int& Value(const char* key) { return FindFilterKey(key)->value(ProgramFilterSettings()); }
+int& Value(const char* key) { return FindFilterKey(key)->integer(ProgramFilterSettings()); }
 
 void ShowSlider(HWND dialog, const Slider& slider) {
   SetScrollPos(GetDlgItem(dialog, slider.bar), SB_CTL, Value(slider.key), TRUE);

@@ -24,7 +24,7 @@ BOOL WeightMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, Filt
                    const WeightFields& fields) {
   if (message == WM_INITDIALOG)
     for (const WeightField& field : fields)
-      ShowLong(dialog, field.id, FindFilterKey(field.key)->value(ProgramFilterSettings()));
+      ShowLong(dialog, field.id, FindFilterKey(field.key)->integer(ProgramFilterSettings()));
   if (message == WM_COMMAND && NotificationOf(lParam) == EN_KILLFOCUS)
     for (const WeightField& field : fields)
       if (wParam == static_cast<WPARAM>(field.id)) {

@@ -152,25 +152,16 @@ bool Enabled(int id) { return Item(id) && IsWindowEnabled(Item(id)); }
 
 bool Checked(int id) { return Item(id) && IsDlgButtonChecked(GetParent(Item(id)), id) != 0; }
 
-CliRun Cli(const std::string& arguments) {
-  const std::string errFile = TestPath("cli-stderr.txt");
-  CliRun run;
-  run.status = RunCommand("cd '" + TestRoot() + "' && " + std::string(QUILLON_CLI_PATH) + " " + arguments +
-                          " 2>" + errFile);
-  run.err = ReadFileText(errFile);
-  return run;
-}
-
 std::string SettingsArguments(FilterKind kind) {
   FilterSettings& settings = ProgramFilterSettings();
   std::string arguments;
   for (const char* name : DialogKeys(kind)) {
     const FilterKey* key = FindFilterKey(name);
     std::string value;
-    if (key->value) {
+    if (key->integer) {
       // A kernel of the user's is no preset the list could choose.
       if (std::string_view(name) == "MatStdFilter" && settings.MatStdFilter < 0) continue;
-      value = std::to_string(key->value(settings));
+      value = std::to_string(key->integer(settings));
     } else {
       for (int c : settings.matrix.coefficients) value += (value.empty() ? "" : ",") + std::to_string(c);
     }

@@ -52,11 +52,5 @@ int ListBoxSelection(int id);
 bool Enabled(int id);
 bool Checked(int id);
 
-struct CliRun {
-  int status;
-  std::string err;
-};
-// quillon-cli with the arguments, in the test's folder.
-CliRun Cli(const std::string& arguments);
 // The --set lines that make the dialog's settings of the filter as the program holds them now.
 std::string SettingsArguments(FilterKind kind);

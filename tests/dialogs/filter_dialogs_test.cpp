@@ -229,7 +229,7 @@ TEST_F(FilterDialogs, TheWeightFieldsShowTheSettingsAndClampWhatIsTyped) {
   };
   WriteSettings(
       {"GrayRed=30", "GrayGreen=59", "GrayBlue=11", "ColSepRed=100", "ColSepGreen=0", "ColSepBlue=50"});
-  const auto value = [](const char* key) { return FindFilterKey(key)->value(ProgramFilterSettings()); };
+  const auto value = [](const char* key) { return FindFilterKey(key)->integer(ProgramFilterSettings()); };
   for (const Dialog& d : dialogs) {
     Open("RGB24.PDF", d.kind);
     driver_.Expect([&d, value] {

@@ -22,6 +22,7 @@
 #include "shell/shell_state.h"
 #include "tests/app/viewer_support.h"
 #include "tests/dialogs/filter_dialog_support.h"
+#include "tests/support/cli_run.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -153,8 +154,8 @@ TEST_F(FilterStart, EveryFilterMakesTheDocumentsNextStepAsTheCommandLineToolMake
       RunProgram();
       EXPECT_TRUE(driver.Finished()) << driver.Problems();
     }
-    const CliRun run =
-        Cli(std::string("filter ") + c.cliName + " " + c.file + " CLI.PDF" + SettingsArguments(c.kind));
+    const CliRun run = RunCli(std::string("filter ") + c.cliName + " " + TestPath(c.file) + " " +
+                              TestPath("CLI.PDF") + SettingsArguments(c.kind));
     ASSERT_EQ(run.status, 0) << run.err;
     const Bytes gui = ReadFileBytes(TestPath("GUI.PDF"));
     EXPECT_GT(gui.size(), 100u);
@@ -391,8 +392,8 @@ TEST_F(FilterStart, StartCommitsTheFieldThatHasTheFocus) {
       RunProgram();
       EXPECT_TRUE(driver.Finished()) << driver.Problems();
     }
-    const CliRun run =
-        Cli("filter gray RGB.PDF CLI.PDF --set GrayRed=0 --set GrayGreen=100 --set GrayBlue=100");
+    const CliRun run = RunCli("filter gray " + TestPath("RGB.PDF") + " " + TestPath("CLI.PDF") +
+                              " --set GrayRed=0 --set GrayGreen=100 --set GrayBlue=100");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(ReadFileBytes(TestPath("GUI.PDF")), ReadFileBytes(TestPath("CLI.PDF")));
   }
