@@ -9,10 +9,13 @@
 
 #include "filters/filter_settings.h"
 #include "platform/user/user.h"
+#include "resources/app_ids.h"
 #include "resources/filters_ids.h"
 #include "shell/document_state.h"
+#include "shell/shell_state.h"
 #include "tests/app/viewer_support.h"
 #include "tests/dialogs/filter_dialog_support.h"
+#include "tests/image/fixtures/pdf_fixture.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -69,6 +72,51 @@ class FilterDialogs : public ::testing::Test {
 
   ProgramDriver driver_;
 };
+
+// Whether each of the eight items of the open "&Filter" menu is enabled, in the menu's order.
+std::vector<bool> FilterItemsEnabled() {
+  std::vector<bool> enabled;
+  HMENU menu = GetMenu(Shell().mainWindow);
+  for (UINT command :
+       {kPaletteSubstitutionCommand, kRGBGraySubstitutionCommand, kColourDepthCommand, kGrayFilterCommand,
+        kColourSeparationCommand, kHalftoneFilterCommand, kMatrixFilterCommand, kBrightnessContrastCommand})
+    enabled.push_back((GetMenuState(menu, command, MF_BYCOMMAND) & MF_GRAYED) == 0);
+  return enabled;
+}
+
+TEST_F(FilterDialogs, TheMenuOffersEachFilterForTheImagesItsEngineTakes) {
+  struct Case {
+    const char* file;  // nullptr: no document
+    std::vector<bool> enabled;
+  } cases[] = {
+      {nullptr, {false, false, false, false, false, false, false, false}},
+      {"RGB24.PDF", {true, false, true, true, true, false, true, true}},
+      {"GRAY8.PDF", {true, false, true, false, false, true, true, true}},
+      // The halftone filter is offered, and tells that a black and white image needs nothing.
+      {"GRAY1.PDF", {true, false, true, false, false, true, true, true}},
+      {"PAL2.PDF", {false, true, true, true, true, false, false, true}},
+      // A gray image of 16 bits is no image any filter reads.
+      {"GRAY16.PDF", {false, false, false, false, false, false, false, false}},
+  };
+  PdfFixture deep;
+  deep.width = 40;
+  deep.height = 24;
+  deep.bits = 8;
+  deep.planes = 2;
+  WriteFileBytes(TestPath("GRAY16.PDF"), EncodePdfFixture(deep));
+  for (const Case& c : cases) {
+    if (c.file) OpenThroughDialog(driver_, c.file);
+    driver_.Expect([&c] { EXPECT_EQ(Document().documentName, c.file ? TestPath(c.file) : ""); });
+    driver_.PressWith(VK_MENU, 'F')
+        .Expect([&c] {
+          EXPECT_NE(ProgramDriver::OpenMenu(), nullptr);
+          EXPECT_EQ(FilterItemsEnabled(), c.enabled) << (c.file ? c.file : "no document");
+        })
+        .Press(VK_ESCAPE)
+        .Press(VK_ESCAPE);
+  }
+  Run();
+}
 
 TEST_F(FilterDialogs, ThePaletteDialogOffersTheColoursTheImageCanHoldAndSelectsTheLastOfBoth) {
   struct Case {
