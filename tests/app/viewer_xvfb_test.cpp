@@ -4,16 +4,12 @@
 // each stage the window shows, pixel for pixel, what the same program shows on the headless
 // desktop after the same input.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
 #include <map>
 #include <memory>
 
-#include "app/win_main.h"
 #include "document/view_state.h"
-#include "platform/gdi/display.h"
-#include "platform/kernel/module.h"
 #include "platform/testing/program_driver.h"
 #include "platform/user/desktop.h"
 #include "platform/user/desktop_picture.h"
@@ -40,80 +36,71 @@ void TakeFrame(ProgramDriver& driver, Reference& reference, const std::string& s
   driver.Then([&reference, stage] { reference.frames[stage] = ComposeDesktop(); });
 }
 
-// The stages on the headless desktop, with settings of their own; the file it saves is removed,
-// so that the real run saves it anew.
-Reference ReferenceRun() {
-  const std::string real = std::getenv("QUILLON_MODULE_PATH");
-  ::mkdir(TestPath("reference").c_str(), 0700);
-  ::setenv("QUILLON_MODULE_PATH", TestPath("reference/QUILLON.EXE").c_str(), 1);
+// The stages on the headless desktop.
+Reference Stages() {
   Reference reference;
-  {
-    ProgramDriver driver;
-    OpenThroughDialog(driver, "BILD.BMP");
-    TakeFrame(driver, reference, "opened");
-    driver.Press(VK_ADD).Press(VK_NUMPAD3).Press(VK_MULTIPLY);
-    TakeFrame(driver, reference, "zoomed");
-    driver.Press(VK_DOWN).Press(VK_DOWN).Press(VK_RIGHT);
-    TakeFrame(driver, reference, "scrolled");
-    driver.Press(VK_F6);
-    TakeFrame(driver, reference, "overview");
-    auto scrolled = std::make_shared<POINT>();
-    driver.Then([&reference, scrolled] {
-      // The image is smaller than 3/4 of the screen: the overview is the image itself, and its
-      // frame is the part the main window shows.
-      HWND main = Shell().mainWindow;
-      RECT client;
-      GetClientRect(main, &client);
-      *scrolled = POINT{GetScrollPos(main, SB_HORZ), GetScrollPos(main, SB_VERT)};
-      POINT grab{scrolled->x + ImagePixels(client.right) / 2, scrolled->y + ImagePixels(client.bottom) / 2};
-      ClientToScreen(ProgramDriver::TopLevelWindow("Quillon - Übersicht"), &grab);
-      reference.grab = grab;
-      reference.release = POINT{grab.x + 60, grab.y + 45};
-      DragNow(reference.grab, reference.release);
-    });
-    driver.Expect([scrolled] {
-      EXPECT_EQ(GetScrollPos(Shell().mainWindow, SB_HORZ), scrolled->x + 60);
-      EXPECT_EQ(GetScrollPos(Shell().mainWindow, SB_VERT), scrolled->y + 45);
-    });
-    TakeFrame(driver, reference, "dragged");
-    driver.PressWith(VK_MENU, VK_F2)
-        .When(
-            "the save dialog",
-            [] { return ProgramDriver::Text(ProgramDriver::ActiveWindow()) == "Datei speichern unter ..."; })
-        .PressWith(VK_MENU, 'F')
-        .Press(VK_HOME)
-        .Press(VK_DOWN)
-        .Press(VK_DOWN)
-        .Press(VK_DOWN)
-        .Press(VK_DOWN)
-        .PressWith(VK_MENU, 'N')
-        .Type("BILD")
-        .Press(VK_RETURN);
-    WaitForFileOperation(driver);
-    TakeFrame(driver, reference, "saved");
-    driver.ChooseMenu({"&Datei", "&Beenden"});
-    WinMain(ProgramInstance(), nullptr, "", SW_SHOWNORMAL);
-    EXPECT_TRUE(driver.Finished()) << driver.Problems();
-  }
-  ::setenv("QUILLON_MODULE_PATH", real.c_str(), 1);
-  ::unlink(TestPath("BILD.TIF").c_str());
+  ReferenceRun(
+      [&reference](ProgramDriver& driver) {
+        OpenThroughDialog(driver, "BILD.BMP");
+        TakeFrame(driver, reference, "opened");
+        driver.Press(VK_ADD).Press(VK_NUMPAD3).Press(VK_MULTIPLY);
+        TakeFrame(driver, reference, "zoomed");
+        driver.Press(VK_DOWN).Press(VK_DOWN).Press(VK_RIGHT);
+        TakeFrame(driver, reference, "scrolled");
+        driver.Press(VK_F6);
+        TakeFrame(driver, reference, "overview");
+        auto scrolled = std::make_shared<POINT>();
+        driver.Then([&reference, scrolled] {
+          // The image is smaller than 3/4 of the screen: the overview is the image itself, and its
+          // frame is the part the main window shows.
+          HWND main = Shell().mainWindow;
+          RECT client;
+          GetClientRect(main, &client);
+          *scrolled = POINT{GetScrollPos(main, SB_HORZ), GetScrollPos(main, SB_VERT)};
+          POINT grab{scrolled->x + ImagePixels(client.right) / 2,
+                     scrolled->y + ImagePixels(client.bottom) / 2};
+          ClientToScreen(ProgramDriver::TopLevelWindow("Quillon - Übersicht"), &grab);
+          reference.grab = grab;
+          reference.release = POINT{grab.x + 60, grab.y + 45};
+          DragNow(reference.grab, reference.release);
+        });
+        driver.Expect([scrolled] {
+          EXPECT_EQ(GetScrollPos(Shell().mainWindow, SB_HORZ), scrolled->x + 60);
+          EXPECT_EQ(GetScrollPos(Shell().mainWindow, SB_VERT), scrolled->y + 45);
+        });
+        TakeFrame(driver, reference, "dragged");
+        driver.PressWith(VK_MENU, VK_F2)
+            .When("the save dialog",
+                  [] {
+                    return ProgramDriver::Text(ProgramDriver::ActiveWindow()) == "Datei speichern unter ...";
+                  })
+            .PressWith(VK_MENU, 'F')
+            .Press(VK_HOME)
+            .Press(VK_DOWN)
+            .Press(VK_DOWN)
+            .Press(VK_DOWN)
+            .Press(VK_DOWN)
+            .PressWith(VK_MENU, 'N')
+            .Type("BILD")
+            .Press(VK_RETURN);
+        WaitForFileOperation(driver);
+        TakeFrame(driver, reference, "saved");
+        driver.ChooseMenu({"&Datei", "&Beenden"});
+      },
+      "BILD.TIF");
   return reference;
 }
 
 class RealViewerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) GTEST_SKIP() << "needs an X server in DISPLAY (scripts/test starts one)";
-    // A desktop of its own size for both runs, so that the real window fits the X screen.
-    WriteFileText(TestPath("WIN.INI"), "[desktop]\r\nWidth=800\r\nHeight=600\r\n");
-    ConfigureDisplay(DisplayConfig::FromWinIni());
+    if (!UseRealDesktop()) GTEST_SKIP() << "needs an X server in DISPLAY (scripts/test starts one)";
     WritePictureBitmap(TestPath("BILD.BMP"), kWidth, kHeight);
   }
 };
 
 TEST_F(RealViewerTest, OpensZoomsScrollsShowsTheOverviewAndSavesAsTiff) {
-  Reference reference = ReferenceRun();
+  Reference reference = Stages();
   ASSERT_EQ(reference.frames.size(), 6u);
   RealProgram program = Launch({});
   ASSERT_FALSE(program.window.empty()) << "no window appeared";

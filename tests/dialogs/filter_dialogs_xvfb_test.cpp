@@ -5,17 +5,12 @@
 // does after the same keys, and the saved file is, for Pillow and byte for byte, what quillon-cli
 // makes of the photo with the same two filters.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <map>
 
-#include "app/win_main.h"
 #include "filters/filter_settings.h"
-#include "platform/gdi/display.h"
-#include "platform/kernel/module.h"
 #include "platform/testing/program_driver.h"
 #include "platform/user/desktop_picture.h"
 #include "platform/user/user.h"
@@ -48,7 +43,8 @@ COLORREF PhotoColour(int x, int y) {
   }
   const double sun = std::hypot(x - 150, y - 30);
   if (sun < 18) r = 255, g = 230 - sun * 3, b = 120 - sun * 4;
-  if (x >= 40 && x < 100 && y >= 80 && y < 125) r = 210 - (y - 80), g = 195 - (y - 80), b = 170 - (x - 40) * 0.5;
+  if (x >= 40 && x < 100 && y >= 80 && y < 125)
+    r = 210 - (y - 80), g = 195 - (y - 80), b = 170 - (x - 40) * 0.5;
   if (x >= 40 && x < 100 && y >= 55 && y < 80 && y - 55 >= std::abs(x - 70) * 0.8)
     r = 170 - (x - 40) * 1.2, g = 50 + (y - 55), b = 40;
   const int grain = (x * 7 + y * 13) % 7 - 3;
@@ -65,64 +61,54 @@ void SaveShot(const char* name) {
     ProgramDriver::SaveWindowShot(ProgramDriver::ActiveWindow(), std::string(folder) + "/" + name);
 }
 
-// The same keys on the headless desktop, with settings of its own; the file it saves is removed,
-// so that the real run saves it anew. When QUILLON_SCREENSHOTS names a folder, the two dialogs
-// are saved there as pictures.
-Reference ReferenceRun() {
-  const std::string real = std::getenv("QUILLON_MODULE_PATH");
-  ::mkdir(TestPath("reference").c_str(), 0700);
-  ::setenv("QUILLON_MODULE_PATH", TestPath("reference/QUILLON.EXE").c_str(), 1);
+// The same keys on the headless desktop. When QUILLON_SCREENSHOTS names a folder, the two
+// dialogs are saved there as pictures.
+Reference Dialogs() {
   Reference reference;
-  {
-    ProgramDriver driver;
-    OpenThroughDialog(driver, "FOTO.BMP");
-    driver.PressWith(VK_MENU, 'F').Type("k");
-    WaitForCaption(driver, "Helligkeit und Kontrast");
-    driver.Press(VK_RIGHT).Press(VK_RIGHT).Press(VK_RIGHT).Press(VK_NEXT).Press(VK_NEXT).Then([&reference] {
-      EXPECT_EQ(ProgramFilterSettings().BrightBright, kBrightness);
-      reference.bright = ComposeDesktop();
-      SaveShot("bright_dialog.png");
-    });
-    driver.Press(VK_RETURN);
-    WaitForFilterEnd(driver);
-    driver.PressWith(VK_MENU, 'F').Type("p");
-    WaitForCaption(driver, "Palettensubstitution");
-    driver.PressWith(VK_MENU, 'A').Press(VK_DOWN).Press(VK_DOWN).Then([&reference] {
-      const FilterSettings& s = ProgramFilterSettings();
-      EXPECT_EQ(s.PaletteSub, 3);
-      EXPECT_EQ(s.PalMemBits, 7);
-      reference.palette = ComposeDesktop();
-      SaveShot("palette_dialog.png");
-    });
-    driver.Press(VK_RETURN);
-    // The brightness step is not saved: No.
-    driver.When("the save question", [] { return !ProgramDriver::MessageBoxText().empty(); })
-        .PressWith(VK_MENU, 'N');
-    WaitForFilterEnd(driver);
-    SaveAs(driver, "ERGEBNIS.BMP");
-    driver.ChooseMenu({"&Datei", "&Beenden"});
-    WinMain(ProgramInstance(), nullptr, "", SW_SHOWNORMAL);
-    EXPECT_TRUE(driver.Finished()) << driver.Problems();
-  }
-  ::setenv("QUILLON_MODULE_PATH", real.c_str(), 1);
-  ::unlink(TestPath("ERGEBNIS.BMP").c_str());
+  ReferenceRun(
+      [&reference](ProgramDriver& driver) {
+        OpenThroughDialog(driver, "FOTO.BMP");
+        driver.PressWith(VK_MENU, 'F').Type("k");
+        WaitForCaption(driver, "Helligkeit und Kontrast");
+        driver.Press(VK_RIGHT).Press(VK_RIGHT).Press(VK_RIGHT).Press(VK_NEXT).Press(VK_NEXT).Then(
+            [&reference] {
+              EXPECT_EQ(ProgramFilterSettings().BrightBright, kBrightness);
+              reference.bright = ComposeDesktop();
+              SaveShot("bright_dialog.png");
+            });
+        driver.Press(VK_RETURN);
+        WaitForFilterEnd(driver);
+        driver.PressWith(VK_MENU, 'F').Type("p");
+        WaitForCaption(driver, "Palettensubstitution");
+        driver.PressWith(VK_MENU, 'A').Press(VK_DOWN).Press(VK_DOWN).Then([&reference] {
+          const FilterSettings& s = ProgramFilterSettings();
+          EXPECT_EQ(s.PaletteSub, 3);
+          EXPECT_EQ(s.PalMemBits, 7);
+          reference.palette = ComposeDesktop();
+          SaveShot("palette_dialog.png");
+        });
+        driver.Press(VK_RETURN);
+        // The brightness step is not saved: No.
+        driver.When("the save question", [] { return !ProgramDriver::MessageBoxText().empty(); })
+            .PressWith(VK_MENU, 'N');
+        WaitForFilterEnd(driver);
+        SaveAs(driver, "ERGEBNIS.BMP");
+        driver.ChooseMenu({"&Datei", "&Beenden"});
+      },
+      "ERGEBNIS.BMP");
   return reference;
 }
 
 class RealFilterDialogs : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) GTEST_SKIP() << "needs an X server in DISPLAY (scripts/test starts one)";
-    // A desktop of its own size for both runs, so that the real window fits the X screen.
-    WriteFileText(TestPath("WIN.INI"), "[desktop]\r\nWidth=800\r\nHeight=600\r\n");
-    ConfigureDisplay(DisplayConfig::FromWinIni());
+    if (!UseRealDesktop()) GTEST_SKIP() << "needs an X server in DISPLAY (scripts/test starts one)";
     WriteBitmap(TestPath("FOTO.BMP"), kWidth, kHeight, PhotoColour);
   }
 };
 
 TEST_F(RealFilterDialogs, BrightnessThenPaletteByKeysGiveWhatTheCommandLineToolGives) {
-  const Reference reference = ReferenceRun();
+  const Reference reference = Dialogs();
   ASSERT_FALSE(reference.bright.pixels.empty());
   ASSERT_FALSE(reference.palette.pixels.empty());
   RealProgram program = Launch({});
