@@ -68,7 +68,7 @@ void TypeField(ProgramDriver& driver, UINT mnemonic, const std::string& text, in
   driver.Type(text).Press(VK_TAB);
 }
 
-TEST_F(FilterStart, EveryFilterMakesTheDocumentsNextStepAsTheCommandLineToolMakesIt) {
+TEST(FilterStartRuns, EveryFilterMakesTheDocumentsNextStepAsTheCommandLineToolMakesIt) {
   const FilterCase cases[] = {
       {FilterKind::kPalette, "palette", "RGB.PDF", [](ProgramDriver& d) { d.Click(kPaletteColourGroups); }},
       {FilterKind::kPal2RGBGray, "pal2rgbgray", "PAL.PDF",
@@ -366,7 +366,7 @@ TEST_F(FilterStart, AChangedDocumentIsOfferedForSavingFirstAndCancellingKeepsThe
 
 // A run never takes a field's value from before the edit: leaving the field for "Start", by a
 // click or by Enter, first commits it.
-TEST_F(FilterStart, StartCommitsTheFieldThatHasTheFocus) {
+TEST(FilterStartRuns, StartCommitsTheFieldThatHasTheFocus) {
   struct Case {
     const char* what;
     bool byEnter;
