@@ -4,6 +4,7 @@
 #include "document/view_state.h"
 #include "filters/filter_frame.h"
 #include "platform/user/user.h"
+#include "print/printer_access.h"
 #include "resources/app_ids.h"
 #include "scan/quick_scan.h"
 #include "shell/document_state.h"
@@ -42,9 +43,9 @@ void UpdateMenuState(HMENU menu) {
       {kSaveCommand, d.step >= 1},
       {kSaveAsCommand, document},
       {kDiscardCommand, document},
-      // Printing comes with the printer's own subsystem; until a printer is known both stay grey.
-      {kPrintCommand, false},
-      {kPrinterSetupCommand, false},
+      // What the last look at the default printer found (on creation and when it changed).
+      {kPrintCommand, document && Printer().canDoBitmaps},
+      {kPrinterSetupCommand, Printer().hasSetup},
       {kPaletteSubstitutionCommand, Offered(FilterKind::kPalette)},
       {kRGBGraySubstitutionCommand, Offered(FilterKind::kPal2RGBGray)},
       {kColourDepthCommand, Offered(FilterKind::kColourDepth)},
