@@ -10,7 +10,6 @@
 #include "filters/filter_settings.h"
 #include "platform/user/user.h"
 #include "resources/filters_ids.h"
-#include "resources/program_text.h"
 #include "shell/dialog_fields.h"
 #include "shell/document_state.h"
 
@@ -18,7 +17,6 @@ namespace {
 
 constexpr int kLineStep = 1;
 constexpr int kPageStep = 10;
-constexpr int kLabelLength = 80;
 
 struct Slider {
   int bar;
@@ -43,10 +41,10 @@ void ShowSlider(HWND dialog, const Slider& slider) {
   ShowLong(dialog, slider.field, Value(slider.key));
 }
 
+// Also when the dialog opens, so that the field's label says what it counts: periods of a wave.
 void ShowCurveKind(HWND dialog) {
   const FilterSettings& s = ProgramFilterSettings();
-  if (const UINT label = CurveStepsLabel(s.BrightFilter))
-    SetDlgItemText(dialog, kBrightStepsLabel, ProgramText(label, kLabelLength));
+  if (const UINT label = CurveStepsLabel(s.BrightFilter)) ShowText(dialog, kBrightStepsLabel, label);
   // The identity has no steps.
   const bool steps = s.BrightFilter != kCurveIdentity;
   EnableWindow(GetDlgItem(dialog, kBrightStepsLabel), steps);

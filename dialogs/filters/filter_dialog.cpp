@@ -6,14 +6,11 @@
 #include "platform/user/user.h"
 #include "resources/app_ids.h"
 #include "resources/filters_ids.h"
-#include "resources/program_text.h"
 #include "shell/dialog_fields.h"
 #include "shell/document_state.h"
 #include "shell/shell_state.h"
 
 namespace {
-
-constexpr int kLabelLength = 80;
 
 struct FilterDialog {
   FilterKind kind;
@@ -85,7 +82,7 @@ BOOL FilterDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lPar
 WORD NotificationOf(LPARAM lParam) { return HIWORD(static_cast<std::uintptr_t>(lParam)); }
 
 void ShowDialogList(HWND dialog, int labelId, int listId, const DialogList& list, int selected) {
-  SetDlgItemText(dialog, labelId, ProgramText(list.label, kLabelLength));
+  ShowText(dialog, labelId, list.label);
   HWND control = GetDlgItem(dialog, listId);
   SendMessage(control, CB_RESETCONTENT, 0, 0);
   AddTexts(control, list.items, CB_ADDSTRING, list.count);
