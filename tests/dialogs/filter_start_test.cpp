@@ -365,38 +365,54 @@ TEST_F(FilterStart, AChangedDocumentIsOfferedForSavingFirstAndCancellingKeepsThe
 }
 
 // A run never takes a field's value from before the edit: leaving the field for "Start", by a
-// click or by Enter, first commits it.
+// click or by Enter, first commits it. In each dialog with number fields, a number is typed and
+// left in its field.
 TEST(FilterStartRuns, StartCommitsTheFieldThatHasTheFocus) {
-  struct Case {
-    const char* what;
-    bool byEnter;
-  } cases[] = {{"a click on Start", false}, {"Enter", true}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    for (const char* made : {"GUI.PDF", "CLI.PDF"}) ::unlink(TestPath(made).c_str());
-    WriteTestPdf("RGB.PDF", kImageRGB, 8, kWidth, kHeight);
-    {
-      ProgramDriver driver;
-      OpenThroughDialog(driver, "RGB.PDF");
-      OpenFilter(driver, FilterKind::kGray);
-      // Typed, and still in the field.
-      driver.PressWith(VK_MENU, 'R').Type("0");
-      if (c.byEnter) {
-        driver.Press(VK_RETURN);
-      } else {
-        driver.Click(IDOK);
+  struct Field {
+    FilterKind kind;
+    const char* cliName;
+    const char* file;
+    std::function<void(ProgramDriver&)> type;
+    const char* settings;  // what the run must have taken
+  } fields[] = {
+      {FilterKind::kGray, "gray", "RGB.PDF", [](ProgramDriver& d) { d.PressWith(VK_MENU, 'R').Type("0"); },
+       " --set GrayRed=0"},
+      {FilterKind::kColourSeparation, "colsep", "RGB.PDF",
+       [](ProgramDriver& d) { d.PressWith(VK_MENU, 'G').Type("0"); }, " --set ColSepGreen=0"},
+      // The first coefficient has the focus when the dialog opens.
+      {FilterKind::kMatrix, "matrix", "GRAY.PDF", [](ProgramDriver& d) { d.Type("2"); },
+       " --set Matrix=2,0,0,0,1,0,0,0,0"},
+      {FilterKind::kBright, "bright", "GRAY.PDF",
+       [](ProgramDriver& d) { d.PressWith(VK_MENU, 'K').Press(VK_TAB).Type("40"); },
+       " --set BrightContrast=40"},
+  };
+  for (const Field& f : fields)
+    for (const bool byEnter : {false, true}) {
+      SCOPED_TRACE(std::string(f.cliName) + (byEnter ? ", Enter" : ", a click on Start"));
+      for (const char* made : {"GUI.PDF", "CLI.PDF"}) ::unlink(TestPath(made).c_str());
+      WriteTestPdf("RGB.PDF", kImageRGB, 8, kWidth, kHeight);
+      WriteTestPdf("GRAY.PDF", kImageGray, 8, kWidth, kHeight);
+      {
+        ProgramDriver driver;
+        OpenThroughDialog(driver, f.file);
+        OpenFilter(driver, f.kind);
+        f.type(driver);
+        if (byEnter) {
+          driver.Press(VK_RETURN);
+        } else {
+          driver.Click(IDOK);
+        }
+        WaitForFilterEnd(driver);
+        SaveAs(driver, "GUI.PDF");
+        Quit(driver);
+        RunProgram();
+        EXPECT_TRUE(driver.Finished()) << driver.Problems();
       }
-      WaitForFilterEnd(driver);
-      SaveAs(driver, "GUI.PDF");
-      Quit(driver);
-      RunProgram();
-      EXPECT_TRUE(driver.Finished()) << driver.Problems();
+      const CliRun run = RunCli(std::string("filter ") + f.cliName + " " + TestPath(f.file) + " " +
+                                TestPath("CLI.PDF") + f.settings);
+      ASSERT_EQ(run.status, 0) << run.err;
+      EXPECT_EQ(ReadFileBytes(TestPath("GUI.PDF")), ReadFileBytes(TestPath("CLI.PDF")));
     }
-    const CliRun run = RunCli("filter gray " + TestPath("RGB.PDF") + " " + TestPath("CLI.PDF") +
-                              " --set GrayRed=0 --set GrayGreen=100 --set GrayBlue=100");
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(ReadFileBytes(TestPath("GUI.PDF")), ReadFileBytes(TestPath("CLI.PDF")));
-  }
 }
 
 }  // namespace
