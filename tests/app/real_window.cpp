@@ -27,18 +27,22 @@ bool UseRealDesktop() {
   return true;
 }
 
-void ReferenceRun(const std::function<void(ProgramDriver& driver)>& script, const std::string& savedFile,
-                  const std::string& commandLine) {
+void WithReferenceSettings(const std::function<void()>& run) {
   const std::string real = std::getenv("QUILLON_MODULE_PATH");
   ::mkdir(TestPath("reference").c_str(), 0700);
   ::setenv("QUILLON_MODULE_PATH", TestPath("reference/QUILLON.EXE").c_str(), 1);
-  {
+  run();
+  ::setenv("QUILLON_MODULE_PATH", real.c_str(), 1);
+}
+
+void RunReference(const std::function<void(ProgramDriver& driver)>& script, const std::string& savedFile,
+                  const std::string& commandLine) {
+  WithReferenceSettings([&] {
     ProgramDriver driver;
     script(driver);
     WinMain(ProgramInstance(), nullptr, commandLine, SW_SHOWNORMAL);
     EXPECT_TRUE(driver.Finished()) << driver.Problems();
-  }
-  ::setenv("QUILLON_MODULE_PATH", real.c_str(), 1);
+  });
   if (!savedFile.empty()) ::unlink(TestPath(savedFile).c_str());
 }
 
@@ -62,20 +66,29 @@ RealProgram Launch(const std::vector<std::string>& arguments) {
   return program;
 }
 
+RealProgram::~RealProgram() {
+  if (pid <= 0) return;
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+}
+
 int ExitStatus(RealProgram& program) {
   sigset_t child;
   sigemptyset(&child);
   sigaddset(&child, SIGCHLD);
   int status = 0;
   for (int look = 0; look < kLooks; ++look) {
-    if (waitpid(program.pid, &status, WNOHANG) == program.pid)
+    if (waitpid(program.pid, &status, WNOHANG) == program.pid) {
+      program.pid = -1;
       return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
     // SIGCHLD is blocked (see Launch): waiting for it wakes as soon as the program ends.
     const timespec bound{0, 200'000'000};
     sigtimedwait(&child, nullptr, &bound);
   }
   kill(program.pid, SIGKILL);
   waitpid(program.pid, &status, 0);
+  program.pid = -1;
   return -1;
 }
 

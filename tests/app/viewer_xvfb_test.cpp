@@ -1,19 +1,25 @@
 // The viewer in its real window on an X server, driven by real X events: a file opened through
 // the open dialog by typing its name, zoomed with keypad + and a number and *, scrolled with the
-// arrows, the overview opened with F6 and its frame dragged, and the picture saved as TIFF. At
-// each stage the window shows, pixel for pixel, what the same program shows on the headless
-// desktop after the same input.
+// arrows, the overview opened with F6 and its frame dragged, and the picture saved as TIFF; and a
+// bitmap of another program (ImageMagick's V5 header, run-length coded) looked at through the
+// open dialog's Info button and then opened. At each stage the window shows, pixel for pixel,
+// what the same program shows on the headless desktop after the same input.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 
+#include "app/win_main.h"
 #include "document/view_state.h"
+#include "platform/gdi/display.h"
+#include "platform/kernel/module.h"
 #include "platform/testing/program_driver.h"
 #include "platform/user/desktop.h"
 #include "platform/user/desktop_picture.h"
 #include "platform/user/user.h"
+#include "resources/formats_ids.h"
 #include "shell/shell_state.h"
 #include "tests/app/real_window.h"
 #include "tests/app/viewer_support.h"
@@ -36,71 +42,116 @@ void TakeFrame(ProgramDriver& driver, Reference& reference, const std::string& s
   driver.Then([&reference, stage] { reference.frames[stage] = ComposeDesktop(); });
 }
 
-// The stages on the headless desktop.
-Reference Stages() {
+// The stages on the headless desktop; the file it saves is removed, so that the real run saves
+// it anew.
+Reference ReferenceRun() {
   Reference reference;
-  ReferenceRun(
-      [&reference](ProgramDriver& driver) {
-        OpenThroughDialog(driver, "BILD.BMP");
-        TakeFrame(driver, reference, "opened");
-        driver.Press(VK_ADD).Press(VK_NUMPAD3).Press(VK_MULTIPLY);
-        TakeFrame(driver, reference, "zoomed");
-        driver.Press(VK_DOWN).Press(VK_DOWN).Press(VK_RIGHT);
-        TakeFrame(driver, reference, "scrolled");
-        driver.Press(VK_F6);
-        TakeFrame(driver, reference, "overview");
-        auto scrolled = std::make_shared<POINT>();
-        driver.Then([&reference, scrolled] {
-          // The image is smaller than 3/4 of the screen: the overview is the image itself, and its
-          // frame is the part the main window shows.
-          HWND main = Shell().mainWindow;
-          RECT client;
-          GetClientRect(main, &client);
-          *scrolled = POINT{GetScrollPos(main, SB_HORZ), GetScrollPos(main, SB_VERT)};
-          POINT grab{scrolled->x + ImagePixels(client.right) / 2,
-                     scrolled->y + ImagePixels(client.bottom) / 2};
-          ClientToScreen(ProgramDriver::TopLevelWindow("Quillon - Übersicht"), &grab);
-          reference.grab = grab;
-          reference.release = POINT{grab.x + 60, grab.y + 45};
-          DragNow(reference.grab, reference.release);
-        });
-        driver.Expect([scrolled] {
-          EXPECT_EQ(GetScrollPos(Shell().mainWindow, SB_HORZ), scrolled->x + 60);
-          EXPECT_EQ(GetScrollPos(Shell().mainWindow, SB_VERT), scrolled->y + 45);
-        });
-        TakeFrame(driver, reference, "dragged");
-        driver.PressWith(VK_MENU, VK_F2)
-            .When("the save dialog",
-                  [] {
-                    return ProgramDriver::Text(ProgramDriver::ActiveWindow()) == "Datei speichern unter ...";
-                  })
-            .PressWith(VK_MENU, 'F')
-            .Press(VK_HOME)
-            .Press(VK_DOWN)
-            .Press(VK_DOWN)
-            .Press(VK_DOWN)
-            .Press(VK_DOWN)
-            .PressWith(VK_MENU, 'N')
-            .Type("BILD")
-            .Press(VK_RETURN);
-        WaitForFileOperation(driver);
-        TakeFrame(driver, reference, "saved");
-        driver.ChooseMenu({"&Datei", "&Beenden"});
-      },
-      "BILD.TIF");
+  WithReferenceSettings([&reference] {
+    ProgramDriver driver;
+    OpenThroughDialog(driver, "BILD.BMP");
+    TakeFrame(driver, reference, "opened");
+    driver.Press(VK_ADD).Press(VK_NUMPAD3).Press(VK_MULTIPLY);
+    TakeFrame(driver, reference, "zoomed");
+    driver.Press(VK_DOWN).Press(VK_DOWN).Press(VK_RIGHT);
+    TakeFrame(driver, reference, "scrolled");
+    driver.Press(VK_F6);
+    TakeFrame(driver, reference, "overview");
+    auto scrolled = std::make_shared<POINT>();
+    driver.Then([&reference, scrolled] {
+      // The image is smaller than 3/4 of the screen: the overview is the image itself, and its
+      // frame is the part the main window shows.
+      HWND main = Shell().mainWindow;
+      RECT client;
+      GetClientRect(main, &client);
+      *scrolled = POINT{GetScrollPos(main, SB_HORZ), GetScrollPos(main, SB_VERT)};
+      POINT grab{scrolled->x + ImagePixels(client.right) / 2, scrolled->y + ImagePixels(client.bottom) / 2};
+      ClientToScreen(ProgramDriver::TopLevelWindow("Quillon - Übersicht"), &grab);
+      reference.grab = grab;
+      reference.release = POINT{grab.x + 60, grab.y + 45};
+      DragNow(reference.grab, reference.release);
+    });
+    driver.Expect([scrolled] {
+      EXPECT_EQ(GetScrollPos(Shell().mainWindow, SB_HORZ), scrolled->x + 60);
+      EXPECT_EQ(GetScrollPos(Shell().mainWindow, SB_VERT), scrolled->y + 45);
+    });
+    TakeFrame(driver, reference, "dragged");
+    driver.PressWith(VK_MENU, VK_F2)
+        .When(
+            "the save dialog",
+            [] { return ProgramDriver::Text(ProgramDriver::ActiveWindow()) == "Datei speichern unter ..."; })
+        .PressWith(VK_MENU, 'F')
+        .Press(VK_HOME)
+        .Press(VK_DOWN)
+        .Press(VK_DOWN)
+        .Press(VK_DOWN)
+        .Press(VK_DOWN)
+        .PressWith(VK_MENU, 'N')
+        .Type("BILD")
+        .Press(VK_RETURN);
+    WaitForFileOperation(driver);
+    TakeFrame(driver, reference, "saved");
+    driver.ChooseMenu({"&Datei", "&Beenden"});
+    WinMain(ProgramInstance(), nullptr, "", SW_SHOWNORMAL);
+    EXPECT_TRUE(driver.Finished()) << driver.Problems();
+  });
+  ::unlink(TestPath("BILD.TIF").c_str());
   return reference;
+}
+
+constexpr const char* kFile = "FREMD.BMP";
+constexpr int kBandsWidth = 160;
+constexpr int kBandsHeight = 120;
+
+// Fifty colours in bands of 8 pixels: runs for the coding, few enough colours for ImageMagick to
+// keep every one.
+COLORREF BandColour(int x, int y) {
+  const int k = (x / 8 + y / 6) % 50;
+  return RGB(static_cast<BYTE>(k * 5), static_cast<BYTE>(255 - k * 5), static_cast<BYTE>(k * 97 % 256));
+}
+
+bool ActiveIs(const char* caption) { return ProgramDriver::Text(ProgramDriver::ActiveWindow()) == caption; }
+
+// The stages of the bitmap on the headless desktop.
+std::map<std::string, Frame> BitmapReferenceRun() {
+  std::map<std::string, Frame> frames;
+  WithReferenceSettings([&frames] {
+    ProgramDriver driver;
+    driver.Press(VK_F3)
+        .When("the open dialog", [] { return ActiveIs("Datei öffnen ..."); })
+        .Type(kFile)
+        .PressWith(VK_MENU, 'I')
+        .When("the file information", [] { return ActiveIs("Dateiinformation"); })
+        .Expect([] { EXPECT_EQ(ProgramDriver::ControlText(kFileInfoCoding), "Windows V5, RLE8, 8 Bit"); })
+        .Then([&frames] { frames["info"] = ComposeDesktop(); })
+        .Press(VK_ESCAPE)
+        .When("the open dialog again", [] { return ActiveIs("Datei öffnen ..."); })
+        // The Info button has the focus now: back to the name, whose Enter is OK.
+        .PressWith(VK_MENU, 'N')
+        .Press(VK_RETURN);
+    WaitForFileOperation(driver);
+    driver.Expect([] { EXPECT_TRUE(ShowsImage(BandColour, kBandsWidth, kBandsHeight)); })
+        .Then([&frames] { frames["opened"] = ComposeDesktop(); })
+        .ChooseMenu({"&Datei", "&Beenden"});
+    WinMain(ProgramInstance(), nullptr, "", SW_SHOWNORMAL);
+    EXPECT_TRUE(driver.Finished()) << driver.Problems();
+  });
+  return frames;
 }
 
 class RealViewerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!UseRealDesktop()) GTEST_SKIP() << "needs an X server in DISPLAY (scripts/test starts one)";
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "needs an X server in DISPLAY (scripts/test starts one)";
+    // A desktop of its own size for both runs, so that the real window fits the X screen.
+    WriteFileText(TestPath("WIN.INI"), "[desktop]\r\nWidth=800\r\nHeight=600\r\n");
+    ConfigureDisplay(DisplayConfig::FromWinIni());
     WritePictureBitmap(TestPath("BILD.BMP"), kWidth, kHeight);
   }
 };
 
 TEST_F(RealViewerTest, OpensZoomsScrollsShowsTheOverviewAndSavesAsTiff) {
-  Reference reference = Stages();
+  Reference reference = ReferenceRun();
   ASSERT_EQ(reference.frames.size(), 6u);
   RealProgram program = Launch({});
   ASSERT_FALSE(program.window.empty()) << "no window appeared";
@@ -146,6 +197,46 @@ TEST_F(RealViewerTest, OpensZoomsScrollsShowsTheOverviewAndSavesAsTiff) {
                 PictureColour(x, y))
           << x << ", " << y;
     }
+}
+
+TEST_F(RealViewerTest, ShowsTheFactsOfAnImageMagickBitmapAndOpensIt) {
+  // ImageMagick codes a palette image run-length in its own V5 header.
+  const std::string header =
+      "P6\n" + std::to_string(kBandsWidth) + " " + std::to_string(kBandsHeight) + "\n255\n";
+  Bytes ppm(header.begin(), header.end());
+  for (int y = 0; y < kBandsHeight; ++y)
+    for (int x = 0; x < kBandsWidth; ++x) {
+      const COLORREF c = BandColour(x, y);
+      for (const BYTE v : {GetRValue(c), GetGValue(c), GetBValue(c)}) ppm.push_back(v);
+    }
+  WriteFileBytes(TestPath("bands.ppm"), ppm);
+  std::string output;
+  ASSERT_EQ(
+      RunCommand("cd '" + TestRoot() +
+                     "' && /usr/bin/convert bands.ppm -type palette -compress RLE BMP:" + kFile + " 2>&1",
+                 &output),
+      0)
+      << output;
+  const std::map<std::string, Frame> reference = BitmapReferenceRun();
+  ASSERT_EQ(reference.size(), 2u);
+  RealProgram program = Launch({});
+  ASSERT_FALSE(program.window.empty()) << "no window appeared";
+
+  Keys(program.window, "F3");
+  ASSERT_TRUE(TitleAfterWaiting(program, "Datei öffnen ..."));
+  TypeText(program.window, kFile);
+  Keys(program.window, "alt+i");
+  ASSERT_TRUE(TitleAfterWaiting(program, "Dateiinformation"));
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.at("info")), 0u) << "the file information";
+
+  Keys(program.window, "Escape");
+  ASSERT_TRUE(TitleAfterWaiting(program, "Datei öffnen ..."));
+  Keys(program.window, "alt+n Return");
+  ASSERT_TRUE(TitleAfterWaiting(program, std::string("Quillon - ") + kFile + " (Original)"));
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.at("opened")), 0u) << "opened";
+
+  Keys(program.window, "alt+d b");
+  EXPECT_EQ(ExitStatus(program), 0);
 }
 
 }  // namespace

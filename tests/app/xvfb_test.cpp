@@ -21,7 +21,7 @@ namespace {
 // file menu open. The run uses settings of its own.
 std::vector<Frame> ReferenceFrames(const std::string& commandLine, bool openMenu) {
   std::vector<Frame> frames;
-  ReferenceRun(
+  RunReference(
       [&frames, openMenu](ProgramDriver& driver) {
         driver.Then([&] { frames.push_back(ComposeDesktop()); });
         if (openMenu)

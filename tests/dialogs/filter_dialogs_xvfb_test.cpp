@@ -65,7 +65,7 @@ void SaveShot(const char* name) {
 // dialogs are saved there as pictures.
 Reference Dialogs() {
   Reference reference;
-  ReferenceRun(
+  RunReference(
       [&reference](ProgramDriver& driver) {
         OpenThroughDialog(driver, "FOTO.BMP");
         driver.PressWith(VK_MENU, 'F').Type("k");
