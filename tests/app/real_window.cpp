@@ -162,6 +162,12 @@ void DragInWindow(const std::string& window, int fromX, int fromY, int toX, int 
              " mouseup 1");
 }
 
+void MouseInWindow(const std::string& window, int x, int y, Button button) {
+  const char* action = button == Button::kDown ? " mousedown 1" : button == Button::kUp ? " mouseup 1" : "";
+  RunCommand("xdotool windowfocus --sync " + window + " mousemove --window " + window + " " +
+             std::to_string(x) + " " + std::to_string(y) + action);
+}
+
 bool OpenInRealWindow(const RealProgram& program, const std::string& name) {
   Keys(program.window, "F3");
   if (!TitleAfterWaiting(program, "Datei öffnen ...")) return false;

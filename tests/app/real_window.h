@@ -71,3 +71,7 @@ void Keys(const std::string& window, const std::string& keys);
 void TypeText(const std::string& window, const std::string& text);
 // A press of the left button at one point of the window, a move to another and the release.
 void DragInWindow(const std::string& window, int fromX, int fromY, int toX, int toY);
+// The mouse moved to a point of the window; then the left button goes down, comes up or stays
+// as it is, for a drag looked at before the button comes up.
+enum class Button { kAsItIs, kDown, kUp };
+void MouseInWindow(const std::string& window, int x, int y, Button button);
