@@ -5,9 +5,8 @@
 #include "formats/file_names.h"
 #include "formats/header_readers.h"
 #include "formats/image_formats.h"
-#include "platform/kernel/module.h"
-#include "platform/kernel/resources.h"
 #include "platform/kernel/text.h"
+#include "resources/program_text.h"
 #include "shell/message_boxes.h"
 
 namespace {
@@ -22,9 +21,7 @@ FileInfoPresenter g_presenter = nullptr;
 FactsReading FactsMessage(UINT message) { return FactsReading{{}, message}; }
 
 std::string KindText(UINT textNumber) {
-  std::string text;
-  if (textNumber != 0) LoadString(ProgramInstance(), textNumber, text, 81);
-  return text;
+  return textNumber != 0 ? ProgramText(textNumber, 80) : std::string();
 }
 
 std::uint64_t PowerOfTwo(std::uint64_t n) { return n < 64 ? std::uint64_t{1} << n : kSaturated; }
@@ -44,14 +41,14 @@ int FactResolution(std::uint64_t dpi) { return dpi <= kLargestResolution ? stati
 std::optional<FileFacts> ReadFileInfo(HWND owner, const std::string& name) {
   const std::string upper = AnsiUpper(name);
   if (upper.empty()) {
-    ShowMessage(owner, facts_text::kNoName);
+    ShowMessage(owner, kNoNameText);
     return std::nullopt;
   }
   std::string extension;
   GetExtension(extension, upper);
   const ImageFormat* format = FormatOfExtension(extension);
   if (!format || !format->readFacts) {
-    ShowMessage(owner, facts_text::kUnknownFormat);
+    ShowMessage(owner, kUnknownFormatText);
     return std::nullopt;
   }
   // The file is opened by the name as given: the capitals are for showing, and a name that

@@ -123,19 +123,19 @@ int Dpi(double value, int unit) {
 FactsReading ReadTIFFFacts(const std::string& name) {
   const std::int64_t length = GetFileSize(name);
   InputFile in;
-  if (!in.Open(name)) return FactsMessage(facts_text::kOpenFailed);
+  if (!in.Open(name)) return FactsMessage(kOpenFailedText);
   BYTE header[8];
   InRead(header, 8);
-  if (InFailed()) return FactsMessage(facts_text::kReadFailed);
+  if (InFailed()) return FactsMessage(kReadFailedText);
   ByteOrder order;
   if (header[0] == 'I' && header[1] == 'I')
     order = ByteOrder::kLittleEndian;
   else if (header[0] == 'M' && header[1] == 'M')
     order = ByteOrder::kBigEndian;
   else
-    return FactsMessage(facts_text::kNotTIFF);
+    return FactsMessage(kNotTIFFText);
   DWORD offset = GetLong(header + 4, order);
-  if (offset == 0) return FactsMessage(facts_text::kNoTIFFImages);
+  if (offset == 0) return FactsMessage(kNoTIFFImagesText);
 
   TiffFields f;
   DirectoryWalk walk(order, length);
@@ -143,7 +143,7 @@ FactsReading ReadTIFFFacts(const std::string& name) {
   // there as it would at a next offset of 0.
   std::unordered_set<DWORD> seen;
   while (offset != 0 && seen.insert(offset).second) {
-    if (!walk.Read(offset, f, offset)) return FactsMessage(facts_text::kTIFFUnreadable);
+    if (!walk.Read(offset, f, offset)) return FactsMessage(kTIFFUnreadableText);
   }
 
   const int colourBits =
@@ -155,9 +155,9 @@ FactsReading ReadTIFFFacts(const std::string& name) {
   facts.xRes = Dpi(f.xResolution, f.resolutionUnit);
   facts.yRes = Dpi(f.yResolution, f.resolutionUnit);
   facts.colours = PowerOfTwo(static_cast<std::uint64_t>(colourBits));
-  facts.kindText = KindText(f.samplesPerPixel == 3 ? facts_text::kRGB
-                            : f.photometric == 3   ? facts_text::kPalette
-                                                   : facts_text::kGray);
+  facts.kindText = KindText(f.samplesPerPixel == 3 ? kRGBKindText
+                            : f.photometric == 3   ? kPaletteKindText
+                                                   : kGrayKindText);
   facts.bitmapSize = FactProduct({(facts.width + 7) / 8, colourBits, facts.height});
   return reading;
 }

@@ -14,6 +14,7 @@
 #include "formats/work_buffer.h"
 #include "image/line_packing.h"
 #include "image/small_routines.h"
+#include "resources/formats_ids.h"
 
 namespace {
 
@@ -27,7 +28,6 @@ constexpr int kEntryCount = 20;
 constexpr DWORD kEntryBytes = 12;
 constexpr DWORD kDirectoryOffset = 8;
 constexpr DWORD kFirstItem = kDirectoryOffset + 2 + kEntryCount * kEntryBytes + 4;  // 254
-constexpr UINT kRedPassText = 514;  // then 515 green, 516 blue
 constexpr int kPassTextStep = 10;
 constexpr DWORD kLargestShort = 0xFFFF;
 
@@ -312,7 +312,7 @@ ResultCode PDF2TIF(PDFImage& image, const std::string& name, int singleStrip, in
   const ResultCode r = WalkImage(image, [&](PDFImage& window) -> ResultCode {
     for (int pass = 0; pass < layout.passes; ++pass) {
       if (layout.planar && g_progressFormat)
-        g_progressFormat(kRedPassText + static_cast<UINT>(pass), kPassTextStep);
+        g_progressFormat(kTIFFRedPassText + static_cast<UINT>(pass), kPassTextStep);
       OutSeek(static_cast<LONG>(dataOffset + static_cast<std::uint64_t>(pass) * planeBytes +
                                 std::uint64_t{R} * static_cast<std::uint64_t>(window.firstLine)));
       for (int y = window.firstLine; y <= window.lastLine; ++y) {

@@ -1,6 +1,7 @@
 #include "scan/quick_scan.h"
 
 #include "base/options.h"
+#include "resources/scan_ids.h"
 #include "scan/scan_setup.h"
 #include "scan/scan_start.h"
 #include "scanner/scan_watch.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr UINT kRefused = 498;  // "Fehler bei der Einstellung des Scanners."
 constexpr int kBufferPercent = 25;
 
 }  // namespace
@@ -25,7 +25,7 @@ void QuickScan(HWND dialog) {
   if (!ConnectForScan(ProgramOptions().InitScannerBeforeQuickScan)) return;
   if (!SetupQuickScan()) {
     CloseWatchBox(dialog);
-    ShowMessage(dialog, kRefused);
+    ShowMessage(dialog, kScannerRefusedText);
     return;
   }
 

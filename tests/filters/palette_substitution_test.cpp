@@ -12,6 +12,7 @@
 #include "filters/palette_computation.h"
 #include "image/line_packing.h"
 #include "platform/kernel/files.h"
+#include "resources/filters_ids.h"
 #include "tests/filters/filter_images.h"
 
 namespace {
@@ -275,7 +276,7 @@ TEST(PalettePhases, EachPhaseAnnouncesItsText) {
   SetPalettePhaseHook(RecordPhase);
   PDFImage image = MakeImage(kImageGray, 8, 8, 3, [](int x, int y, int) { return 30 * x + y; });
   ASSERT_EQ(PaletteSubstPDF(image, 8, 2, kMinimumError), 0);
-  EXPECT_EQ(g_phases, (std::vector<UINT>{422, 423, 424}));
+  EXPECT_EQ(g_phases, (std::vector<UINT>{kCountingText, kComputingText, kReplacingText}));
   SetPalettePhaseHook(nullptr);
   ClosePDF(image);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/options.h"
+#include "resources/scan_ids.h"
 #include "scan/full_scan.h"
 #include "scan/quick_scan.h"
 #include "scan/scan_area.h"
@@ -87,7 +88,7 @@ TEST_F(SetupTest, ARowWiderThan4096PixelsIsRefusedWithItsMessage) {
   Connect("");
   Set(300, 200, 200, 4100, 1);
   EXPECT_EQ(FullScan(nullptr), 0);
-  EXPECT_EQ(Messages(), std::vector<std::string>{MessageText(502)});
+  EXPECT_EQ(Messages(), std::vector<std::string>{MessageText(kRowTooWideText)});
   EXPECT_EQ(Document().image.state, kPDFFree);
 }
 
