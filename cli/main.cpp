@@ -27,7 +27,10 @@ int main(int argc, char** argv) {
       {"info", RunInfo}, {"convert", RunConvert}, {"filter", RunFilter}, {"scan", RunScan}};
   for (const Command& command : kCommands) {
     if (args->command != command.name) continue;
-    if (!PrepareSettings(*args)) return kExitUsage;
+    if (const int status = PrepareSettings(*args); status != kExitOk) {
+      DiscardSettings();
+      return status;
+    }
     const int status = command.run(*args);
     DiscardSettings();
     return status;
