@@ -98,18 +98,18 @@ std::optional<std::vector<Choice>> UserChoices(const CliArguments& args, const F
     Choice choice{key, {}};
     std::string_view rest = text;
     for (bool more = true; more;) {
-      const std::size_t comma = key->value ? std::string_view::npos : rest.find(',');
+      const std::size_t comma = key->integer ? std::string_view::npos : rest.find(',');
       const std::optional<int> value = ParseInteger(rest.substr(0, comma));
       if (!value) {
-        PrintError(key->value ? ToolTextOf(kNotANumberText, key->name, text)
-                              : ToolTextOf(kMatrixValuesText, text));
+        PrintError(key->integer ? ToolTextOf(kNotANumberText, key->name, text)
+                                : ToolTextOf(kMatrixValuesText, text));
         return std::nullopt;
       }
       choice.values.push_back(*value);
       more = comma != std::string_view::npos;
       if (more) rest.remove_prefix(comma + 1);
     }
-    if (!key->value && choice.values.size() != 9) {
+    if (!key->integer && choice.values.size() != 9) {
       PrintError(ToolTextOf(kMatrixValuesText, text));
       return std::nullopt;
     }
@@ -136,8 +136,8 @@ bool StoredValuesInRange(FilterKind kind, FilterSettings& settings, const std::v
       PrintError(ToolTextOf(kStoredOutOfRangeText, key->name, value, key->low, key->high));
       return false;
     };
-    if (key->value) {
-      if (!check(key->value(settings))) return false;
+    if (key->integer) {
+      if (!check(key->integer(settings))) return false;
     } else {
       for (int c : settings.matrix.coefficients)
         if (!check(c)) return false;
@@ -154,7 +154,7 @@ bool ChooseInOpenDialog(FilterKind kind, FilterSettings& settings, const PDFImag
     const Choice* choice = ChoiceOf(choices, name);
     if (!choice) continue;
     std::optional<ChoiceRange> refused;
-    if (choice->key->value) {
+    if (choice->key->integer) {
       refused = ChooseInDialog(settings, image, name, choice->values[0]);
     } else {
       int coefficients[9];

@@ -143,7 +143,7 @@ std::optional<ChoiceRange> ChooseInDialog(FilterSettings& settings, const PDFIma
   if (value < range.low || value > range.high) return range;
 
   const FilterKey* entry = FindFilterKey(key);
-  int& field = entry->value(settings);
+  int& field = entry->integer(settings);
   if (Is(key, "PalPalBits")) {
     field = value;
     settings.PalMemBits = std::min(settings.PalMemBits, SimultaneousColoursList(image, value).count - 1);

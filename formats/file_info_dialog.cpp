@@ -2,6 +2,7 @@
 // ShowFileInfo.
 #include "formats/drive_routines.h"
 #include "formats/facts_dialog.h"
+#include "formats/file_facts.h"
 #include "formats/info_dialogs.h"
 #include "platform/user/user.h"
 #include "resources/formats_ids.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "formats/file_facts.h"
+#include "formats/facts_reading.h"
 #include "image/pdf_image.h"
 #include "platform/kernel/win_types.h"
 #include "resources/formats_ids.h"

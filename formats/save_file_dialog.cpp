@@ -4,6 +4,7 @@
 #include "formats/file_dialog_common.h"
 #include "formats/file_dialogs.h"
 #include "formats/file_names.h"
+#include "formats/image_formats.h"
 #include "formats/save_options.h"
 #include "platform/user/user.h"
 #include "resources/formats_ids.h"

@@ -2,7 +2,6 @@
 
 #include "base/options.h"
 #include "resources/scan_ids.h"
-#include "scan/scan_setup.h"
 #include "scan/scan_start.h"
 #include "scanner/scan_watch.h"
 #include "scanner/scanner_state.h"
@@ -23,7 +22,8 @@ QuickScanState& QuickScanImage() {
 void QuickScan(HWND dialog) {
   SetScanOwner(dialog);
   if (!ConnectForScan(ProgramOptions().InitScannerBeforeQuickScan)) return;
-  if (!SetupQuickScan()) {
+  const std::optional<QuickPlacement> placement = SetupQuickScan();
+  if (!placement) {
     CloseWatchBox(dialog);
     ShowMessage(dialog, kScannerRefusedText);
     return;
@@ -31,6 +31,7 @@ void QuickScan(HWND dialog) {
 
   const ScannerSetup& q = RequestedSetup();
   QuickScanState& quick = QuickScanImage();
+  quick.placement = *placement;
   PDFImage& image = quick.image;
   image.width = q.width;
   image.height = q.height;

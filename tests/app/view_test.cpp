@@ -8,7 +8,7 @@
 #include "document/view_state.h"
 #include "platform/gdi/display.h"
 #include "platform/gdi/gdi.h"
-#include "platform/user/scroll_internal.h"
+#include "platform/user/scroll_bar_layout.h"
 #include "platform/user/user.h"
 #include "resources/app_ids.h"
 #include "shell/document_state.h"

@@ -4,24 +4,11 @@
 #include <string>
 
 #include "tests/image/fixtures/pdf_fixture.h"
+#include "tests/support/cli_run.h"
 #include "tests/support/test_files.h"
 #include "tests/support/user_folder.h"
 
 namespace {
-
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun Cli(const std::string& arguments) {
-  CliRun run;
-  const std::string errFile = TestPath("stderr.txt");
-  run.status = RunCommand(std::string(QUILLON_CLI_PATH) + " " + arguments + " 2>" + errFile, &run.out);
-  run.err = ReadFileText(errFile);
-  return run;
-}
 
 // A 20 x 3 gray image of 4 bits per sample: rows of a ramp.
 PdfFixture GrayRamp() {
@@ -46,7 +33,7 @@ class CliTest : public ::testing::Test {
 };
 
 TEST_F(CliTest, InfoTellsTheFactsOfAPDFFile) {
-  const CliRun run = Cli("info ramp.pdf");
+  const CliRun run = RunCli("info ramp.pdf");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("20 x 3"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("300 x 300 dpi"), std::string::npos) << run.out;
@@ -60,7 +47,7 @@ TEST_F(CliTest, ConvertWritesTheCompressionAsSet) {
     int compression;
   } cases[] = {{"", 1}, {"--set ConvertCompressed=0", 0}, {"--set ConvertCompressed=1", 1}};
   for (const Case& c : cases) {
-    const CliRun run = Cli(std::string("convert ramp.pdf out.pdf ") + c.options);
+    const CliRun run = RunCli(std::string("convert ramp.pdf out.pdf ") + c.options);
     ASSERT_EQ(run.status, 0) << c.options << ": " << run.err;
     const Bytes out = ReadFileBytes(TestPath("out.pdf"));
     ASSERT_GT(out.size(), kCompressionByte);
@@ -68,7 +55,7 @@ TEST_F(CliTest, ConvertWritesTheCompressionAsSet) {
     // Written as one bit per sample: 4 sample planes of 1 bit.
     EXPECT_EQ(out[8 + 8 + 8], 1);
     EXPECT_EQ(out[8 + 8 + 10], 4);
-    const CliRun info = Cli("info out.pdf");
+    const CliRun info = RunCli("info out.pdf");
     EXPECT_NE(info.out.find("20 x 3"), std::string::npos);
   }
 }
@@ -76,9 +63,9 @@ TEST_F(CliTest, ConvertWritesTheCompressionAsSet) {
 TEST_F(CliTest, SetLinesWinOverTheSettingsFile) {
   WriteFileText(TestPath("my.ini"), "[Quillon for Windows]\r\nConvertCompressed=0\r\n");
   constexpr std::size_t kCompressionByte = 8 + 8 + 11;
-  ASSERT_EQ(Cli("convert ramp.pdf a.pdf --settings my.ini").status, 0);
+  ASSERT_EQ(RunCli("convert ramp.pdf a.pdf --settings my.ini").status, 0);
   EXPECT_EQ(ReadFileBytes(TestPath("a.pdf"))[kCompressionByte], 0);
-  ASSERT_EQ(Cli("convert ramp.pdf b.pdf --settings my.ini --set ConvertCompressed=1").status, 0);
+  ASSERT_EQ(RunCli("convert ramp.pdf b.pdf --settings my.ini --set ConvertCompressed=1").status, 0);
   EXPECT_EQ(ReadFileBytes(TestPath("b.pdf"))[kCompressionByte], 1);
   // The program's own settings file is never read or written by the tool.
   EXPECT_FALSE(PathExists(TestPath("bin/QUILLON.INI")));
@@ -106,7 +93,7 @@ TEST_F(CliTest, FailuresShowTheProgramsMessageAndFail) {
       {"convert ramp.pdf", 2, "Aufruf:"},
   };
   for (const Case& c : cases) {
-    const CliRun run = Cli(c.arguments);
+    const CliRun run = RunCli(c.arguments);
     EXPECT_EQ(run.status, c.status) << c.arguments;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << ": " << run.err;
   }
@@ -119,7 +106,7 @@ TEST_F(CliTest, AFailedConvertLeavesAnExistingOutputAlone) {
   Bytes broken = ReadFileBytes(TestPath("ramp.pdf"));
   broken.resize(broken.size() - 3);
   WriteFileBytes(TestPath("broken.pdf"), broken);
-  const CliRun run = Cli("convert broken.pdf keep.pdf");
+  const CliRun run = RunCli("convert broken.pdf keep.pdf");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(ReadFileText(TestPath("keep.pdf")), "old contents");
 }

@@ -7,6 +7,7 @@
 
 #include "formats/convert_settings.h"
 #include "formats/file_dialogs.h"
+#include "formats/image_formats.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/files.h"
 #include "platform/kernel/text.h"

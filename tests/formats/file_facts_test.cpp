@@ -18,6 +18,7 @@
 #include "resources/shell_ids.h"
 #include "tests/formats/expected_bytes.h"
 #include "tests/formats/test_images.h"
+#include "tests/formats/tiff6.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ class TiffBytes {
  public:
   explicit TiffBytes(bool big, std::size_t size = 512) : big_(big), bytes_(size, 0) {
     bytes_[0] = bytes_[1] = big ? 'M' : 'I';
-    Put(2, 42, 2);
+    Put(2, tiff6::kVersion, 2);
   }
   TiffBytes& Put(std::size_t at, std::uint32_t value, int n) {
     Bytes number;
@@ -57,14 +58,14 @@ class TiffBytes {
     Put(at, static_cast<std::uint32_t>(entries.size()), 2);
     for (std::size_t i = 0; i < entries.size(); ++i) {
       const Entry& e = entries[i];
-      const std::size_t p = at + 2 + 12 * i;
+      const std::size_t p = at + 2 + tiff6::kEntryBytes * i;
       Put(p, e.tag, 2).Put(p + 2, e.type, 2).Put(p + 4, e.count, 4);
-      if (e.type == 3 && e.count == 1)
+      if (e.type == tiff6::kShort && e.count == 1)
         Put(p + 8, e.value, 2);
       else
         Put(p + 8, e.value, 4);
     }
-    return Put(at + 2 + 12 * entries.size(), next, 4);
+    return Put(at + 2 + tiff6::kEntryBytes * entries.size(), next, 4);
   }
   TiffBytes& Rational(std::size_t at, std::uint32_t numerator, std::uint32_t denominator) {
     return Put(at, numerator, 4).Put(at + 4, denominator, 4);
@@ -80,16 +81,14 @@ class TiffBytes {
   Bytes bytes_;
 };
 
-constexpr std::uint16_t kShort = 3, kLong = 4, kRational = 5;
-
 // A gray TIFF directory of 640 x 480 at 300 / 1 dpi: the rational at 200, the next directory given.
 std::vector<TiffBytes::Entry> GrayEntries(std::uint32_t resolutionAt = 200) {
-  return {{256, kShort, 1, 640},
-          {257, kLong, 1, 480},
-          {258, kShort, 1, 4},
-          {262, kShort, 1, 1},
-          {282, kRational, 1, resolutionAt},
-          {283, kRational, 1, resolutionAt}};
+  return {{tiff6::kImageWidth, tiff6::kShort, 1, 640},
+          {tiff6::kImageLength, tiff6::kLong, 1, 480},
+          {tiff6::kBitsPerSample, tiff6::kShort, 1, 4},
+          {tiff6::kPhotometricInterpretation, tiff6::kShort, 1, tiff6::kBlackIsZero},
+          {tiff6::kXResolution, tiff6::kRational, 1, resolutionAt},
+          {tiff6::kYResolution, tiff6::kRational, 1, resolutionAt}};
 }
 
 struct Expected {
@@ -264,12 +263,17 @@ TEST_F(FileFactsTest, DamagedHeadersShowTheirMessage) {
       {"noimages.tif", TiffBytes(false).First(0).bytes(), kNoTIFFImagesText},
       {"farout.tif", TiffBytes(false).First(507).bytes(), kTIFFUnreadableText},
       {"shortdir.tif", TiffBytes(false).First(8).Put(8, 10, 2).bytes(40), kTIFFUnreadableText},
-      {"nonext.tif", TiffBytes(false).First(8).Directory(8, {{256, kShort, 1, 5}}, 0).bytes(8 + 2 + 12),
+      {"nonext.tif",
+       TiffBytes(false)
+           .First(8)
+           .Directory(8, {{tiff6::kImageWidth, tiff6::kShort, 1, 5}}, 0)
+           .bytes(8 + 2 + 12),
        kTIFFUnreadableText},
       {"shortentries.tif",
        TiffBytes(false)
            .First(8)
-           .Directory(8, {{256, kShort, 1, 5}, {257, kShort, 1, 5}}, 0)
+           .Directory(
+               8, {{tiff6::kImageWidth, tiff6::kShort, 1, 5}, {tiff6::kImageLength, tiff6::kShort, 1, 5}}, 0)
            .bytes(8 + 2 + 12 + 5),
        kTIFFUnreadableText},
   };
@@ -301,7 +305,10 @@ TEST_F(FileFactsTest, TheTIFFWalk) {
        TiffBytes(false)
            .First(8)
            .Directory(8, GrayEntries(), 100)
-           .Directory(100, {{256, kShort, 1, 7}, {262, kShort, 1, 3}}, 8)
+           .Directory(100,
+                      {{tiff6::kImageWidth, tiff6::kShort, 1, 7},
+                       {tiff6::kPhotometricInterpretation, tiff6::kShort, 1, tiff6::kPaletteColor}},
+                      8)
            .Rational(200, 300, 1)
            .bytes(),
        {7, 480, 300, 300, 16, kPaletteKindText, 1 * 4 * 480}},
@@ -311,7 +318,11 @@ TEST_F(FileFactsTest, TheTIFFWalk) {
       {"centimetres",
        TiffBytes(false)
            .First(8)
-           .Directory(8, {{282, kRational, 1, 200}, {283, kRational, 1, 208}, {296, kShort, 1, 3}}, 0)
+           .Directory(8,
+                      {{tiff6::kXResolution, tiff6::kRational, 1, 200},
+                       {tiff6::kYResolution, tiff6::kRational, 1, 208},
+                       {tiff6::kResolutionUnit, tiff6::kShort, 1, tiff6::kCentimeter}},
+                      0)
            .Rational(200, 118, 1)
            .Rational(208, 1181, 10)
            .bytes(),
@@ -326,15 +337,23 @@ TEST_F(FileFactsTest, TheTIFFWalk) {
       {"RGB with one BitsPerSample",
        TiffBytes(false)
            .First(8)
-           .Directory(8, {{256, kShort, 1, 8}, {257, kShort, 1, 2}, {258, kShort, 1, 8}, {277, kShort, 1, 3}},
+           .Directory(8,
+                      {{tiff6::kImageWidth, tiff6::kShort, 1, 8},
+                       {tiff6::kImageLength, tiff6::kShort, 1, 2},
+                       {tiff6::kBitsPerSample, tiff6::kShort, 1, 8},
+                       {tiff6::kSamplesPerPixel, tiff6::kShort, 1, 3}},
                       0)
            .bytes(),
        {8, 2, 0, 0, 1, kRGBKindText, 0}},
       {"RGB with three",
        TiffBytes(false)
            .First(8)
-           .Directory(
-               8, {{256, kShort, 1, 8}, {257, kShort, 1, 2}, {258, kShort, 3, 300}, {277, kShort, 1, 3}}, 0)
+           .Directory(8,
+                      {{tiff6::kImageWidth, tiff6::kShort, 1, 8},
+                       {tiff6::kImageLength, tiff6::kShort, 1, 2},
+                       {tiff6::kBitsPerSample, tiff6::kShort, 3, 300},
+                       {tiff6::kSamplesPerPixel, tiff6::kShort, 1, 3}},
+                      0)
            .Put(300, 5, 2)
            .Put(302, 6, 2)
            .Put(304, 5, 2)
@@ -344,7 +363,9 @@ TEST_F(FileFactsTest, TheTIFFWalk) {
        TiffBytes(false)
            .First(8)
            .Directory(8, GrayEntries(), 120)
-           .Directory(120, {{257, kShort, 1, 9}, {258, kShort, 1, 8}}, 0)
+           .Directory(
+               120,
+               {{tiff6::kImageLength, tiff6::kShort, 1, 9}, {tiff6::kBitsPerSample, tiff6::kShort, 1, 8}}, 0)
            .Rational(200, 300, 1)
            .bytes(),
        {640, 9, 300, 300, 256, kGrayKindText, 80 * 8 * 9}},

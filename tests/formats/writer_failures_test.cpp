@@ -140,9 +140,11 @@ TEST_F(WriterFailuresTest, YieldsEveryMultitaskInterval) {
 }
 
 TEST_F(WriterFailuresTest, ACancelLeavesTheTargetAsItWas) {
-  const TestImage t = MakeTestImage(kImageRGB, 24, 50, 40);
+  const TestImage rgb = MakeTestImage(kImageRGB, 24, 50, 40);
+  const TestImage palette = MakeTestImage(kImagePalette, 8, 50, 40);
   for (const Writer& w : kWriters) {
-    if (std::string(w.name) == "PCX") continue;  // 24 bits are refused before the first line
+    // PCX refuses 24 bits before the first line.
+    const TestImage& t = std::string(w.name) == "PCX" ? palette : rgb;
     for (int at : {0, 17, 39}) {
       PDFImage image;
       BuildPDFImage(t, image);
