@@ -114,7 +114,7 @@ TEST_F(CliTest, AFailedConvertLeavesAnExistingOutputAlone) {
 // The folder of the temporary files cannot take the private settings copy: the message names
 // the folder, and the tool fails (1) instead of ending silently as for a refused command line.
 TEST(CliTemporaryFolder, AnUnusableOneIsNamed) {
-  if (const std::string why = NoUnprivilegedUser(QUILLON_CLI_PATH); !why.empty()) GTEST_SKIP() << why;
+  if (const std::string why = NoUnprivilegedUser(CliPath()); !why.empty()) GTEST_SKIP() << why;
   UserFolder user;
   WriteFileBytes(user.PathOf("ramp.pdf"), EncodePdfFixture(GrayRamp()));
   // A settings file larger than the file size limit of the "full" case.
@@ -133,7 +133,7 @@ TEST(CliTemporaryFolder, AnUnusableOneIsNamed) {
   for (const Case& c : cases) {
     std::string err;
     const int status = user.Run(
-        c.limit + "TMPDIR=" + c.folder + " " + QUILLON_CLI_PATH + " info ramp.pdf --settings big.ini", &err);
+        c.limit + "TMPDIR=" + c.folder + " " + CliPath() + " info ramp.pdf --settings big.ini", &err);
     EXPECT_EQ(status, 1) << c.what << ": " << err;
     EXPECT_NE(err.find("Im Ordner für temporäre Dateien\n" + c.folder + "\nkann nicht geschrieben werden."),
               std::string::npos)
@@ -145,7 +145,7 @@ TEST(CliTemporaryFolder, AnUnusableOneIsNamed) {
 // A 300 x 200 bitmap read with a memory figure that holds only part of it: the rest goes to the
 // buffer file, which a full disk refuses. The message names that file, not the intact input.
 TEST(CliTemporaryFolder, AFailedBufferFileIsNamed) {
-  if (const std::string why = NoUnprivilegedUser(QUILLON_CLI_PATH); !why.empty()) GTEST_SKIP() << why;
+  if (const std::string why = NoUnprivilegedUser(CliPath()); !why.empty()) GTEST_SKIP() << why;
   UserFolder user;
   PdfFixture image;
   image.width = 300;
@@ -157,12 +157,11 @@ TEST(CliTemporaryFolder, AFailedBufferFileIsNamed) {
   WriteFileBytes(user.PathOf("big.pdf"), EncodePdfFixture(image));
   user.GiveToUser();
   std::string err;
-  ASSERT_EQ(user.Run(std::string(QUILLON_CLI_PATH) + " convert big.pdf BIG.BMP", &err), 0) << err;
+  ASSERT_EQ(user.Run(CliPath() + " convert big.pdf BIG.BMP", &err), 0) << err;
 
   WriteFileText(user.PathOf("WIN.INI"), "[memory]\nFreeSpace=100000\n");
   user.GiveToUser();
-  const int status = user.Run(
-      "trap '' XFSZ; ulimit -f 16; " + std::string(QUILLON_CLI_PATH) + " convert BIG.BMP out.pdf", &err);
+  const int status = user.Run("trap '' XFSZ; ulimit -f 16; " + CliPath() + " convert BIG.BMP out.pdf", &err);
   EXPECT_EQ(status, 1) << err;
   EXPECT_NE(err.find("Fehler beim Schreiben auf die Datei\n" + user.PathOf("tmp") + "/~RB"),
             std::string::npos)
