@@ -7,11 +7,14 @@
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "emulator/emulator_ports.h"
+#include "platform/kernel/process_files.h"
 #include "resources/program_resources.h"
 
 int main(int argc, char** argv) {
   UseProgramResources();
   RegisterEmulatorPorts();
+  // What killed runs left behind goes; their unsaved results stay for the program to offer.
+  RemoveLeftoverFiles();
   const auto args = ParseCliArguments(argc, argv);
   if (!args) return kExitUsage;
   if (args->command.empty()) {

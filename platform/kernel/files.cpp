@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/kernel/drives.h"
+#include "platform/kernel/process_files.h"
 #include "platform/kernel/text.h"
 
 namespace {
@@ -179,7 +180,12 @@ HFILE OpenFile(std::string_view name, OFSTRUCT& info, UINT mode) {
   return file;
 }
 
-BOOL RemoveFile(std::string_view path) { return ::unlink(ResolvePath(path).c_str()) == 0; }
+BOOL RemoveFile(std::string_view path) {
+  const std::string resolved = ResolvePath(path);
+  const bool removed = ::unlink(resolved.c_str()) == 0;
+  if (removed || errno == ENOENT) ForgetProcessFile(resolved);
+  return removed;
+}
 
 BOOL FileExists(std::string_view path) {
   struct stat info {};
@@ -228,6 +234,7 @@ BOOL BeginReplacement(std::string_view target, Replacement& replacement) {
     const int fd = ::open(replacement.sibling.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
       replacement.file = fd;
+      NoteProcessFile(replacement.sibling);
       return TRUE;
     }
     if (errno != EEXIST) break;
@@ -253,9 +260,15 @@ BOOL CommitReplacement(Replacement& replacement) {
     replacement.file = HFILE_ERROR;
   }
   if (good) good = ::rename(replacement.sibling.c_str(), replacement.target.c_str()) == 0;
-  if (!good) AbandonReplacement(replacement);
+  if (!good) {
+    AbandonReplacement(replacement);
+    return FALSE;
+  }
+  ForgetProcessFile(replacement.sibling);
+  // A file of the process that was replaced is another file now.
+  if (IsProcessFile(replacement.target)) NoteProcessFile(replacement.target);
   replacement.sibling.clear();
-  return good;
+  return TRUE;
 }
 
 void AbandonReplacement(Replacement& replacement) {
@@ -263,6 +276,9 @@ void AbandonReplacement(Replacement& replacement) {
     ::close(replacement.file);
     replacement.file = HFILE_ERROR;
   }
-  if (!replacement.sibling.empty()) ::unlink(replacement.sibling.c_str());
+  if (!replacement.sibling.empty()) {
+    ::unlink(replacement.sibling.c_str());
+    ForgetProcessFile(replacement.sibling);
+  }
   replacement.sibling.clear();
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/kernel/format_text.h"
+#include "platform/kernel/process_files.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ UINT GetTempFileName(BYTE /*drive*/, std::string_view prefix, UINT unique, std::
     if (fd >= 0) {
       ::close(fd);
       path = candidate;
+      NoteProcessFile(path);
       return number;
     }
     if (errno != EEXIST || unique != 0) break;

@@ -1,5 +1,6 @@
 // Temporary files: unique names in $TMPDIR (else /tmp), each file created exclusively, so a name
-// is never handed out twice, also not to another process.
+// is never handed out twice, also not to another process. Each is noted as a file of the process
+// (process_files.h) until RemoveFile removes it.
 #pragma once
 
 #include <string>
