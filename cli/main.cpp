@@ -8,11 +8,13 @@
 #include "cli/commands.h"
 #include "emulator/emulator_ports.h"
 #include "platform/kernel/process_files.h"
+#include "platform/printer/printer_driver.h"
 #include "resources/program_resources.h"
 
 int main(int argc, char** argv) {
   UseProgramResources();
   RegisterEmulatorPorts();
+  UsePrintSystem();
   // What killed runs left behind goes; their unsaved results stay for the program to offer.
   RemoveLeftoverFiles();
   const auto args = ParseCliArguments(argc, argv);
@@ -26,8 +28,11 @@ int main(int argc, char** argv) {
     const char* name;
     int (*run)(const CliArguments&);
   };
-  static constexpr Command kCommands[] = {
-      {"info", RunInfo}, {"convert", RunConvert}, {"filter", RunFilter}, {"scan", RunScan}};
+  static constexpr Command kCommands[] = {{"info", RunInfo},
+                                          {"convert", RunConvert},
+                                          {"filter", RunFilter},
+                                          {"scan", RunScan},
+                                          {"print", RunPrint}};
   for (const Command& command : kCommands) {
     if (args->command != command.name) continue;
     if (const int status = PrepareSettings(*args); status != kExitOk) {

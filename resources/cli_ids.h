@@ -39,3 +39,8 @@ inline constexpr UINT kBadDeviceText = 30200;
 inline constexpr UINT kBadDeviceTypeText = 30201;
 inline constexpr UINT kUnreadableScnText = 30202;
 inline constexpr UINT kEmptyScanAreaText = 30203;
+
+// The print command.
+inline constexpr UINT kPrinterUnreachableText = 30300;
+inline constexpr UINT kNoDefaultPrinterText = 30301;
+inline constexpr UINT kPrintChoiceNotOfferedText = 30302;

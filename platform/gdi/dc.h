@@ -4,12 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "platform/gdi/color.h"
 #include "platform/gdi/dc_modes.h"
 #include "platform/gdi/device_caps.h"
 #include "platform/gdi/mapping.h"
+#include "platform/gdi/page_device.h"
 #include "platform/gdi/surface.h"
 #include "platform/kernel/win_types.h"
 
@@ -49,6 +51,9 @@ struct HDC__ {
   UINT textAlign = TA_LEFT | TA_TOP;
   int stretchMode = BLACKONWHITE;
   POINT position{};
+
+  // Printer DCs made by CreateDC: the driver's device, which keeps the page.
+  std::unique_ptr<PageDevice> device;
 };
 
 // Every call that takes a DC refuses a handle that names none (deleted, never made) with a trace
@@ -62,6 +67,8 @@ HDC__* LiveDC(HDC dc, std::string_view call);
 HDC CreateSurfaceDC(Surface& surface, int originX, int originY, const RECT& clip);
 // A DC on a printer page for the print layer: the page's pixels at the printer's resolution.
 HDC CreatePageDC(Surface& page, const DeviceCaps& caps);
+// A printer DC for CreateDC: without a surface until the device gives it its page.
+HDC CreateDeviceDC(std::unique_ptr<PageDevice> device, const DeviceCaps& caps);
 // The display's information DC: capabilities, compatible bitmaps and DIB conversion, no pixels.
 HDC CreateDisplayInfoDC();
 // A memory DC for the device of dc (the display when dc is nullptr), holding a 1 x 1 bitmap until

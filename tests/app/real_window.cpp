@@ -116,3 +116,11 @@ void DragInWindow(const std::string& window, int fromX, int fromY, int toX, int 
              std::to_string((fromY + toY) / 2) + move + std::to_string(toX) + " " + std::to_string(toY) +
              " mouseup 1");
 }
+
+bool OpenInRealWindow(const RealProgram& program, const std::string& name) {
+  Keys(program.window, "F3");
+  if (!TitleAfterWaiting(program, "Datei öffnen ...")) return false;
+  TypeText(program.window, name);
+  Keys(program.window, "Return");
+  return TitleAfterWaiting(program, "Quillon - " + name + " (Original)");
+}

@@ -35,6 +35,10 @@ std::string WindowTitle(const std::string& window);
 // Looks until the title of the program's window is the one expected; whether it came.
 bool TitleAfterWaiting(const RealProgram& program, const std::string& title);
 
+// Opens a file of the test's folder as a user does: F3, its name typed into the open dialog,
+// Return; whether the window's title then names it as opened.
+bool OpenInRealWindow(const RealProgram& program, const std::string& name);
+
 // Real key presses (xdotool key names, separated by blanks) into the focused window.
 void Keys(const std::string& window, const std::string& keys);
 // Text typed into it.

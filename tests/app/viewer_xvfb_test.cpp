@@ -118,11 +118,7 @@ TEST_F(RealViewerTest, OpensZoomsScrollsShowsTheOverviewAndSavesAsTiff) {
   RealProgram program = Launch({});
   ASSERT_FALSE(program.window.empty()) << "no window appeared";
 
-  Keys(program.window, "F3");
-  ASSERT_TRUE(TitleAfterWaiting(program, "Datei öffnen ..."));
-  TypeText(program.window, "BILD.BMP");
-  Keys(program.window, "Return");
-  ASSERT_TRUE(TitleAfterWaiting(program, "Quillon - BILD.BMP (Original)"));
+  ASSERT_TRUE(OpenInRealWindow(program, "BILD.BMP"));
   EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.frames["opened"]), 0u) << "opened";
 
   Keys(program.window, "KP_Add KP_3 KP_Multiply");
