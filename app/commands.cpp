@@ -13,6 +13,7 @@
 #include "platform/user/user.h"
 #include "print/printer_access.h"
 #include "resources/app_ids.h"
+#include "scanner/connection_dialog.h"
 #include "shell/document_state.h"
 #include "shell/shell_state.h"
 
@@ -42,6 +43,7 @@ void Print(HWND window) { PrintDialog(window); }
 void SetUpPrinter(HWND window) { PrinterSetup(window); }
 
 void Options(HWND window) { Dialog(window, "OptionsBox", OPTIONSDLGPROC); }
+void ScannerPort(HWND window) { Dialog(window, "CommunicationBox", COMMUNICATIONDLGPROC); }
 
 void ToggleFullView(HWND window) {
   int& shown = ProgramShellSettings().ShowFullView;
@@ -110,7 +112,7 @@ constexpr Command kCommands[] = {
     {kZoomNormalCommand, kZoomNormalHelpContext, ZoomNormal},
     {kZoomInCommand, kZoomInHelpContext, ZoomIn},
     {kOptionsCommand, kOptionsHelpContext, Options},
-    {kScannerPortCommand, kScannerPortHelpContext, nullptr},
+    {kScannerPortCommand, kScannerPortHelpContext, ScannerPort},
     {kImageInfoCommand, kImageInfoHelpContext, ImageInfo},
     {kSystemInfoCommand, kSystemInfoHelpContext, SystemInfo},
     {kDiskInfoCommand, kDiskInfoHelpContext, DiskInfo},

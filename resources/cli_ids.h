@@ -25,6 +25,7 @@ inline constexpr UINT kInfoColoursText = 30031;
 inline constexpr UINT kInfoBitmapSizeText = 30032;
 inline constexpr UINT kInfoFileSizeText = 30033;
 inline constexpr UINT kInfoNoFileSizeText = 30034;  // with "nicht verfügbar"
+inline constexpr UINT kInfoCodingText = 30035;      // a bitmap's header kind, compression and bits
 
 // The filter command.
 inline constexpr UINT kUnknownFilterText = 30100;

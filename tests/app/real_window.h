@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/screen/frame.h"
@@ -13,8 +14,18 @@
 // Each look at the window takes a command's time; this many looks bound every wait.
 constexpr int kLooks = 150;
 
+// Owns the running program: a test that stops early (a failed assertion) still ends it, so that
+// no window outlives its test and keeps the display, and CTest, waiting.
 struct RealProgram {
-  pid_t pid = -1;
+  RealProgram() = default;
+  RealProgram(const RealProgram&) = delete;
+  RealProgram& operator=(const RealProgram&) = delete;
+  RealProgram(RealProgram&& other) noexcept : pid(other.pid), window(std::move(other.window)) {
+    other.pid = -1;
+  }
+  ~RealProgram();
+
+  pid_t pid = -1;      // -1 once the program has ended and been waited for
   std::string window;  // xdotool's id of its window, empty when none appeared
 };
 
@@ -45,3 +56,7 @@ void Keys(const std::string& window, const std::string& keys);
 void TypeText(const std::string& window, const std::string& text);
 // A press of the left button at one point of the window, a move to another and the release.
 void DragInWindow(const std::string& window, int fromX, int fromY, int toX, int toY);
+// The mouse moved to a point of the window; then the left button goes down, comes up or stays
+// as it is, for a drag looked at before the button comes up.
+enum class Button { kAsItIs, kDown, kUp };
+void MouseInWindow(const std::string& window, int x, int y, Button button);

@@ -116,9 +116,7 @@ void OpenThroughDialog(ProgramDriver& driver, const std::string& name) {
   WaitForFileOperation(driver);
 }
 
-namespace {
-
-void QueueMouse(InputEvent::Kind kind, POINT at) {
+void MouseNow(InputEvent::Kind kind, POINT at) {
   // Later than anything the driver has queued, and far apart, so that no two clicks make a
   // double click.
   static std::uint32_t time = 100'000'000;
@@ -131,20 +129,18 @@ void QueueMouse(InputEvent::Kind kind, POINT at) {
   static_cast<HeadlessPresenter*>(DesktopPresenter())->Queue(event);
 }
 
-}  // namespace
-
 void ClickNow(POINT screen) {
-  QueueMouse(InputEvent::Kind::kMouseMove, screen);
-  QueueMouse(InputEvent::Kind::kButtonDown, screen);
-  QueueMouse(InputEvent::Kind::kButtonUp, screen);
+  MouseNow(InputEvent::Kind::kMouseMove, screen);
+  MouseNow(InputEvent::Kind::kButtonDown, screen);
+  MouseNow(InputEvent::Kind::kButtonUp, screen);
 }
 
 void DragNow(POINT from, POINT to) {
-  QueueMouse(InputEvent::Kind::kMouseMove, from);
-  QueueMouse(InputEvent::Kind::kButtonDown, from);
-  QueueMouse(InputEvent::Kind::kMouseMove, POINT{(from.x + to.x) / 2, (from.y + to.y) / 2});
-  QueueMouse(InputEvent::Kind::kMouseMove, to);
-  QueueMouse(InputEvent::Kind::kButtonUp, to);
+  MouseNow(InputEvent::Kind::kMouseMove, from);
+  MouseNow(InputEvent::Kind::kButtonDown, from);
+  MouseNow(InputEvent::Kind::kMouseMove, POINT{(from.x + to.x) / 2, (from.y + to.y) / 2});
+  MouseNow(InputEvent::Kind::kMouseMove, to);
+  MouseNow(InputEvent::Kind::kButtonUp, to);
 }
 
 std::string HelpWindowText() {

@@ -40,6 +40,8 @@ void OpenThroughDialog(ProgramDriver& driver, const std::string& name);
 // steps take places known when the script is written). Screen coordinates.
 void ClickNow(POINT screen);
 void DragNow(POINT from, POINT to);
+// One event: a button going down or up, or the mouse moving, for a drag looked at half way.
+void MouseNow(InputEvent::Kind kind, POINT screen);
 
 // The text of the help window, empty while none is shown.
 std::string HelpWindowText();
