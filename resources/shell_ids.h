@@ -54,4 +54,4 @@ inline constexpr UINT kPointText = 29102;
 inline constexpr UINT kPhysicalSizeText = 29103;  // width, height, unit
 
 // The temporary folder that takes no file (missing, not writable, full).
-inline constexpr UINT kTemporaryFolderText = 29110;
+inline constexpr UINT kTemporaryFolderText = 29050;
