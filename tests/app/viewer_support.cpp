@@ -47,6 +47,11 @@ COLORREF PictureColour(int x, int y) {
 }
 
 void WritePictureBitmap(const std::string& path, int width, int height) {
+  WriteBitmap(path, width, height, PictureColour);
+}
+
+void WriteBitmap(const std::string& path, int width, int height,
+                 const std::function<COLORREF(int x, int y)>& colour) {
   const int rowBytes = (width * 3 + 3) / 4 * 4;
   Bytes bytes = {'B', 'M'};
   PutLittle(bytes, static_cast<std::uint32_t>(54 + rowBytes * height), 4);
@@ -66,7 +71,7 @@ void WritePictureBitmap(const std::string& path, int width, int height) {
   // Bottom row first, blue, green, red.
   for (int y = height - 1; y >= 0; --y) {
     for (int x = 0; x < width; ++x) {
-      const COLORREF c = PictureColour(x, y);
+      const COLORREF c = colour(x, y);
       bytes.push_back(GetBValue(c));
       bytes.push_back(GetGValue(c));
       bytes.push_back(GetRValue(c));

@@ -16,6 +16,9 @@
 COLORREF PictureColour(int x, int y);
 // A 24-bit Windows bitmap of the picture, 300 x 150 dpi.
 void WritePictureBitmap(const std::string& path, int width, int height);
+// The same of any picture.
+void WriteBitmap(const std::string& path, int width, int height,
+                 const std::function<COLORREF(int x, int y)>& colour);
 // An 8-bit palette PDF file whose palette entry k is (k, 255 - k, k / 2) and whose pixel (x, y)
 // is entry PaletteIndex(x, y), one of the first 200: on the 256-colour display each of them
 // finds a system entry of its own.

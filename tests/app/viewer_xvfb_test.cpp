@@ -6,7 +6,6 @@
 // each stage the window shows, pixel for pixel, what the same program shows on the headless
 // desktop after the same input.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
 #include <functional>
@@ -52,16 +51,6 @@ bool FrameCornerAt(POINT corner) {
 
 void TakeFrame(ProgramDriver& driver, Reference& reference, const std::string& stage) {
   driver.Then([&reference, stage] { reference.frames[stage] = ComposeDesktop(); });
-}
-
-// A run of the program on the headless desktop with settings of its own, so that the real run
-// starts from the same settings.
-void WithReferenceSettings(const std::function<void()>& run) {
-  const std::string real = std::getenv("QUILLON_MODULE_PATH");
-  ::mkdir(TestPath("reference").c_str(), 0700);
-  ::setenv("QUILLON_MODULE_PATH", TestPath("reference/QUILLON.EXE").c_str(), 1);
-  run();
-  ::setenv("QUILLON_MODULE_PATH", real.c_str(), 1);
 }
 
 // The stages on the headless desktop; the file it saves is removed, so that the real run saves
