@@ -133,6 +133,12 @@ TEST_F(ControlsTest, AnEditFieldTypesSelectsAndDeletes) {
   }
   const std::vector<WORD> codes = Codes(10);
   EXPECT_EQ(std::count(codes.begin(), codes.end(), EN_CHANGE), 10);
+  // Typing marks the text as the user's; a text the program sets is not.
+  EXPECT_TRUE(SendMessage(edit, EM_GETMODIFY, 0, 0));
+  SetWindowText(edit, "aXd");
+  EXPECT_FALSE(SendMessage(edit, EM_GETMODIFY, 0, 0));
+  SendMessage(edit, EM_SETMODIFY, TRUE, 0);
+  EXPECT_TRUE(SendMessage(edit, EM_GETMODIFY, 0, 0));
   // EM_SETSEL over everything, as the file dialogs select the name field.
   SendMessage(edit, EM_SETSEL, 0, MAKELONG(0, 0xFFFF));
   EXPECT_EQ(SendMessage(edit, EM_GETSEL, 0, 0), MAKELONG(0, 3));
