@@ -101,7 +101,7 @@ class ImageWriter {
 
   void EndBlock() {
     out_.PatchLong(blockStart_, static_cast<DWORD>(out_.Tell() - blockStart_));
-    out_.Flush();
+    out_.EndBlock();
   }
 
   // Each bit-plane row by itself: the first R bytes of its M-byte row in memory.

@@ -62,21 +62,29 @@ UINT RunLengthEncodeRow(const BYTE* row, UINT n, BYTE* out) {
 }
 
 bool RunLengthDecode(PdfInput& input, BYTE* out, UINT n) {
+  // No packet makes less than one byte of two coded bytes, so the line's coding lies within 2n
+  // bytes and is decoded where it lies in the input's buffer.
+  UINT available = 0;
+  const BYTE* const start = input.Span(2 * n, available);
+  const BYTE* in = start;
+  const BYTE* const end = start + available;
   UINT done = 0;
   while (done < n) {
-    const int control = input.Byte();
-    if (control < 0) return false;
-    const UINT count = static_cast<UINT>(control & 0x7F) + 1;
+    if (in == end) return false;
+    const UINT control = *in++;
+    const UINT count = (control & 0x7F) + 1;
     if (count > n - done) return false;
     if (control < 0x80) {
-      if (!input.Read(out + done, count)) return false;
+      if (static_cast<UINT>(end - in) < count) return false;
+      std::memcpy(out + done, in, count);
+      in += count;
     } else {
-      const int value = input.Byte();
-      if (value < 0) return false;
-      std::memset(out + done, value, count);
+      if (in == end) return false;
+      std::memset(out + done, *in++, count);
     }
     done += count;
   }
+  input.Skip(static_cast<UINT>(in - start));
   return true;
 }
 
