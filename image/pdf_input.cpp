@@ -10,13 +10,15 @@ namespace pdf {
 
 namespace {
 constexpr std::int64_t kNoLimit = std::numeric_limits<std::int64_t>::max();
-}
+// Past the buffer's end, for the pieces that a decoder loads beyond the data.
+constexpr UINT kReadSlack = 48;
+}  // namespace
 
 PdfInput::PdfInput(HFILE file, UINT bufferBytes)
     : file_(file),
       capacity_(bufferBytes),
       limit_(kNoLimit),
-      buffer_(std::make_unique_for_overwrite<BYTE[]>(bufferBytes)) {}
+      buffer_(std::make_unique<BYTE[]>(bufferBytes + kReadSlack)) {}
 
 void PdfInput::SetStop() {
   const std::int64_t room = limit_ - start_;

@@ -30,7 +30,8 @@ class PdfInput {
   // The next byte, or -1 at the end of the data.
   int Byte() { return next_ < stop_ ? buffer_[next_++] : Refill(); }
   // The bytes from the current position on, as many as count or as the data still has, in one
-  // piece; `available` tells how many. Skip then moves past those that were used.
+  // piece; `available` tells how many, and 48 bytes more may be read (their values undefined),
+  // so that a decoder may load whole pieces past a packet. Skip then moves past those that were used.
   const BYTE* Span(UINT count, UINT& available);
   void Skip(UINT count) { next_ += count; }
 

@@ -144,7 +144,7 @@ ResultCode LoadIntoBuffer(PDFImage& image, int lines) {
     ReleasePDFBuffer(image);
     return code;
   }
-  HLOCAL decodeBlock = LocalAlloc(LMEM_FIXED, static_cast<UINT>(fileLineBytes));
+  HLOCAL decodeBlock = LocalAlloc(LMEM_FIXED, static_cast<UINT>(fileLineBytes) + pdf::kRunLengthSlack);
   if (!decodeBlock) {
     ReleasePDFBuffer(image);
     return result::kNoMemory;

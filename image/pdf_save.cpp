@@ -25,7 +25,7 @@ class ImageWriter {
         codedRowBytes_(compression == kCompressRunLength ? pdf::RunLengthWorstCase(rowBytes_) : rowBytes_),
         blockLines_(std::max<LONG>(1, pdf::kBlockLineBudget / PDFLineBytes(image))),
         out_(file, HeaderBytes() + pdf::kBlockHeaderBytes +
-                       static_cast<std::size_t>(blockLines_ * rows_) * codedRowBytes_) {}
+                       static_cast<std::size_t>(blockLines_ * rows_) * codedRowBytes_ + pdf::kRunLengthSlack) {}
 
   ResultCode Write() {
     out_.Word(pdf::kMagic);
