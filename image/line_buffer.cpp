@@ -3,6 +3,8 @@
 // Runs of lines are one block: a line of a 5000-pixel RGB image is 15 KB, and 7000 blocks would
 // each be placed and faulted in by themselves. A large block is backed by huge pages where the
 // system offers them, so that filling it costs one page fault per 2 MB instead of per 4 KB.
+#include "image/line_buffer.h"
+
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -28,8 +30,8 @@ int MinimumLines(const PDFImage& image) { return std::clamp(image.height, 1, 3);
 
 HGLOBAL* LockHandles(const PDFImage& image) { return static_cast<HGLOBAL*>(GlobalLock(image.lineHandles)); }
 
-// A zero-filled block for `lines` lines. The hint must come before the block is first touched.
-HGLOBAL AllocateLines(int lines, DWORD lineBytes) {
+// A block for `lines` lines. The hint must come before the block is first touched.
+HGLOBAL AllocateLines(int lines, DWORD lineBytes, bool zeroed) {
   const DWORD bytes = static_cast<DWORD>(lines) * lineBytes;
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
   if (!block) return nullptr;
@@ -40,7 +42,7 @@ HGLOBAL AllocateLines(int lines, DWORD lineBytes) {
     const std::uintptr_t last = (reinterpret_cast<std::uintptr_t>(data) + bytes) / page * page;
     if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
   }
-  std::memset(data, 0, bytes);
+  if (zeroed) std::memset(data, 0, bytes);
   GlobalUnlock(block);
   return block;
 }
@@ -66,6 +68,11 @@ int PDFMemAvail(const PDFImage& image, int maxLines, int percent, LONG maxBytes,
 }
 
 ResultCode AllocPDFBuffer(PDFImage& image, int maxLines, int percent, LONG maxBytes, LONG reserve) {
+  return pdf::AllocateLineBuffer(image, maxLines, percent, maxBytes, reserve, true);
+}
+
+ResultCode pdf::AllocateLineBuffer(PDFImage& image, int maxLines, int percent, LONG maxBytes, LONG reserve,
+                                   bool zeroed) {
   const int wanted = PDFMemAvail(image, maxLines, percent, maxBytes, reserve);
   const int minimum = MinimumLines(image);
   if (wanted < minimum) return result::kNoMemory;
@@ -80,7 +87,7 @@ ResultCode AllocPDFBuffer(PDFImage& image, int maxLines, int percent, LONG maxBy
     // lines; the buffer takes what it gets until a single line fails.
     for (int run = wanted; allocated < wanted && run > 0;) {
       const int lineCount = std::min(run, wanted - allocated);
-      if (HGLOBAL block = AllocateLines(lineCount, lineBytes)) {
+      if (HGLOBAL block = AllocateLines(lineCount, lineBytes, zeroed)) {
         std::fill_n(lines + allocated, lineCount, block);
         allocated += lineCount;
       } else {

@@ -2,9 +2,11 @@
 // file when the image does not fit.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "base/options.h"
 #include "base/pump_messages.h"
+#include "image/line_buffer.h"
 #include "image/line_packing.h"
 #include "image/lzw_decoder.h"
 #include "image/pdf_image.h"
@@ -19,10 +21,15 @@ namespace {
 // Sample row p of a file line becomes plane rows p x bits .. p x bits + bits - 1 of the memory
 // line. Samples narrower than their storage sit in its top bits, hence the scaled converters.
 void FileLineToPlanes(const PDFImage& image, const BYTE* fileLine, BYTE* line) {
-  switch (PDFStorageBits(image)) {
-    case 1:
-      PadPlaneRows(fileLine, line, image.width, image.planes);
-      break;
+  const int storageBits = PDFStorageBits(image);
+  if (storageBits == 1) {
+    PadPlaneRows(fileLine, line, image.width, image.planes);
+    return;
+  }
+  // The other converters leave the bytes after each plane's last group as they are; the lines
+  // are not cleared before loading.
+  std::memset(line, 0, static_cast<std::size_t>(PDFLineBytes(image)));
+  switch (storageBits) {
     case 2:
       Chunky2ToPlanes(fileLine, line, image.width, image.planes);
       break;
@@ -138,7 +145,7 @@ ResultCode LoadLines(PDFImage& image, BYTE* decoded) {
 ResultCode LoadIntoBuffer(PDFImage& image, int lines) {
   if (_llseek(image.file, image.dataOffset, FILE_BEGIN) != image.dataOffset) return result::kReadFailed;
   const int fileLineBytes = PDFFileLineBytes(image);
-  if (AllocPDFBuffer(image, std::min(lines, image.height), 0, 0, 2 * (fileLineBytes + 8192)))
+  if (pdf::AllocateLineBuffer(image, std::min(lines, image.height), 0, 0, 2 * (fileLineBytes + 8192), false))
     return result::kNoMemory;
   if (const ResultCode code = AllocPDFBitMap(image, image.bufferLines)) {
     ReleasePDFBuffer(image);
