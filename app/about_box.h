@@ -1,5 +1,5 @@
-// The About box of command 6009 ("AboutBox"): the product name, the version and the program's
-// icon; OK or Cancel closes it.
+// The About box of the command "Über &Quillon" ("AboutBox"): the product name, the version and
+// the program's icon; OK or Cancel closes it.
 #pragma once
 
 #include "platform/kernel/win_types.h"

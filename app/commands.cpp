@@ -10,6 +10,7 @@
 #include "document/zoom_scrolling.h"
 #include "formats/info_dialogs.h"
 #include "platform/user/user.h"
+#include "resources/app_ids.h"
 #include "shell/document_state.h"
 #include "shell/shell_state.h"
 
@@ -81,40 +82,40 @@ struct Command {
 
 // The menu's items in its order, then the commands that only the keys or other windows send.
 constexpr Command kCommands[] = {
-    {1100, 11100, nullptr},         // "&Scannen..."
-    {1500, 11500, Open},            // "&Öffnen..."
-    {1600, 11600, Save},            // "&Speichern"
-    {1700, 11700, SaveAs},          // "Speichern &unter..."
-    {1800, 11800, Discard},         // "&Verwerfen"
-    {4001, 13100, nullptr},         // "&Drucken..."
-    {4002, 13200, nullptr},         // "Drucker&installation..."
-    {1900, 11900, Quit},            // "&Beenden"
-    {2100, 12100, nullptr},         // "&Palettensubstitution..."
-    {2200, 12200, nullptr},         // "&RGB/Graustufensubstitution..."
-    {2300, 12300, nullptr},         // "Farb&tiefe..."
-    {2400, 12400, nullptr},         // "&Graufilter..."
-    {2500, 12500, nullptr},         // "&Farbauszug..."
-    {2700, 12700, nullptr},         // "&Halbtonfilter..."
-    {2600, 12600, nullptr},         // "&Matrixfilter..."
-    {2800, 12800, nullptr},         // "Helligkeit und &Kontrast..."
-    {5501, 14100, ToggleFullView},  // "&Datei anzeigen"
-    {5502, 14200, ToggleOverview},  // "&Übersicht anzeigen"
-    {5503, 14300, nullptr},         // "&Quick-Scan anzeigen"
-    {5512, 14500, ZoomOut},         // "Darstellung ver&kleinern"
-    {5513, 14600, ZoomNormal},      // "Darstellung &normal"
-    {5511, 14400, ZoomIn},          // "Darstellung ver&größern"
-    {5001, 15300, Options},         // "&Allgemein..."
-    {5002, 15200, nullptr},         // "&Scanneranschluß..."
-    {6001, 16100, ImageInfo},       // "&Bild..."
-    {6002, 16200, SystemInfo},      // "System..."
-    {6003, 16300, DiskInfo},        // "&Laufwerke..."
-    {6009, 16500, About},           // "Über &Quillon"
-    {9001, 0, HelpIndex},           // "&Index"
-    {9005, 0, HelpOnHelp},          // "&Hilfe verwenden"
-    {9006, 0, HelpMode},            // "&Hilfe über..."
-    {9002, 0, HelpTopic<19200>},    // without a menu item
-    {9003, 0, HelpTopic<19300>},    // without a menu item
-    {9004, 0, HelpTopic<19400>},    // without a menu item
+    {kScanCommand, kScanHelpContext, nullptr},
+    {kOpenCommand, kOpenHelpContext, Open},
+    {kSaveCommand, kSaveHelpContext, Save},
+    {kSaveAsCommand, kSaveAsHelpContext, SaveAs},
+    {kDiscardCommand, kDiscardHelpContext, Discard},
+    {kPrintCommand, kPrintHelpContext, nullptr},
+    {kPrinterSetupCommand, kPrinterSetupHelpContext, nullptr},
+    {kQuitCommand, kQuitHelpContext, Quit},
+    {kPaletteSubstitutionCommand, kPaletteSubstitutionHelpContext, nullptr},
+    {kRGBGraySubstitutionCommand, kRGBGraySubstitutionHelpContext, nullptr},
+    {kColourDepthCommand, kColourDepthHelpContext, nullptr},
+    {kGrayFilterCommand, kGrayFilterHelpContext, nullptr},
+    {kColourSeparationCommand, kColourSeparationHelpContext, nullptr},
+    {kHalftoneFilterCommand, kHalftoneFilterHelpContext, nullptr},
+    {kMatrixFilterCommand, kMatrixFilterHelpContext, nullptr},
+    {kBrightnessContrastCommand, kBrightnessContrastHelpContext, nullptr},
+    {kShowFileCommand, kShowFileHelpContext, ToggleFullView},
+    {kShowOverviewCommand, kShowOverviewHelpContext, ToggleOverview},
+    {kShowQuickViewCommand, kShowQuickViewHelpContext, nullptr},
+    {kZoomOutCommand, kZoomOutHelpContext, ZoomOut},
+    {kZoomNormalCommand, kZoomNormalHelpContext, ZoomNormal},
+    {kZoomInCommand, kZoomInHelpContext, ZoomIn},
+    {kOptionsCommand, kOptionsHelpContext, Options},
+    {kScannerPortCommand, kScannerPortHelpContext, nullptr},
+    {kImageInfoCommand, kImageInfoHelpContext, ImageInfo},
+    {kSystemInfoCommand, kSystemInfoHelpContext, SystemInfo},
+    {kDiskInfoCommand, kDiskInfoHelpContext, DiskInfo},
+    {kAboutCommand, kAboutHelpContext, About},
+    {kHelpIndexCommand, 0, HelpIndex},
+    {kHelpOnHelpCommand, 0, HelpOnHelp},
+    {kHelpModeCommand, 0, HelpMode},
+    {kHelpTopic1Command, 0, HelpTopic<kHelpTopic1HelpContext>},
+    {kHelpTopic2Command, 0, HelpTopic<kHelpTopic2HelpContext>},
+    {kHelpTopic3Command, 0, HelpTopic<kHelpTopic3HelpContext>},
 };
 
 const Command* FindCommand(UINT id) {

@@ -5,16 +5,16 @@
 #include <string>
 
 #include "platform/gdi/gdi.h"
-#include "platform/kernel/resources.h"
 #include "platform/kernel/text.h"
 #include "platform/user/user.h"
+#include "resources/app_ids.h"
+#include "resources/program_text.h"
 #include "shell/shell_state.h"
 
 namespace {
 
 constexpr int kRows = 25;
 constexpr int kColumns = 80;
-constexpr UINT kOnDemandTitle = 29002;
 constexpr const char* kClassName = "StdioWndClass";
 
 struct Console {
@@ -223,10 +223,8 @@ BOOL ShowDebugText(std::string_view text) {
   Console& c = TheConsole();
   if (!Shell().debugMode) return FALSE;
   if (!IsWindow(c.window)) {
-    std::string title;
-    LoadString(Shell().instance, kOnDemandTitle, title, 41);
-    if (!CreateDebugWindow(title, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                           CW_USEDEFAULT, nullptr, false))
+    if (!CreateDebugWindow(ProgramText(kStdioTitleText, 40), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, false))
       return FALSE;
     ShowWindow(c.window, SW_SHOWNORMAL);
     UpdateWindow(c.window);

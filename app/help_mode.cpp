@@ -3,13 +3,11 @@
 #include "document/cursors.h"
 #include "document/view_state.h"
 #include "platform/user/user.h"
+#include "resources/app_ids.h"
 #include "shell/message_boxes.h"
 #include "shell/shell_state.h"
 
 namespace {
-
-constexpr UINT kNoHelp = 109;  // "Zu diesem Punkt ist leider keine Hilfe verfügbar."
-constexpr DWORD kClientHelp = 10001;
 
 struct FrameHelp {
   LRESULT hitTest;
@@ -17,10 +15,20 @@ struct FrameHelp {
 };
 
 constexpr FrameHelp kFrameHelp[] = {
-    {HTCAPTION, 10007},     {HTSYSMENU, 10006},  {HTSIZE, 10005},   {HTMINBUTTON, 10003},
-    {HTMAXBUTTON, 10002},   {HTLEFT, 10008},     {HTRIGHT, 10008},  {HTTOP, 10008},
-    {HTTOPLEFT, 10008},     {HTTOPRIGHT, 10008}, {HTBOTTOM, 10008}, {HTBOTTOMLEFT, 10008},
-    {HTBOTTOMRIGHT, 10008}, {HTBORDER, 10008},
+    {HTCAPTION, kCaptionHelpContext},
+    {HTSYSMENU, kSystemMenuHelpContext},
+    {HTSIZE, kSizeBoxHelpContext},
+    {HTMINBUTTON, kMinimiseButtonHelpContext},
+    {HTMAXBUTTON, kMaximiseButtonHelpContext},
+    {HTLEFT, kBorderHelpContext},
+    {HTRIGHT, kBorderHelpContext},
+    {HTTOP, kBorderHelpContext},
+    {HTTOPLEFT, kBorderHelpContext},
+    {HTTOPRIGHT, kBorderHelpContext},
+    {HTBOTTOM, kBorderHelpContext},
+    {HTBOTTOMLEFT, kBorderHelpContext},
+    {HTBOTTOMRIGHT, kBorderHelpContext},
+    {HTBORDER, kBorderHelpContext},
 };
 
 }  // namespace
@@ -37,7 +45,7 @@ void LeaveHelpMode() {
 
 void ShowHelp(HWND window, DWORD context) {
   if (context == 0) {
-    ShowMessage(window, kNoHelp);
+    ShowMessage(window, kNoHelpText);
   } else {
     WinHelp(window, Shell().helpFile, HELP_CONTEXT, context);
   }
@@ -65,7 +73,7 @@ BOOL SetHelpCursor() {
 BOOL HelpOnClientClick(HWND window) {
   if (!MainView().helpMode) return FALSE;
   LeaveHelpMode();
-  ShowHelp(window, kClientHelp);
+  ShowHelp(window, kClientAreaHelpContext);
   return TRUE;
 }
 

@@ -7,7 +7,7 @@
 void EnterHelpMode();
 // Back to the window class's cursor.
 void LeaveHelpMode();
-// The topic of a context number from the program's help file; message 109 for 0.
+// The topic of a context number from the program's help file; the message kNoHelpText for 0.
 void ShowHelp(HWND window, DWORD context);
 // The context of a part of the window frame (a WM_NCHITTEST code), 0 for the parts without one.
 DWORD HitTestHelpContext(LRESULT hitTest);

@@ -21,8 +21,8 @@ std::string LockFolder() {
 // FNV-1a: a short name that stands for a path of any length.
 std::uint64_t PathHash(const std::string& text) {
   std::uint64_t hash = 14695981039346656037ull;
-  for (unsigned char c : text) {
-    hash ^= c;
+  for (const char c : text) {
+    hash ^= static_cast<unsigned char>(c);
     hash *= 1099511628211ull;
   }
   return hash;

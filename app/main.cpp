@@ -9,20 +9,19 @@
 #include "emulator/emulator_ports.h"
 #include "platform/gdi/display.h"
 #include "platform/kernel/module.h"
-#include "platform/kernel/resources.h"
 #include "platform/screen/sdl_presenter.h"
 #include "platform/user/desktop.h"
 #include "platform/user/window.h"
 #include "resources/program_resources.h"
+#include "resources/program_text.h"
+#include "resources/shell_ids.h"
 
 int main(int argc, char** argv) {
   UseProgramResources();
   RegisterEmulatorPorts();
   std::string commandLine;
   for (int i = 1; i < argc; ++i) commandLine += (i > 1 ? " " : "") + std::string(argv[i]);
-  std::string section;
-  LoadString(ProgramInstance(), 100, section, 41);
-  HINSTANCE previous = TakeInstanceLock(SettingsFilePath(section));
+  HINSTANCE previous = TakeInstanceLock(SettingsFilePath(ProgramText(kSettingsSectionText, 40)));
   // A second copy ends before it shows anything.
   if (previous) return WinMain(ProgramInstance(), previous, commandLine, SW_SHOWNORMAL);
   SdlPresenter presenter(CurrentDisplayConfig().width, CurrentDisplayConfig().height,

@@ -6,12 +6,10 @@
 #include "document/view_state.h"
 #include "document/zoom_scrolling.h"
 #include "platform/user/user.h"
+#include "resources/app_ids.h"
 
 namespace {
 
-constexpr UINT kZoomIn = 5511;
-constexpr UINT kZoomOut = 5512;
-constexpr UINT kZoomNormal = 5513;
 // Beyond the largest zoom a longer number changes nothing, and it must not overflow.
 constexpr int kLongestNumber = 1000;
 
@@ -53,7 +51,7 @@ void MainKeyDown(HWND window, UINT key) {
       if (view.helpMode) {
         LeaveHelpMode();
       } else {
-        PostMessage(window, WM_COMMAND, kZoomNormal, 0);
+        PostMessage(window, WM_COMMAND, kZoomNormalCommand, 0);
       }
       break;
     case VK_MULTIPLY:
@@ -63,10 +61,10 @@ void MainKeyDown(HWND window, UINT key) {
       SetZoom(window, ZoomForNumber(number, true, view.zoom));
       break;
     case VK_ADD:
-      PostMessage(window, WM_COMMAND, kZoomIn, 0);
+      PostMessage(window, WM_COMMAND, kZoomInCommand, 0);
       break;
     case VK_SUBTRACT:
-      PostMessage(window, WM_COMMAND, kZoomOut, 0);
+      PostMessage(window, WM_COMMAND, kZoomOutCommand, 0);
       break;
     default:
       break;

@@ -3,6 +3,7 @@
 #include "document/cursors.h"
 #include "document/view_state.h"
 #include "platform/user/user.h"
+#include "resources/app_ids.h"
 #include "scan/quick_scan.h"
 #include "shell/document_state.h"
 #include "shell/shell_state.h"
@@ -25,34 +26,34 @@ void UpdateMenuState(HMENU menu) {
   const bool gray = document && d.image.type == kImageGray;
 
   const ItemState checked[] = {
-      {5501, ProgramShellSettings().ShowFullView != 0},
-      {5502, view.overviewShown},
-      {5503, view.quickViewShown},
+      {kShowFileCommand, ProgramShellSettings().ShowFullView != 0},
+      {kShowOverviewCommand, view.overviewShown},
+      {kShowQuickViewCommand, view.quickViewShown},
   };
   for (const ItemState& item : checked)
     CheckMenuItem(menu, item.id, MF_BYCOMMAND | (item.on ? MF_CHECKED : MF_UNCHECKED));
 
   const ItemState enabled[] = {
-      {1600, d.step >= 1},
-      {1700, document},
-      {1800, document},
+      {kSaveCommand, d.step >= 1},
+      {kSaveAsCommand, document},
+      {kDiscardCommand, document},
       // Printing comes with the printer's own subsystem; until a printer is known both stay grey.
-      {4001, false},
-      {4002, false},
-      {2100, document && !palette},
-      {2200, palette},
-      {2300, document},
-      {2400, document && !gray},
-      {2500, document && !gray},
-      {2600, document && !palette},
-      {2700, gray},
-      {2800, document},
-      {5502, document && d.image.dib != nullptr},
-      {5503, QuickScanImage().imagePresent},
-      {5511, document},
-      {5512, document},
-      {5513, document},
-      {6001, document},
+      {kPrintCommand, false},
+      {kPrinterSetupCommand, false},
+      {kPaletteSubstitutionCommand, document && !palette},
+      {kRGBGraySubstitutionCommand, palette},
+      {kColourDepthCommand, document},
+      {kGrayFilterCommand, document && !gray},
+      {kColourSeparationCommand, document && !gray},
+      {kMatrixFilterCommand, document && !palette},
+      {kHalftoneFilterCommand, gray},
+      {kBrightnessContrastCommand, document},
+      {kShowOverviewCommand, document && d.image.dib != nullptr},
+      {kShowQuickViewCommand, QuickScanImage().imagePresent},
+      {kZoomInCommand, document},
+      {kZoomOutCommand, document},
+      {kZoomNormalCommand, document},
+      {kImageInfoCommand, document},
   };
   for (const ItemState& item : enabled)
     EnableMenuItem(menu, item.id, MF_BYCOMMAND | (item.on ? MF_ENABLED : MF_GRAYED));

@@ -1,4 +1,4 @@
-// The options dialog "OptionsBox" (command 5001): quick-scan colour, what follows a full scan,
+// The options dialog "OptionsBox" ("&Allgemein..."): quick-scan colour, what follows a full scan,
 // scanner initialisation and multitasking. Each click changes its option at once; "Abbruch"
 // puts back what the options were when the dialog opened.
 #pragma once

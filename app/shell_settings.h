@@ -12,7 +12,7 @@
 bool IsEmptyRect(const RECT& rect);
 
 // Where the settings live: the program's path with the extension INI, unless WIN.INI's section
-// named by string 100 names another file under the key "Options".
+// named by kSettingsSectionText names another file under the key "Options".
 std::string SettingsFilePath(const std::string& section);
 
 void ReadShellSettings();

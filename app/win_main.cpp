@@ -17,9 +17,11 @@
 #include "formats/info_dialogs.h"
 #include "platform/kernel/debug_print.h"
 #include "platform/kernel/module.h"
-#include "platform/kernel/resources.h"
 #include "platform/kernel/text.h"
 #include "platform/user/user.h"
+#include "resources/app_ids.h"
+#include "resources/program_text.h"
+#include "resources/shell_ids.h"
 #include "scan/full_scan.h"
 #include "shell/document_state.h"
 #include "shell/shell_state.h"
@@ -28,20 +30,6 @@
 namespace {
 
 constexpr int kNameLength = 40;
-constexpr UINT kSectionText = 100;
-constexpr UINT kCaptionText = 101;
-constexpr UINT kTitleText = 102;
-constexpr UINT kShortNameText = 103;
-constexpr UINT kDebugTitleText = 29001;
-constexpr UINT kSystemItemText = 29003;
-constexpr UINT kSystemInfoCommand = 6002;
-constexpr UINT kDiskInfoCommand = 6003;
-
-std::string Text(UINT number) {
-  std::string text;
-  LoadString(Shell().instance, number, text, kNameLength + 1);
-  return text;
-}
 
 // The program's path with another extension (the help file, the settings file).
 std::string ModuleFileWithExtension(std::string_view extension) {
@@ -52,8 +40,8 @@ std::string ModuleFileWithExtension(std::string_view extension) {
 }
 
 bool CreateStartupDebugWindow() {
-  HWND window = CreateDebugWindow(Text(kDebugTitleText), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
-                                  CW_USEDEFAULT, CW_USEDEFAULT, nullptr, true);
+  HWND window = CreateDebugWindow(ProgramText(kDebugTitleText, kNameLength), WS_OVERLAPPEDWINDOW,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, true);
   if (!window) return false;
   SetDebugSink(ShowDebugText);
   SetClassWord(window, GCW_HCURSOR, reinterpret_cast<std::uintptr_t>(Cursors().stop));
@@ -83,7 +71,7 @@ bool CreateMainWindow(int showCommand) {
   UpdateWindow(window);
   if (Shell().debugMode) {
     InsertMenu(GetMenu(window), kDiskInfoCommand, MF_BYCOMMAND | MF_STRING, kSystemInfoCommand,
-               Text(kSystemItemText));
+               ProgramText(kSystemItemText, kNameLength));
     DrawMenuBar(window);
   }
   return true;
@@ -95,10 +83,10 @@ bool StartApplication(HINSTANCE instance, int showCommand) {
   shell.instance = instance;
   shell.accelerators = LoadAccelerators(instance, "TrevantAccel");
   if (!LoadProgramCursors(instance)) return false;
-  shell.sectionName = Text(kSectionText);
-  shell.title = Text(kTitleText);
-  shell.shortName = Text(kShortNameText);
-  shell.boxCaption = Text(kCaptionText);
+  shell.sectionName = ProgramText(kSettingsSectionText, kNameLength);
+  shell.title = ProgramText(kWindowTitleText, kNameLength);
+  shell.shortName = ProgramText(kShortNameText, kNameLength);
+  shell.boxCaption = ProgramText(kMessageCaptionText, kNameLength);
   shell.quickView = shell.overview = shell.watchBox = nullptr;
   Document() = DocumentState{};
   shell.helpFile = ModuleFileWithExtension("HLP");

@@ -1,29 +1,21 @@
 #include "base/options.h"
 
-#include "base/settings_location.h"
-#include "platform/kernel/profile.h"
-#include "platform/kernel/settings_writer.h"
+#include "base/settings_keys.h"
 
 namespace {
 
-struct Key {
-  const char* name;
-  int Options::*field;
-  int def;
-};
-
-constexpr Key kKeys[] = {
-    {"ScanQuickColor", &Options::ScanQuickColor, 2},
-    {"DisplayTechnique", &Options::DisplayTechnique, 2},
-    {"KeepDIB", &Options::KeepDIB, 1},
-    {"CloseMenuAfterFullScan", &Options::CloseMenuAfterFullScan, 1},
-    {"CloseViewAfterFullScan", &Options::CloseViewAfterFullScan, 1},
-    {"InitScannerBeforeQuickScan", &Options::InitScannerBeforeQuickScan, 1},
-    {"InitScannerBeforeFullScan", &Options::InitScannerBeforeFullScan, 1},
-    {"MultitaskScan", &Options::MultitaskScan, 1},
-    {"MultitaskFileIO", &Options::MultitaskFileIO, 1},
-    {"MultitaskFilter", &Options::MultitaskFilter, 1},
-    {"MultitaskPrint", &Options::MultitaskPrint, 1},
+constexpr SettingsKey<Options> kKeys[] = {
+    KeyOf<&Options::ScanQuickColor>("ScanQuickColor"),
+    KeyOf<&Options::DisplayTechnique>("DisplayTechnique"),
+    KeyOf<&Options::KeepDIB>("KeepDIB"),
+    KeyOf<&Options::CloseMenuAfterFullScan>("CloseMenuAfterFullScan"),
+    KeyOf<&Options::CloseViewAfterFullScan>("CloseViewAfterFullScan"),
+    KeyOf<&Options::InitScannerBeforeQuickScan>("InitScannerBeforeQuickScan"),
+    KeyOf<&Options::InitScannerBeforeFullScan>("InitScannerBeforeFullScan"),
+    KeyOf<&Options::MultitaskScan>("MultitaskScan"),
+    KeyOf<&Options::MultitaskFileIO>("MultitaskFileIO"),
+    KeyOf<&Options::MultitaskFilter>("MultitaskFilter"),
+    KeyOf<&Options::MultitaskPrint>("MultitaskPrint"),
 };
 
 }  // namespace
@@ -34,13 +26,8 @@ Options& ProgramOptions() {
 }
 
 BOOL ReadOptions() {
-  const SettingsLocation& settings = ProgramSettings();
-  for (const Key& key : kKeys)
-    ProgramOptions().*key.field = GetPrivateProfileInt(settings.section, key.name, key.def, settings.file);
+  ReadSettingsKeys(kKeys, ProgramOptions());
   return TRUE;
 }
 
-void WriteOptions() {
-  const SettingsLocation& settings = ProgramSettings();
-  for (const Key& key : kKeys) PutProfileInt(settings.section, key.name, ProgramOptions().*key.field);
-}
+void WriteOptions() { WriteSettingsKeys(kKeys, ProgramOptions()); }

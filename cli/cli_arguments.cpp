@@ -24,17 +24,17 @@ std::optional<CliArguments> ParseCliArguments(int argc, char** argv) {
       else if (arg == "--set")
         isSet = true;
       else {
-        PrintError(ToolTextOf(cli_text::kUnknownOption, arg));
+        PrintError(ToolTextOf(kUnknownOptionText, arg));
         return std::nullopt;
       }
       if (i + 1 >= argc) {
-        PrintError(ToolTextOf(cli_text::kMissingValue, arg));
+        PrintError(ToolTextOf(kMissingValueText, arg));
         return std::nullopt;
       }
       const std::string value = argv[++i];
       if (isSet) {
         if (value.find('=') == std::string::npos || value.front() == '=') {
-          PrintError(ToolTextOf(cli_text::kBadSetting, value));
+          PrintError(ToolTextOf(kBadSettingText, value));
           return std::nullopt;
         }
         args.settingLines.push_back(value);

@@ -8,24 +8,20 @@
 #include "base/settings_location.h"
 #include "cli/cli_texts.h"
 #include "platform/kernel/files.h"
-#include "platform/kernel/module.h"
-#include "platform/kernel/resources.h"
 #include "platform/kernel/temp_files.h"
-
-namespace {
-constexpr UINT kSectionText = 100;
-}
+#include "resources/program_text.h"
+#include "resources/shell_ids.h"
 
 bool PrepareSettings(const CliArguments& args) {
   SettingsLocation& settings = ProgramSettings();
-  LoadString(ProgramInstance(), kSectionText, settings.section, 41);
+  settings.section = ProgramText(kSettingsSectionText, 40);
 
   std::string contents = "[" + settings.section + "]\r\n";
   for (const std::string& line : args.settingLines) contents += line + "\r\n";
   if (args.settingsFile) {
     std::ifstream in(ResolvePath(*args.settingsFile), std::ios::binary);
     if (!in) {
-      PrintError(ToolTextOf(cli_text::kUnreadableSettings, *args.settingsFile));
+      PrintError(ToolTextOf(kUnreadableSettingsText, *args.settingsFile));
       return false;
     }
     std::stringstream text;

@@ -2,14 +2,15 @@
 
 #include <cstdio>
 
-#include "platform/kernel/module.h"
-#include "platform/kernel/resources.h"
+#include "resources/program_text.h"
+
+namespace {
+constexpr int kToolTextLength = 0xFFFF;
+}
 
 std::string ToolText(UINT number, std::span<const FormatArg> arguments) {
-  std::string format;
-  LoadString(ProgramInstance(), number, format, 1 << 16);
   std::string text;
-  wvsprintf(text, format, arguments);
+  wvsprintf(text, ProgramText(number, kToolTextLength), arguments);
   return text;
 }
 

@@ -7,7 +7,7 @@
 
 int RunConvert(const CliArguments& args) {
   if (args.files.size() != 2) {
-    PrintError(ToolText(cli_text::kUsage));
+    PrintError(ToolText(kUsageText));
     return kExitUsage;
   }
   const std::string& in = args.files[0];

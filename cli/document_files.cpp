@@ -1,18 +1,15 @@
 #include "cli/document_files.h"
 
 #include "cli/terminal_progress.h"
+#include "resources/formats_ids.h"
 #include "shell/document_state.h"
 #include "shell/message_boxes.h"
 #include "shell/result_messages.h"
 
-namespace {
-constexpr UINT kUnknownImageFormat = 154;  // "Unbekanntes Bildformat."
-}
-
 bool ReadDocument(const std::string& in) {
   const ImageFormat* reader = FormatOfName(in);
   if (!reader || !reader->read) {
-    ShowMessage(nullptr, kUnknownImageFormat);
+    ShowMessage(nullptr, kUnknownFormatText);
     return false;
   }
   DocumentState& document = Document();

@@ -31,13 +31,6 @@
 
 namespace {
 
-constexpr UINT kUnknownFilter = 30100;
-constexpr UINT kNotANumber = 30101;
-constexpr UINT kNotOffered = 30102;
-constexpr UINT kOtherFilter = 30103;
-constexpr UINT kMatrixValues = 30104;
-constexpr UINT kStoredOutOfRange = 30105;
-
 // What "Start" passes to each engine from the settings.
 struct FilterCommand {
   const char* name;
@@ -99,24 +92,25 @@ std::optional<std::vector<Choice>> UserChoices(const CliArguments& args, const F
     bool ours = false;
     for (const char* keyName : own) ours = ours || lstrcmpi(keyName, key->name) == 0;
     if (!ours) {
-      PrintError(ToolTextOf(kOtherFilter, key->name, filter.name));
+      PrintError(ToolTextOf(kOtherFilterText, key->name, filter.name));
       return std::nullopt;
     }
     Choice choice{key, {}};
     std::string_view rest = text;
     for (bool more = true; more;) {
-      const std::size_t comma = key->value ? std::string_view::npos : rest.find(',');
+      const std::size_t comma = key->integer ? std::string_view::npos : rest.find(',');
       const std::optional<int> value = ParseInteger(rest.substr(0, comma));
       if (!value) {
-        PrintError(key->value ? ToolTextOf(kNotANumber, key->name, text) : ToolTextOf(kMatrixValues, text));
+        PrintError(key->integer ? ToolTextOf(kNotANumberText, key->name, text)
+                                : ToolTextOf(kMatrixValuesText, text));
         return std::nullopt;
       }
       choice.values.push_back(*value);
       more = comma != std::string_view::npos;
       if (more) rest.remove_prefix(comma + 1);
     }
-    if (!key->value && choice.values.size() != 9) {
-      PrintError(ToolTextOf(kMatrixValues, text));
+    if (!key->integer && choice.values.size() != 9) {
+      PrintError(ToolTextOf(kMatrixValuesText, text));
       return std::nullopt;
     }
     std::erase_if(choices, [key](const Choice& c) { return c.key == key; });
@@ -139,11 +133,11 @@ bool StoredValuesInRange(FilterKind kind, FilterSettings& settings, const std::v
     const FilterKey* key = FindFilterKey(name);
     const auto check = [&](int value) {
       if (value >= key->low && value <= key->high) return true;
-      PrintError(ToolTextOf(kStoredOutOfRange, key->name, value, key->low, key->high));
+      PrintError(ToolTextOf(kStoredOutOfRangeText, key->name, value, key->low, key->high));
       return false;
     };
-    if (key->value) {
-      if (!check(key->value(settings))) return false;
+    if (key->integer) {
+      if (!check(key->integer(settings))) return false;
     } else {
       for (int c : settings.matrix.coefficients)
         if (!check(c)) return false;
@@ -160,7 +154,7 @@ bool ChooseInOpenDialog(FilterKind kind, FilterSettings& settings, const PDFImag
     const Choice* choice = ChoiceOf(choices, name);
     if (!choice) continue;
     std::optional<ChoiceRange> refused;
-    if (choice->key->value) {
+    if (choice->key->integer) {
       refused = ChooseInDialog(settings, image, name, choice->values[0]);
     } else {
       int coefficients[9];
@@ -170,7 +164,7 @@ bool ChooseInOpenDialog(FilterKind kind, FilterSettings& settings, const PDFImag
     if (refused) {
       std::string typed;
       for (int value : choice->values) typed += (typed.empty() ? "" : ",") + std::to_string(value);
-      PrintError(ToolTextOf(kNotOffered, choice->key->name, typed, refused->low, refused->high));
+      PrintError(ToolTextOf(kNotOfferedText, choice->key->name, typed, refused->low, refused->high));
       return false;
     }
   }
@@ -181,7 +175,7 @@ bool ChooseInOpenDialog(FilterKind kind, FilterSettings& settings, const PDFImag
 
 int RunFilter(const CliArguments& args) {
   if (args.files.size() != 3) {
-    PrintError(ToolText(cli_text::kUsage));
+    PrintError(ToolText(kUsageText));
     return kExitUsage;
   }
   const std::string& name = args.files[0];
@@ -191,7 +185,7 @@ int RunFilter(const CliArguments& args) {
   for (const FilterCommand& candidate : kFilters)
     if (name == candidate.name) filter = &candidate;
   if (!filter) {
-    PrintError(ToolTextOf(kUnknownFilter, name));
+    PrintError(ToolTextOf(kUnknownFilterText, name));
     return kExitUsage;
   }
   const auto choices = UserChoices(args, *filter);

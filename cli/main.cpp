@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
   const auto args = ParseCliArguments(argc, argv);
   if (!args) return kExitUsage;
   if (args->command.empty()) {
-    PrintError(ToolText(cli_text::kUsage));
+    PrintError(ToolText(kUsageText));
     return kExitUsage;
   }
 
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     DiscardSettings();
     return status;
   }
-  PrintError(ToolTextOf(cli_text::kUnknownCommand, args->command));
-  PrintError(ToolText(cli_text::kUsage));
+  PrintError(ToolTextOf(kUnknownCommandText, args->command));
+  PrintError(ToolText(kUsageText));
   return kExitUsage;
 }

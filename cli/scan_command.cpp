@@ -28,11 +28,6 @@
 
 namespace {
 
-constexpr UINT kBadDevice = 30200;
-constexpr UINT kBadType = 30201;
-constexpr UINT kUnreadableScn = 30202;
-constexpr UINT kEmptyArea = 30203;
-
 bool ReadNumber(const std::string& text, int low, int high, int& value) {
   int number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -45,7 +40,7 @@ bool ReadNumber(const std::string& text, int low, int high, int& value) {
 bool LoadScnFile(const CliArguments& args) {
   std::ifstream in(ResolvePath(*args.scnFile), std::ios::binary);
   if (!in) {
-    PrintError(ToolTextOf(kUnreadableScn, *args.scnFile));
+    PrintError(ToolTextOf(kUnreadableScnText, *args.scnFile));
     return false;
   }
   std::stringstream scn;
@@ -66,11 +61,11 @@ bool LoadScnFile(const CliArguments& args) {
 bool TakeArguments(const CliArguments& args) {
   ConnectionSettings& connection = ProgramConnectionSettings();
   if (args.device && !ReadNumber(*args.device, 0, 8, connection.ScanDevice)) {
-    PrintError(ToolTextOf(kBadDevice, *args.device));
+    PrintError(ToolTextOf(kBadDeviceText, *args.device));
     return false;
   }
   if (args.scannerType && !ReadNumber(*args.scannerType, 1, 4, connection.ScanDeviceType)) {
-    PrintError(ToolTextOf(kBadType, *args.scannerType));
+    PrintError(ToolTextOf(kBadDeviceTypeText, *args.scannerType));
     return false;
   }
   return !args.scnFile || LoadScnFile(args);
@@ -80,7 +75,7 @@ int ScanAndWrite(const ImageFormat& writer, const std::string& out) {
   if (!IdentifyForDialog()) return kExitFailed;
   ComputePixelSize();
   if (ScanArea().pixelWidth <= 0 || ScanArea().pixelHeight <= 0) {
-    PrintError(ToolText(kEmptyArea));
+    PrintError(ToolText(kEmptyScanAreaText));
     return kExitUsage;
   }
   SetScanProgressDisplay(TerminalProgress);
@@ -96,7 +91,7 @@ int ScanAndWrite(const ImageFormat& writer, const std::string& out) {
 
 int RunScan(const CliArguments& args) {
   if (args.files.size() != 1) {
-    PrintError(ToolText(cli_text::kUsage));
+    PrintError(ToolText(kUsageText));
     return kExitUsage;
   }
   const std::string& out = args.files[0];

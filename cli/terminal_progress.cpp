@@ -6,13 +6,11 @@
 #include <string>
 
 #include "platform/kernel/format_text.h"
-#include "platform/kernel/module.h"
-#include "platform/kernel/resources.h"
+#include "resources/program_text.h"
+#include "resources/shell_ids.h"
 
 namespace {
 
-constexpr unsigned kLineText = 227;     // "Zeile %d von %d"
-constexpr unsigned kPercentText = 228;  // "%d%%"
 constexpr int kStep = 10;
 bool g_drawn = false;
 
@@ -28,12 +26,9 @@ bool ToTerminal() {
 int TerminalProgress(int line, int total) {
   const int n = line + 1;
   if (total <= 0 || !ToTerminal() || (n % kStep != 0 && n != total)) return 1;
-  std::string lineFormat, percentFormat;
-  LoadString(ProgramInstance(), kLineText, lineFormat, 81);
-  LoadString(ProgramInstance(), kPercentText, percentFormat, 81);
   const long long percent = static_cast<long long>(n) * 100 / total;
-  std::fprintf(stderr, "\r%s  %s ", FormatText(lineFormat, n, total).c_str(),
-               FormatText(percentFormat, percent).c_str());
+  std::fprintf(stderr, "\r%s  %s ", FormatText(ProgramText(kLineOfText, 80), n, total).c_str(),
+               FormatText(ProgramText(kPercentText, 80), percent).c_str());
   g_drawn = true;
   return 1;
 }

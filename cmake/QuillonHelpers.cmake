@@ -23,3 +23,16 @@ function(quillon_test name)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
 endfunction()
+
+# quillon_embed_text(OUTPUT FUNCTION FILES...): generates OUTPUT, a source whose function
+# FUNCTION returns the files' texts one after the other, each headed by a #line line naming it
+# (cmake/EmbedText.cmake), as resources are linked into a module.
+function(quillon_embed_text output function)
+  string(JOIN "|" inputs ${ARGN})
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DINPUTS=${inputs} -DROOT=${PROJECT_SOURCE_DIR} -DOUTPUT=${output}
+            -DFUNCTION=${function} -P ${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake
+    DEPENDS ${ARGN} ${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake
+    VERBATIM)
+endfunction()

@@ -2,25 +2,21 @@
 
 #include "display/pdf_display.h"
 #include "platform/user/cursor.h"
+#include "resources/display_ids.h"
 #include "shell/message_boxes.h"
 #include "shell/watch_box.h"
 
-namespace {
-
-constexpr UINT kMoreColorsThanScreen = 140;
-constexpr UINT kScreenOperation = 902;
-
-}  // namespace
+namespace {}  // namespace
 
 BOOL ConfirmDisplayColors(HWND owner, const PDFImage& image) {
   if (PDFColors(image) <= DisplayColors()) return TRUE;
-  return AskYesNo(owner, kMoreColorsThanScreen) == IDYES;
+  return AskYesNo(owner, kMoreColoursThanScreenText) == IDYES;
 }
 
 int BuildPDFDisplay(HWND owner, PDFImage& image) {
   const bool opened = WatchBoxWindow() == nullptr;
-  OpenWatchBox(owner, kScreenOperation);
-  SetWatchCaption(kScreenOperation);
+  OpenWatchBox(owner, kScreenOperationText);
+  SetWatchCaption(kScreenOperationText);
   EnableWatchCancel(FALSE);
   ShowPleaseWait();
   HCURSOR previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));

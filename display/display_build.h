@@ -6,10 +6,11 @@
 #include "image/pdf_image.h"
 #include "platform/kernel/win_types.h"
 
-// TRUE when the screen shows all of the image's colours, else the answer to message 140 (owned
-// by owner): Yes to show the image adapted to the screen, No not to show it.
+// TRUE when the screen shows all of the image's colours, else the answer to the question
+// kMoreColoursThanScreenText (owned by owner): Yes to show the image adapted to the screen, No not to show
+// it.
 BOOL ConfirmDisplayColors(HWND owner, const PDFImage& image);
-// CreatePDFBitmap inside the watch box (caption 902, cancel greyed, "Bitte warten ...") with the
-// hourglass. A watch box already shown is used and left open; one opened here is closed again.
-// Returns CreatePDFBitmap's result.
+// CreatePDFBitmap inside the watch box (caption kScreenOperationText, cancel greyed, "Bitte warten ...") with
+// the hourglass. A watch box already shown is used and left open; one opened here is closed again. Returns
+// CreatePDFBitmap's result.
 int BuildPDFDisplay(HWND owner, PDFImage& image);

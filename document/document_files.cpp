@@ -11,6 +11,9 @@
 #include "formats/image_formats.h"
 #include "platform/kernel/files.h"
 #include "platform/user/user.h"
+#include "resources/app_ids.h"
+#include "resources/document_ids.h"
+#include "resources/formats_ids.h"
 #include "shell/document_state.h"
 #include "shell/message_boxes.h"
 #include "shell/result_messages.h"
@@ -19,14 +22,6 @@
 
 namespace {
 
-constexpr UINT kSavePrompt = 104;  // "Sie haben die aktuelle Datei bearbeitet. ..."
-constexpr UINT kOpenTitle = 105;   // "Datei öffnen ..."
-constexpr UINT kSaveTitle = 106;   // "Datei speichern unter ..."
-constexpr UINT kOverwrite = 135;   // "Die Ausgabedatei existiert schon. Überschreiben?"
-constexpr UINT kUnknownFormat = 154;
-constexpr UINT kFileOperation = 312;
-constexpr DWORD kOpenHelp = 11500;
-constexpr DWORD kSaveHelp = 11700;
 constexpr const char* kOpenPatterns = "*.PDF;*.DIB;*.BMP";
 
 enum class SaveTarget { kCancelled, kWrite, kKeep };
@@ -37,11 +32,11 @@ SaveTarget ChooseSaveTarget(HWND owner) {
   DocumentState& document = Document();
   document.targetName = document.documentName;
   const int chosen =
-      SaveFileDialog(owner, kSaveTitle, kSaveHelp, FileDialogFlags(kFileSaveOptions | kFileInfo, OF_EXIST),
-                     {}, document.targetName);
+      SaveFileDialog(owner, kSaveTitleText, kSaveAsHelpContext,
+                     FileDialogFlags(kFileSaveOptions | kFileInfo, OF_EXIST), {}, document.targetName);
   if (chosen == 0) return SaveTarget::kCancelled;
   ProgramShellSettings().DefaultFile = document.targetName;
-  if (chosen == -1 || AskYesNo(owner, kOverwrite) == IDYES) return SaveTarget::kWrite;
+  if (chosen == -1 || AskYesNo(owner, kOverwriteText) == IDYES) return SaveTarget::kWrite;
   return SaveTarget::kKeep;
 }
 
@@ -55,7 +50,7 @@ const ImageFormat& SaveFormat(const std::string& target) {
 }
 
 void StartFileOperation() {
-  OpenWatchBox(Shell().mainWindow, kFileOperation);
+  OpenWatchBox(Shell().mainWindow, kFileOperationText);
   ShowPleaseWait();
   ResetProgressFormat();
 }
@@ -66,9 +61,9 @@ void OpenDocumentFile(HWND owner) {
   if (!ConfirmSave(owner)) return;
   DocumentState& document = Document();
   document.sourceName = ProgramShellSettings().DefaultFile;
-  const int chosen =
-      OpenFileDialog(owner, kOpenTitle, kOpenHelp, FileDialogFlags(kFileMustOpen | kFileInfo, OF_EXIST),
-                     kOpenPatterns, document.sourceName);
+  const int chosen = OpenFileDialog(owner, kOpenTitleText, kOpenHelpContext,
+                                    FileDialogFlags(kFileMustOpen | kFileInfo, OF_EXIST), kOpenPatterns,
+                                    document.sourceName);
   ProgramShellSettings().DefaultFile = document.sourceName;
   if (chosen != 0) OpenDocument();
 }
@@ -80,7 +75,7 @@ void OpenDocument() {
   SetDocumentTitle(document.sourceName, 0);
   const ImageFormat* format = FormatOfName(document.sourceName);
   if (!format || !format->read) {
-    ShowMessage(main, kUnknownFormat);
+    ShowMessage(main, kUnknownFormatText);
   } else {
     // Opening a file also chooses the format it is saved in.
     ProgramConvertSettings().ConvertFormat = format->index;
@@ -137,7 +132,7 @@ void SaveDocumentAs(HWND owner) {
 BOOL ConfirmSave(HWND owner) {
   const DocumentState& document = Document();
   if (document.documentName.empty() || document.step <= 0) return TRUE;
-  const int answer = AskYesNoCancel(owner, kSavePrompt);
+  const int answer = AskYesNoCancel(owner, kSavePromptText);
   if (answer == IDNO) return TRUE;
   if (answer != IDYES) return FALSE;
   for (;;) {

@@ -1,21 +1,14 @@
 #include "document/document_title.h"
 
 #include "platform/kernel/format_text.h"
-#include "platform/kernel/resources.h"
 #include "platform/user/window.h"
+#include "resources/document_ids.h"
+#include "resources/program_text.h"
 #include "shell/shell_state.h"
 
 namespace {
 
-constexpr UINT kOriginalText = 110;  // " (Original)"
-constexpr UINT kStepText = 111;      // " (Schritt %d)"
 constexpr int kTextLength = 40;
-
-std::string Text(UINT number) {
-  std::string text;
-  LoadString(Shell().instance, number, text, kTextLength + 1);
-  return text;
-}
 
 }  // namespace
 
@@ -24,7 +17,8 @@ std::string DocumentTitle(std::string_view name, int step) {
   const std::size_t cut = name.find_last_of("\\/:");
   const std::string_view file = cut == std::string_view::npos ? name : name.substr(cut + 1);
   return Shell().shortName + " - " + std::string(file) +
-         (step == 0 ? Text(kOriginalText) : FormatText(Text(kStepText), step));
+         (step == 0 ? ProgramText(kOriginalText, kTextLength)
+                    : FormatText(ProgramText(kStepText, kTextLength), step));
 }
 
 void SetDocumentTitle(std::string_view name, int step) {

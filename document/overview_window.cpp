@@ -10,14 +10,13 @@
 #include "document/window_rect.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
+#include "resources/app_ids.h"
+#include "resources/display_ids.h"
 #include "shell/document_state.h"
 #include "shell/shell_state.h"
 #include "shell/watch_box.h"
 
 namespace {
-
-constexpr UINT kScreenOperation = 902;  // "Bildschirm Operation"
-constexpr UINT kOverviewCommand = 5502;
 
 struct Overview {
   HBITMAP bitmap = nullptr;  // the reduced image, compatible with the screen
@@ -83,7 +82,7 @@ bool BuildOverview() {
   o.width = image.width / o.scale;
   o.height = image.height / o.scale;
   HWND main = Shell().mainWindow;
-  OpenWatchBox(main, kScreenOperation);
+  OpenWatchBox(main, kScreenOperationText);
   EnableWatchCancel(FALSE);
   ShowPleaseWait();
   HCURSOR previous = SetCursor(Cursors().wait);
@@ -123,7 +122,7 @@ void PlaceOverview(HWND dialog) {
 }
 
 void CheckOverviewItem(bool shown) {
-  CheckMenuItem(GetMenu(Shell().mainWindow), kOverviewCommand,
+  CheckMenuItem(GetMenu(Shell().mainWindow), kShowOverviewCommand,
                 MF_BYCOMMAND | (shown ? MF_CHECKED : MF_UNCHECKED));
 }
 

@@ -51,36 +51,31 @@ void EditMatrixField(FilterSettings& settings, int& field, int value) {
 DialogList ColourDepthList(const PDFImage& image) {
   switch (image.type) {
     case kImageRGB:
-      return {filter_text::kDepthRGB, filter_text::kColourCounts, kListItems,
-              std::min(PixelBits(image) / 3, kListItems) - 1};
+      return {kDepthRGBText, kColourCountsText, kListItems, std::min(PixelBits(image) / 3, kListItems) - 1};
     case kImageGray:
-      return {filter_text::kDepthGray, filter_text::kGrayCounts, kListItems,
-              std::min(PixelBits(image), kListItems) - 1};
+      return {kDepthGrayText, kGrayCountsText, kListItems, std::min(PixelBits(image), kListItems) - 1};
     default:
-      return Limited(filter_text::kDepthPalette, filter_text::kColourCounts, PaletteDepth(image));
+      return Limited(kDepthPaletteText, kColourCountsText, PaletteDepth(image));
   }
 }
 
 DialogList RGBGrayList(const PDFImage& image, bool toRGB) {
   const int depth = PaletteDepth(image);
-  return toRGB ? Limited(filter_text::kTargetColours, filter_text::kColourCounts, depth)
-               : Limited(filter_text::kTargetGrays, filter_text::kGrayCounts, depth);
+  return toRGB ? Limited(kTargetColoursText, kColourCountsText, depth)
+               : Limited(kTargetGraysText, kGrayCountsText, depth);
 }
 
 DialogList PossibleColoursList(const PDFImage& image) {
   if (image.type == kImageRGB)
-    return Limited(filter_text::kPossibleColours, filter_text::kColourCounts,
-                   std::min(PixelBits(image) / 3, kListItems));
-  return Limited(filter_text::kPossibleGrays, filter_text::kGrayCounts,
-                 std::min(PixelBits(image), kListItems));
+    return Limited(kPossibleColoursText, kColourCountsText, std::min(PixelBits(image) / 3, kListItems));
+  return Limited(kPossibleGraysText, kGrayCountsText, std::min(PixelBits(image), kListItems));
 }
 
 DialogList SimultaneousColoursList(const PDFImage& image, int possibleIndex) {
   const int possible = possibleIndex + 1;
   if (image.type == kImageRGB)
-    return Limited(filter_text::kSimultaneousColours, filter_text::kGrayCounts,
-                   std::min(3 * possible, kListItems));
-  return Limited(filter_text::kSimultaneousGrays, filter_text::kGrayCounts, possible);
+    return Limited(kSimultaneousColoursText, kGrayCountsText, std::min(3 * possible, kListItems));
+  return Limited(kSimultaneousGraysText, kGrayCountsText, possible);
 }
 
 bool PaletteAlgorithmNeeded(const PDFImage& image, int palPalBits, int palMemBits) {
@@ -89,7 +84,7 @@ bool PaletteAlgorithmNeeded(const PDFImage& image, int palPalBits, int palMemBit
 
 UINT CurveStepsLabel(int kind) {
   if (kind == 0) return 0;
-  return kind == 1 ? filter_text::kCurveLevels : filter_text::kCurvePeriods;
+  return kind == 1 ? kCurveLevelsText : kCurvePeriodsText;
 }
 
 void OpenFilterDialog(FilterKind kind, FilterSettings& settings, const PDFImage& image) {
@@ -148,7 +143,7 @@ std::optional<ChoiceRange> ChooseInDialog(FilterSettings& settings, const PDFIma
   if (value < range.low || value > range.high) return range;
 
   const FilterKey* entry = FindFilterKey(key);
-  int& field = entry->value(settings);
+  int& field = entry->integer(settings);
   if (Is(key, "PalPalBits")) {
     field = value;
     settings.PalMemBits = std::min(settings.PalMemBits, SimultaneousColoursList(image, value).count - 1);

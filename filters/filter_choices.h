@@ -11,26 +11,7 @@
 #include "filters/filter_settings.h"
 #include "image/pdf_image.h"
 #include "platform/kernel/win_types.h"
-
-// Texts of the filter dialogs that the program sets itself.
-namespace filter_text {
-constexpr UINT kColourCounts = 600;  // "8|64|512|...|16777216"
-constexpr UINT kGrayCounts = 237;    // "2|4|8|...|256"
-constexpr UINT kPossibleColours = 601;
-constexpr UINT kSimultaneousColours = 602;
-constexpr UINT kPossibleGrays = 603;
-constexpr UINT kSimultaneousGrays = 604;
-constexpr UINT kDepthRGB = 605;
-constexpr UINT kDepthGray = 606;
-constexpr UINT kDepthPalette = 607;
-constexpr UINT kTargetColours = 608;
-constexpr UINT kTargetGrays = 609;
-constexpr UINT kMatrixPresets = 630;  // 630 to 634, each split at "|"
-constexpr int kMatrixPresetTexts = 5;
-constexpr UINT kCurveKinds = 700;    // "Identität|Poster|Rechteck|Dreieck|Sinus"
-constexpr UINT kCurveLevels = 701;   // "&Graustufen"
-constexpr UINT kCurvePeriods = 702;  // "&Perioden"
-}  // namespace filter_text
+#include "resources/filters_ids.h"
 
 // A list of a dialog for the image: its label, the text whose "|"-separated items it shows, how
 // many of them, and the highest index the dialog keeps of the stored one when it opens.

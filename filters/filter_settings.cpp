@@ -2,9 +2,7 @@
 
 #include <limits>
 
-#include "base/settings_location.h"
-#include "platform/kernel/profile.h"
-#include "platform/kernel/settings_writer.h"
+#include "base/settings_keys.h"
 #include "platform/kernel/text.h"
 
 namespace {
@@ -12,36 +10,33 @@ namespace {
 constexpr int kAnyLow = std::numeric_limits<SHORT>::min();
 constexpr int kAnyHigh = std::numeric_limits<SHORT>::max();
 
-#define QUILLON_FIELD(member) [](FilterSettings& s) -> int& { return s.member; }
-
 constexpr FilterKey kKeys[] = {
-    {"Dithering", QUILLON_FIELD(Dithering), 0, 0, 5},
-    {"PaletteSub", QUILLON_FIELD(PaletteSub), 1, 1, 3},
-    {"PalPalBits", QUILLON_FIELD(PalPalBits), 1, 0, 7},
-    {"PalMemBits", QUILLON_FIELD(PalMemBits), 1, 0, 7},
-    {"ColSepRed", QUILLON_FIELD(ColSepRed), 100, 0, 100},
-    {"ColSepGreen", QUILLON_FIELD(ColSepGreen), 100, 0, 100},
-    {"ColSepBlue", QUILLON_FIELD(ColSepBlue), 100, 0, 100},
-    {"GrayRed", QUILLON_FIELD(GrayRed), 100, 0, 100},
-    {"GrayGreen", QUILLON_FIELD(GrayGreen), 100, 0, 100},
-    {"GrayBlue", QUILLON_FIELD(GrayBlue), 100, 0, 100},
-    {"ColDepthColors", QUILLON_FIELD(ColDepthColors), 0, 0, 7},
-    {"RGBGraytoRGB", QUILLON_FIELD(RGBGraytoRGB), 0, 0, 1},
-    {"RGBGrayColors", QUILLON_FIELD(RGBGrayColors), 0, 0, 7},
-    {"Matrix", nullptr, 0, -14, 14},
-    {"MatBright", QUILLON_FIELD(matrix.boost), 0, 0, 100},
-    {"MatDenominator", QUILLON_FIELD(matrix.denominator), 1, 1, 255},
-    {"MatStdFilter", QUILLON_FIELD(MatStdFilter), -1, -1, 11},
-    {"BrightBright", QUILLON_FIELD(BrightBright), 0, -100, 100},
-    {"BrightContrast", QUILLON_FIELD(BrightContrast), 0, -100, 100},
-    {"BrightLinear", QUILLON_FIELD(BrightLinear), 0, -100, 100},
-    {"BrightTresholt", QUILLON_FIELD(BrightTresholt), 0, -100, 100},
-    {"BrightFilter", QUILLON_FIELD(BrightFilter), 0, 0, 4},
-    {"BrightFilterSteps", QUILLON_FIELD(BrightFilterSteps), 4, kAnyLow, kAnyHigh},
-    {"BrightInvert", QUILLON_FIELD(BrightInvert), 0, 0, 1},
+    {KeyOf<&FilterSettings::Dithering>("Dithering"), 0, 5},
+    {KeyOf<&FilterSettings::PaletteSub>("PaletteSub"), 1, 3},
+    {KeyOf<&FilterSettings::PalPalBits>("PalPalBits"), 0, 7},
+    {KeyOf<&FilterSettings::PalMemBits>("PalMemBits"), 0, 7},
+    {KeyOf<&FilterSettings::ColSepRed>("ColSepRed"), 0, 100},
+    {KeyOf<&FilterSettings::ColSepGreen>("ColSepGreen"), 0, 100},
+    {KeyOf<&FilterSettings::ColSepBlue>("ColSepBlue"), 0, 100},
+    {KeyOf<&FilterSettings::GrayRed>("GrayRed"), 0, 100},
+    {KeyOf<&FilterSettings::GrayGreen>("GrayGreen"), 0, 100},
+    {KeyOf<&FilterSettings::GrayBlue>("GrayBlue"), 0, 100},
+    {KeyOf<&FilterSettings::ColDepthColors>("ColDepthColors"), 0, 7},
+    {KeyOf<&FilterSettings::RGBGraytoRGB>("RGBGraytoRGB"), 0, 1},
+    {KeyOf<&FilterSettings::RGBGrayColors>("RGBGrayColors"), 0, 7},
+    {KeyOf<&FilterSettings::matrix, &MatrixRecord::coefficients>("Matrix"), kMatrixCoefficientLow,
+     kMatrixCoefficientHigh},
+    {KeyOf<&FilterSettings::matrix, &MatrixRecord::boost>("MatBright"), 0, 100},
+    {KeyOf<&FilterSettings::matrix, &MatrixRecord::denominator>("MatDenominator"), 1, 255},
+    {KeyOf<&FilterSettings::MatStdFilter>("MatStdFilter"), -1, 11},
+    {KeyOf<&FilterSettings::BrightBright>("BrightBright"), -100, 100},
+    {KeyOf<&FilterSettings::BrightContrast>("BrightContrast"), -100, 100},
+    {KeyOf<&FilterSettings::BrightLinear>("BrightLinear"), -100, 100},
+    {KeyOf<&FilterSettings::BrightTresholt>("BrightTresholt"), -100, 100},
+    {KeyOf<&FilterSettings::BrightFilter>("BrightFilter"), 0, 4},
+    {KeyOf<&FilterSettings::BrightFilterSteps>("BrightFilterSteps"), kAnyLow, kAnyHigh},
+    {KeyOf<&FilterSettings::BrightInvert>("BrightInvert"), 0, 1},
 };
-
-#undef QUILLON_FIELD
 
 }  // namespace
 
@@ -59,31 +54,13 @@ const FilterKey* FindFilterKey(std::string_view name) {
 }
 
 BOOL ReadFilterSettings() {
-  const SettingsLocation& location = ProgramSettings();
   FilterSettings& settings = ProgramFilterSettings();
-  bool matrixComplete = false;
-  for (const FilterKey& key : kKeys) {
-    if (key.value)
-      key.value(settings) = GetPrivateProfileInt(location.section, key.name, key.def, location.file);
-    else
-      matrixComplete =
-          ReadProfileInts(location.section, key.name, settings.matrix.coefficients, 9, location.file);
-  }
   // A kernel that cannot be read whole is no kernel of the user's: start again from the identity.
-  if (!matrixComplete) {
+  if (!ReadSettingsKeys(kKeys, settings)) {
     settings.matrix = kIdentityMatrix;
     settings.MatStdFilter = 0;
   }
   return TRUE;
 }
 
-void WriteFilterSettings() {
-  const SettingsLocation& location = ProgramSettings();
-  FilterSettings& settings = ProgramFilterSettings();
-  for (const FilterKey& key : kKeys) {
-    if (key.value)
-      PutProfileInt(location.section, key.name, key.value(settings));
-    else
-      PutProfileInts(location.section, key.name, settings.matrix.coefficients, 9);
-  }
-}
+void WriteFilterSettings() { WriteSettingsKeys(kKeys, ProgramFilterSettings()); }

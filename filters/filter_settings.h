@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "base/settings_keys.h"
 #include "platform/kernel/win_types.h"
 
 // A 3 x 3 kernel with its denominator and brightness boost. Row 0 weights the line above,
@@ -44,13 +45,10 @@ struct FilterSettings {
 
 FilterSettings& ProgramFilterSettings();
 
-// One key of the settings: where it lives, its default and the range its dialog keeps. The range
-// is not imposed on reading; the command-line tool checks it. The key "Matrix" is the list of the
-// nine coefficients (value is nullptr, the range is each coefficient's).
-struct FilterKey {
-  const char* name;
-  int& (*value)(FilterSettings& settings);
-  int def;
+// One key of the settings with the range its dialog keeps. The range is not imposed on reading;
+// the command-line tool checks it. The key "Matrix" is the list of the nine coefficients (its
+// range is each coefficient's).
+struct FilterKey : SettingsKey<FilterSettings> {
   int low;
   int high;
 };

@@ -9,7 +9,8 @@
 #include "image/pdf_image.h"
 
 constexpr int kMatrixPresetCount = 12;
-// The presets in the order of the dialog's list; their names are texts 630 to 634, split at "|".
+// The presets in the order of the dialog's list; their names are the texts from
+// kMatrixIdentityText on, split at "|".
 std::span<const MatrixRecord, kMatrixPresetCount> MatrixPresets();
 
 // The coefficients the engine takes: the dialog's fields go to 14, but 14 makes the engine refuse.

@@ -6,11 +6,9 @@
 #include "base/result_code.h"
 #include "image/pdf_image.h"
 #include "platform/kernel/win_types.h"
+#include "resources/filters_ids.h"
 
 // The texts of the three phases of a computed palette, for the progress display (step 10).
-constexpr UINT kCountingText = 422;   // "ZÄHLEN:  Zeile %d von %d"
-constexpr UINT kComputingText = 423;  // "BERECHNEN:  Farbe %d von %d"
-constexpr UINT kReplacingText = 424;  // "ERSETZEN:  Zeile %d von %d"
 
 // Called with the text of each phase as it begins; the dialog passes it on to the watch box.
 using PalettePhaseHook = void (*)(UINT textNumber);

@@ -83,21 +83,21 @@ int DpiOfPixelsPerMetre(DWORD pixelsPerMetre) {
 
 FactsReading ReadBMPFacts(const std::string& name) {
   InputFile in;
-  if (!in.Open(name)) return FactsMessage(facts_text::kOpenFailed);
+  if (!in.Open(name)) return FactsMessage(kOpenFailedText);
   BMPHeaders h;
   switch (ReadBMPHeaders(h)) {
     case BMPHeaderStatus::kOk:
       break;
     case BMPHeaderStatus::kShortFileHeader:
     case BMPHeaderStatus::kShortHeader:
-      return FactsMessage(facts_text::kReadFailed);
+      return FactsMessage(kReadFailedText);
     case BMPHeaderStatus::kNotBitmap:
     case BMPHeaderStatus::kUnknownHeader:
-      return FactsMessage(facts_text::kUnknownFormat);
+      return FactsMessage(kUnknownFormatText);
   }
   const bool info = h.headerSize == kBMPInfoHeaderBytes;
   // A count of colours with its top bit set has no number of bits to go with it.
-  if (info && (h.colorsUsed & kTopBit)) return FactsMessage(facts_text::kUnknownFormat);
+  if (info && (h.colorsUsed & kTopBit)) return FactsMessage(kUnknownFormatText);
 
   FactsReading reading;
   FileFacts& facts = reading.facts;
@@ -113,7 +113,7 @@ FactsReading ReadBMPFacts(const std::string& name) {
     facts.xRes = DpiOfPixelsPerMetre(h.xPelsPerMeter);
     facts.yRes = DpiOfPixelsPerMetre(h.yPelsPerMeter);
   }
-  facts.kindText = KindText(facts.colours > 256 ? facts_text::kRGB : facts_text::kPalette);
+  facts.kindText = KindText(facts.colours > 256 ? kRGBKindText : kPaletteKindText);
   facts.bitmapSize =
       FactProduct({static_cast<std::int64_t>(colourBits), (facts.width + 7) / 8, facts.height});
   return reading;

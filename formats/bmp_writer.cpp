@@ -6,8 +6,8 @@
 #include "formats/file_guards.h"
 #include "formats/format_results.h"
 #include "formats/image_colours.h"
-#include "formats/image_walk.h"
 #include "formats/work_buffer.h"
+#include "formats/writer_frame.h"
 #include "image/line_packing.h"
 #include "image/small_routines.h"
 
@@ -77,8 +77,6 @@ ResultCode PDF2BMP(PDFImage& image, const std::string& name, int core) {
   headers.yPelsPerMeter = PixelsPerMetre(image.yRes);
   headers.colorsUsed = bitCount <= 8 && depth < bitCount ? DWORD{1} << depth : 0;
 
-  OutputFile out;
-  if (!out.Create(name)) return format_result::kNotCreated;
   WorkBuffer line(BitmapLineBytes(RoundUp(width, 8), bitCount));
   if (!line) return format_result::kNoMemory;
 
@@ -91,22 +89,17 @@ ResultCode PDF2BMP(PDFImage& image, const std::string& name, int core) {
     entry[1] = colours[i].green;
     entry[2] = colours[i].red;
   }
-  OutWrite(head.data(), static_cast<UINT>(head.size()));
-  if (OutFailed()) return format_result::kWriteFailed;
 
-  // Bitmaps run bottom-up: each window goes to its place from its last line back to its first.
-  const ResultCode r = WalkImage(image, [&](PDFImage& window) -> ResultCode {
-    const int lines = window.lastLine - window.firstLine + 1;
-    OutSeek(static_cast<LONG>(headers.dataOffset +
-                              static_cast<std::uint64_t>(height - 1 - window.lastLine) * lineBytes));
-    for (int k = 0; k < lines; ++k) {
-      if (const ResultCode p = ReportLine(g_progress, window.firstLine + k, height)) return p;
-      ConvertLine(WindowLine(window, lines - 1 - k), line.data(), width, depth, bitCount, lineBytes);
-      OutWrite(line.data(), lineBytes);
-      if (OutFailed()) return format_result::kWriteFailed;
-    }
-    return result::kOk;
-  });
-  if (r != result::kOk) return r;
-  return out.Finish();
+  const ImageFile file{
+      .progress = g_progress,
+      .head = head,
+      .row = [&](const BYTE* planes, int) -> std::span<const BYTE> {
+        ConvertLine(planes, line.data(), width, depth, bitCount, lineBytes);
+        return {line.data(), lineBytes};
+      },
+      // Bitmaps run bottom-up: each window goes to its place from its last line back to its first.
+      .placedRowBytes = lineBytes,
+      .bottomUp = true,
+  };
+  return WriteImageFile(image, name, file);
 }

@@ -13,7 +13,6 @@ constexpr int kFormatDIB = 2;
 constexpr int kFormatPCX = 3;
 constexpr int kFormatTIF = 4;
 constexpr int kFormatTGA = 5;
-constexpr int kFormatCount = 6;
 
 struct ConvertSettings {
   int ConvertFormat = kFormatPDF;
@@ -34,9 +33,6 @@ struct TiffTexts {
 
 ConvertSettings& ProgramConvertSettings();
 const TiffTexts& ProgramTiffTexts();
-
-// The extension of a format index ("PDF" ... "TGA"); PDF for an index out of range.
-const char* FormatExtension(int format);
 
 // Start-up and exit steps.
 BOOL ReadConvertSettings();

@@ -9,26 +9,19 @@
 #include "platform/kernel/format_text.h"
 #include "platform/kernel/global_memory.h"
 #include "platform/kernel/module.h"
-#include "platform/kernel/resources.h"
 #include "platform/user/user.h"
+#include "resources/app_ids.h"
+#include "resources/formats_ids.h"
+#include "resources/program_text.h"
 #include "shell/dialog_fields.h"
 
 namespace {
 
-constexpr int kDriveList = 9501;
-constexpr int kHelpButton = 9502;
-constexpr DWORD kHelpContext = 16300;
 // A: and B: are floppy drives, whose figures would make the drive spin.
 constexpr int kFirstDrive = 3;
 constexpr int kLastDrive = 16;
-constexpr UINT kLineFormat = 108;
-constexpr UINT kNoLabelText = 906;
 
-std::string Text(UINT number) {
-  std::string text;
-  LoadString(ProgramInstance(), number, text, 128);
-  return text;
-}
+std::string Text(UINT number) { return ProgramText(number, 127); }
 
 // Each line lives in a block of the local heap that the list item keeps; the list gives the
 // blocks back (WM_DELETEITEM) when it is emptied.
@@ -41,7 +34,7 @@ void AddLine(HWND list, const std::string& line) {
 }
 
 void FillDriveList(HWND dialog) {
-  HWND list = GetDlgItem(dialog, kDriveList);
+  HWND list = GetDlgItem(dialog, kDiskInfoDrives);
   SendMessage(list, LB_RESETCONTENT, 0, 0);
   for (int drive = kFirstDrive; drive <= kLastDrive; ++drive) {
     if (!ValidDrive(drive)) continue;
@@ -89,14 +82,14 @@ std::string DriveLine(char letter, const std::string& label, std::uint64_t total
       totalBytes == 0
           ? 0
           : static_cast<std::uint64_t>(static_cast<unsigned __int128>(freeBytes) * 100 / totalBytes);
-  return FormatText(Text(kLineFormat), letter, shown, used, freeBytes, percent);
+  return FormatText(Text(kDriveLineText), letter, shown, used, freeBytes, percent);
 }
 
 BOOL DISKINFODLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_MEASUREITEM: {
       auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-      if (measure->CtlID != kDriveList) return FALSE;
+      if (measure->CtlID != kDiskInfoDrives) return FALSE;
       measure->itemHeight = static_cast<UINT>(LineHeight(dialog));
       return TRUE;
     }
@@ -105,13 +98,13 @@ BOOL DISKINFODLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case WM_DRAWITEM: {
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (item->CtlID != kDriveList) return FALSE;
+      if (item->CtlID != kDiskInfoDrives) return FALSE;
       DrawLine(*item);
       return TRUE;
     }
     case WM_DELETEITEM: {
       const auto* gone = reinterpret_cast<const DELETEITEMSTRUCT*>(lParam);
-      if (gone->CtlID != kDriveList) return FALSE;
+      if (gone->CtlID != kDiskInfoDrives) return FALSE;
       LocalFree(reinterpret_cast<HLOCAL>(gone->itemData));
       return TRUE;
     }
@@ -121,14 +114,14 @@ BOOL DISKINFODLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
         case IDCANCEL:
           EndHelpedDialog(dialog, wParam == IDOK ? 1 : 0);
           return TRUE;
-        case kHelpButton:
-          ShowDialogHelp(dialog, kHelpContext);
+        case kDiskInfoHelpButton:
+          ShowDialogHelp(dialog, kDiskInfoHelpContext);
           return TRUE;
         default:
           return FALSE;
       }
     case WM_DESTROY:
-      SendDlgItemMessage(dialog, kDriveList, LB_RESETCONTENT, 0, 0);
+      SendDlgItemMessage(dialog, kDiskInfoDrives, LB_RESETCONTENT, 0, 0);
       return FALSE;
     default:
       return FALSE;

@@ -5,22 +5,14 @@
 #include "formats/dialog_help.h"
 #include "platform/kernel/format_text.h"
 #include "platform/kernel/module.h"
-#include "platform/kernel/resources.h"
 #include "platform/user/user.h"
+#include "resources/formats_ids.h"
+#include "resources/program_text.h"
 #include "shell/dialog_fields.h"
 
 namespace {
 
-constexpr UINT kUnknownText = 905;
-constexpr UINT kResolutionFormat = 29104;  // "%d x %d dpi"
-constexpr UINT kDimensionsFormat = 29105;  // "%d x %d"
-constexpr UINT kColoursFormat = 29106;     // "%ld %ls"
-
-std::string Format(UINT number) {
-  std::string text;
-  LoadString(ProgramInstance(), number, text, 81);
-  return text;
-}
+std::string Format(UINT number) { return ProgramText(number, 80); }
 
 bool HasResolution(const FileFacts& facts) { return facts.xRes != 0 && facts.yRes != 0; }
 
@@ -38,14 +30,14 @@ void ShowFacts(HWND dialog, const FactsDialog& record) {
   const FileFacts& facts = record.facts;
   const FactsIds& ids = *record.ids;
   if (HasResolution(facts)) {
-    SetDlgItemText(dialog, ids.resolution, FormatText(Format(kResolutionFormat), facts.xRes, facts.yRes));
+    SetDlgItemText(dialog, ids.resolution, FormatText(Format(kResolutionText), facts.xRes, facts.yRes));
   } else {
     ShowText(dialog, ids.resolution, kUnknownText);
   }
   ShowPhysicalSize(dialog, record);
-  SetDlgItemText(dialog, ids.dimensions, FormatText(Format(kDimensionsFormat), facts.width, facts.height));
+  SetDlgItemText(dialog, ids.dimensions, FormatText(Format(kDimensionsText), facts.width, facts.height));
   SetDlgItemText(dialog, ids.colours,
-                 FormatText(Format(kColoursFormat), SignedFigure(facts.colours), facts.kindText));
+                 FormatText(Format(kColoursText), SignedFigure(facts.colours), facts.kindText));
 }
 
 BOOL Command(HWND dialog, const FactsDialog& record, int id, WORD code) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "formats/dialog_records.h"
-#include "formats/file_facts.h"
+#include "formats/facts_reading.h"
 #include "platform/kernel/win_types.h"
 #include "platform/user/dialog.h"
 

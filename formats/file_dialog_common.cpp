@@ -8,20 +8,15 @@
 #include "platform/dos/drive_services.h"
 #include "platform/kernel/files.h"
 #include "platform/kernel/module.h"
-#include "platform/kernel/resources.h"
 #include "platform/kernel/text.h"
 #include "platform/user/user.h"
+#include "resources/formats_ids.h"
+#include "resources/program_text.h"
 
 namespace {
 
 constexpr int kNameLength = 128;
-constexpr UINT kParentEntryText = 130;  // "[..]"
-
-std::string ParentEntry() {
-  std::string text;
-  LoadString(ProgramInstance(), kParentEntryText, text, 41);
-  return text;
-}
+std::string ParentEntry() { return ProgramText(kParentEntryText, 40); }
 
 void SelectWholeName(HWND window, const FileDialog& dialog) {
   SendDlgItemMessage(window, dialog.ids.name, EM_SETSEL, 0, MAKELONG(0, 0x7FFF));
@@ -152,11 +147,7 @@ std::string NameFieldText(HWND window, const FileDialog& dialog) {
 }
 
 void StartFileDialog(HWND window, FileDialog& dialog) {
-  if (dialog.title != 0) {
-    std::string title;
-    LoadString(ProgramInstance(), dialog.title, title, 81);
-    SetWindowText(window, title);
-  }
+  if (dialog.title != 0) SetWindowText(window, ProgramText(dialog.title, 80));
   SendDlgItemMessage(window, dialog.ids.name, EM_LIMITTEXT, kNameLength, 0);
   const std::string& name = *dialog.name;
   if (!(dialog.flags & kFileKeepDirectory) && GetFileNamePart(name) > 0) ChangeToDirectoryOf(name);

@@ -1,31 +1,12 @@
-// What a file holds, read from its header without loading pixels: the facts that the file
-// information dialog shows, and ShowFileInfo, which finds the header reader by the extension.
+// ShowFileInfo: the facts of a file that the file information dialog shows, read by the header
+// reader that the format table gives the extension of the name.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
+#include "formats/facts_reading.h"
 #include "platform/kernel/win_types.h"
-
-struct FileFacts {
-  std::string name;  // in capitals
-  std::int64_t width = 0;
-  std::int64_t height = 0;
-  int xRes = 0;  // dots per inch; 0 when the file gives none
-  int yRes = 0;
-  std::uint64_t colours = 0;     // the number of possible colours
-  std::string kindText;          // "(RGB)", "(Grau)", "(Palette)" or empty
-  std::uint64_t bitmapSize = 0;  // bytes of image data in the program's terms
-};
-
-// What a header reader found: the facts, or the message to show instead (a text that may take
-// the file name as its argument).
-struct FactsReading {
-  FileFacts facts;
-  UINT message = 0;
-};
-using FactsReader = FactsReading (*)(const std::string& name);
 
 // Reads the facts of the file named (the reader by the extension of the name in capitals); on
 // failure shows the message, owned by owner, and returns nothing.

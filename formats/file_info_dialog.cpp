@@ -2,18 +2,21 @@
 // ShowFileInfo.
 #include "formats/drive_routines.h"
 #include "formats/facts_dialog.h"
+#include "formats/file_facts.h"
 #include "formats/info_dialogs.h"
 #include "platform/user/user.h"
+#include "resources/formats_ids.h"
 #include "shell/dialog_fields.h"
 
 namespace {
 
-constexpr FactsIds kFileIds{9804, 9806, 9805, 9807, 9808, 16400};
+constexpr FactsIds kFileIds{kFileInfoResolution, kFileInfoPhysicalSize, kFileInfoDimensions,
+                            kFileInfoColours,    kFileInfoHelpButton,   kFileInfoHelpContext};
 
 void ShowFileFields(HWND dialog, const FileFacts& facts) {
-  SetDlgItemText(dialog, 9801, facts.name);
-  ShowLong(dialog, 9802, GetFileSize(facts.name));
-  ShowLong(dialog, 9803, SignedFigure(facts.bitmapSize));
+  SetDlgItemText(dialog, kFileInfoName, facts.name);
+  ShowLong(dialog, kFileInfoFileSize, GetFileSize(facts.name));
+  ShowLong(dialog, kFileInfoImageData, SignedFigure(facts.bitmapSize));
 }
 
 void PresentFileInfo(HWND owner, const FileFacts& facts) {

@@ -4,28 +4,17 @@
 #include <cstdint>
 #include <string>
 
-#include "formats/file_facts.h"
+#include "formats/facts_reading.h"
 #include "image/pdf_image.h"
 #include "platform/kernel/win_types.h"
+#include "resources/formats_ids.h"
+#include "resources/shell_ids.h"
 
 FactsReading ReadPDFFacts(const std::string& name);
 FactsReading ReadPCXFacts(const std::string& name);
 FactsReading ReadTIFFFacts(const std::string& name);
 FactsReading ReadTGAFacts(const std::string& name);
 FactsReading ReadBMPFacts(const std::string& name);  // BMP and DIB alike
-
-namespace facts_text {
-constexpr UINT kOpenFailed = 117;  // "Fehler beim Öffnen der Datei\n%s."
-constexpr UINT kReadFailed = 121;  // "Fehler beim Lesen von der Datei\n%s."
-constexpr UINT kNoName = 152;
-constexpr UINT kUnknownFormat = 154;
-constexpr UINT kPalette = 169;
-constexpr UINT kGray = 170;
-constexpr UINT kRGB = 171;
-constexpr UINT kNotTIFF = 550;
-constexpr UINT kNoTIFFImages = 551;
-constexpr UINT kTIFFUnreadable = 552;
-}  // namespace facts_text
 
 // A reading that ends with a message.
 FactsReading FactsMessage(UINT message);

@@ -79,3 +79,8 @@ const ImageFormat* FormatOfIndex(int index) {
     if (format.index == index) return &format;
   return nullptr;
 }
+
+const char* FormatExtension(int index) {
+  const ImageFormat* format = FormatOfIndex(index);
+  return (format ? format : FormatOfIndex(kFormatPDF))->extension;
+}

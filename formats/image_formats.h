@@ -8,7 +8,7 @@
 #include "base/progress.h"
 #include "base/result_code.h"
 #include "formats/convert_settings.h"
-#include "formats/file_facts.h"
+#include "formats/facts_reading.h"
 #include "image/pdf_image.h"
 
 struct ImageFormat {
@@ -31,3 +31,5 @@ const ImageFormat* FormatOfName(std::string_view name);
 const ImageFormat* FormatOfExtension(std::string_view extension);
 // The format of a save dialog index, or nullptr.
 const ImageFormat* FormatOfIndex(int index);
+// The extension of a save dialog index ("PDF" ... "TGA"); PDF for an index out of range.
+const char* FormatExtension(int index);

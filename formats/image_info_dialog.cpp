@@ -8,17 +8,18 @@
 #include "platform/kernel/format_text.h"
 #include "platform/kernel/global_memory.h"
 #include "platform/kernel/module.h"
-#include "platform/kernel/resources.h"
 #include "platform/kernel/text.h"
 #include "platform/user/user.h"
+#include "resources/app_ids.h"
+#include "resources/formats_ids.h"
+#include "resources/program_text.h"
 #include "shell/dialog_fields.h"
 #include "shell/document_state.h"
 
 namespace {
 
-constexpr FactsIds kImageIds{9404, 9406, 9405, 9407, 9408, 16100};
-constexpr UINT kBytesText = 903;         // " bytes"
-constexpr UINT kNotAvailableText = 904;  // "nicht verfügbar"
+constexpr FactsIds kImageIds{kImageInfoResolution, kImageInfoPhysicalSize, kImageInfoDimensions,
+                             kImageInfoColours,    kImageInfoHelpButton,   kImageInfoHelpContext};
 constexpr std::int64_t kNotAvailable = -1;
 
 void ShowBytes(HWND dialog, int field, std::int64_t bytes) {
@@ -26,9 +27,7 @@ void ShowBytes(HWND dialog, int field, std::int64_t bytes) {
     ShowText(dialog, field, kNotAvailableText);
     return;
   }
-  std::string unit;
-  LoadString(ProgramInstance(), kBytesText, unit, 81);
-  SetDlgItemText(dialog, field, FormatText("%ld", bytes) + unit);
+  SetDlgItemText(dialog, field, FormatText("%ld", bytes) + ProgramText(kBytesText, 80));
 }
 
 // The size the display DIB's header gives its pixels.
@@ -52,11 +51,11 @@ std::int64_t DDBSize(const PDFImage& image) {
 
 void ShowImageFields(HWND dialog, const FileFacts& facts) {
   const PDFImage& image = Document().image;
-  SetDlgItemText(dialog, 9401, facts.name);
-  ShowBytes(dialog, 9402, GetFileSize(Document().documentName));
-  ShowBytes(dialog, 9403, SignedFigure(facts.bitmapSize));
-  ShowBytes(dialog, 9409, DIBSize(image));
-  ShowBytes(dialog, 9410, DDBSize(image));
+  SetDlgItemText(dialog, kImageInfoName, facts.name);
+  ShowBytes(dialog, kImageInfoFileSize, GetFileSize(Document().documentName));
+  ShowBytes(dialog, kImageInfoImageData, SignedFigure(facts.bitmapSize));
+  ShowBytes(dialog, kImageInfoDIBSize, DIBSize(image));
+  ShowBytes(dialog, kImageInfoDDBSize, DDBSize(image));
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ void DiskInfoDialog(HWND owner);
 // The program has no template "SystemInfoBox": the dialog cannot be made and nothing shows.
 void SystemInfoDialog(HWND owner);
 
-// One line of the drive list (string 108): drive letter, label (or string 906), the bytes used
-// and free, and the share that is free in percent.
+// One line of the drive list (kDriveLineText): drive letter, label (or kNoLabelText), the bytes
+// used and free, and the share that is free in percent.
 std::string DriveLine(char letter, const std::string& label, std::uint64_t totalBytes,
                       std::uint64_t freeBytes);
 

@@ -2,10 +2,12 @@
 #include "formats/file_dialog_common.h"
 #include "formats/file_dialogs.h"
 #include "platform/user/user.h"
+#include "resources/formats_ids.h"
 
 namespace {
 
-constexpr FileDialogIds kOpenIds{9101, 9102, 9103, 9104, 9105, 9106};
+constexpr FileDialogIds kOpenIds{kOpenName,    kOpenFiles, kOpenDirectories,
+                                 kOpenCurrent, kOpenInfo,  kOpenHelpButton};
 
 }  // namespace
 

@@ -50,13 +50,13 @@ PCXHeader DecodePCXHeader(const BYTE* in) {
 
 FactsReading ReadPCXFacts(const std::string& name) {
   InputFile in;
-  if (!in.Open(name)) return FactsMessage(facts_text::kOpenFailed);
+  if (!in.Open(name)) return FactsMessage(kOpenFailedText);
   BYTE bytes[kPCXHeaderBytes];
   InRead(bytes, kPCXHeaderBytes);
-  if (InFailed()) return FactsMessage(facts_text::kReadFailed);
+  if (InFailed()) return FactsMessage(kReadFailedText);
   const PCXHeader h = DecodePCXHeader(bytes);
 
-  static constexpr UINT kKinds[] = {facts_text::kRGB, facts_text::kPalette, facts_text::kGray};
+  static constexpr UINT kKinds[] = {kRGBKindText, kPaletteKindText, kGrayKindText};
   FactsReading reading;
   FileFacts& facts = reading.facts;
   facts.width = static_cast<std::int64_t>(h.xMax) - h.xMin + 1;

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "formats/file_guards.h"
 #include "formats/format_results.h"
 #include "formats/image_colours.h"
-#include "formats/image_walk.h"
 #include "formats/pcx_header.h"
 #include "formats/work_buffer.h"
+#include "formats/writer_frame.h"
 #include "image/line_packing.h"
 #include "image/small_routines.h"
 #include "platform/kernel/debug_print.h"
@@ -58,13 +57,24 @@ std::size_t EncodeRuns(const BYTE* in, std::size_t n, BYTE* out) {
   return o;
 }
 
-// Rows that pad the height to a multiple of 16: all bits set, coded as one stream.
-void WriteFillerRows(int rows, int rowBytes) {
+// The rows that pad the height to a multiple of 16, then the 256-colour palette where the image
+// has more colours than the header holds.
+std::vector<BYTE> Tail(int rows, int rowBytes, const std::vector<RGBColour>& colours) {
+  // A filler row has all bits set, coded as one stream.
   std::vector<BYTE> row;
   for (int i = 0; i < rowBytes / kLongestRun; ++i) row.insert(row.end(), {0xFF, 0xFF});
   if (rowBytes % kLongestRun != 0)
     row.insert(row.end(), {static_cast<BYTE>(kRunMark + rowBytes % kLongestRun), 0xFF});
-  for (int i = 0; i < rows; ++i) OutWrite(row.data(), static_cast<UINT>(row.size()));
+  std::vector<BYTE> tail;
+  for (int i = 0; i < rows; ++i) tail.insert(tail.end(), row.begin(), row.end());
+  if (colours.size() > kHeaderColours) {
+    tail.push_back(kPaletteMark);
+    for (std::size_t i = 0; i < kPaletteColours; ++i) {
+      const RGBColour colour = i < colours.size() ? colours[i] : RGBColour{};
+      tail.insert(tail.end(), {colour.red, colour.green, colour.blue});
+    }
+  }
+  return tail;
 }
 
 }  // namespace
@@ -83,8 +93,6 @@ ResultCode PDF2PCX(PDFImage& image, const std::string& name) {
   const auto bytesPerLine = static_cast<std::size_t>(layout.bytesPerLine);
   const std::vector<RGBColour> colours = ImageColours(image);
 
-  OutputFile out;
-  if (!out.Create(name)) return format_result::kNotCreated;
   const auto lineBytes = static_cast<DWORD>(layout.bytesPerLine);
   WorkBuffer bytes(layout.bitsPerPixel == 8 ? lineBytes : 0);
   WorkBuffer zeroPlane(layout.planes > depth ? lineBytes : 0);
@@ -104,44 +112,29 @@ ResultCode PDF2PCX(PDFImage& image, const std::string& name) {
   header.bytesPerLine = static_cast<WORD>(layout.bytesPerLine);
   header.paletteInfo = image.type == kImageRGB ? 0 : image.type == kImageGray ? 2 : 1;
   header.paddedHeight = static_cast<WORD>(RoundUp(height, kPaddingLines));
-  BYTE headerBytes[kPCXHeaderBytes];
-  EncodePCXHeader(header, headerBytes);
-  OutWrite(headerBytes, kPCXHeaderBytes);
-  if (OutFailed()) return format_result::kWriteFailed;
+  BYTE head[kPCXHeaderBytes];
+  EncodePCXHeader(header, head);
+  const std::vector<BYTE> tail =
+      Tail(RoundUp(height, kPaddingLines) - height, layout.planes * layout.bytesPerLine, colours);
 
   const int planeBytes = PlaneBytes(width);
-  const ResultCode r = WalkImage(image, [&](PDFImage& window) -> ResultCode {
-    for (int y = window.firstLine; y <= window.lastLine; ++y) {
-      const BYTE* line = WindowLine(window, y - window.firstLine);
-      std::size_t n = 0;
-      if (layout.bitsPerPixel == 8) {
-        PlanesToChunky8(line, bytes.data(), width, depth, false);
-        n = EncodeRuns(bytes.data(), bytesPerLine, coded.data());
-      } else {
-        for (int p = 0; p < layout.planes; ++p) {
-          const BYTE* plane = p < depth ? line + p * planeBytes : zeroPlane.data();
-          n += EncodeRuns(plane, bytesPerLine, coded.data() + n);
+  const ImageFile file{
+      .progress = g_progress,
+      .head = head,
+      .row = [&](const BYTE* line, int) -> std::span<const BYTE> {
+        std::size_t n = 0;
+        if (layout.bitsPerPixel == 8) {
+          PlanesToChunky8(line, bytes.data(), width, depth, false);
+          n = EncodeRuns(bytes.data(), bytesPerLine, coded.data());
+        } else {
+          for (int p = 0; p < layout.planes; ++p) {
+            const BYTE* plane = p < depth ? line + p * planeBytes : zeroPlane.data();
+            n += EncodeRuns(plane, bytesPerLine, coded.data() + n);
+          }
         }
-      }
-      OutWrite(coded.data(), static_cast<UINT>(n));
-      if (OutFailed()) return format_result::kWriteFailed;
-      if (const ResultCode p = ReportLine(g_progress, y, height)) return p;
-    }
-    return result::kOk;
-  });
-  if (r != result::kOk) return r;
-
-  WriteFillerRows(RoundUp(height, kPaddingLines) - height, layout.planes * layout.bytesPerLine);
-  if (colours.size() > kHeaderColours) {
-    std::vector<BYTE> palette(1 + 3 * kPaletteColours, 0);
-    palette[0] = kPaletteMark;
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-      palette[1 + 3 * i] = colours[i].red;
-      palette[2 + 3 * i] = colours[i].green;
-      palette[3 + 3 * i] = colours[i].blue;
-    }
-    OutWrite(palette.data(), static_cast<UINT>(palette.size()));
-  }
-  if (OutFailed()) return format_result::kWriteFailed;
-  return out.Finish();
+        return {coded.data(), n};
+      },
+      .tail = tail,
+  };
+  return WriteImageFile(image, name, file);
 }

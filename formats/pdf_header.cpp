@@ -4,7 +4,7 @@
 #include "image/pdf_image.h"
 
 FileFacts PDFImageFacts(const PDFImage& image) {
-  static constexpr UINT kKinds[] = {facts_text::kRGB, facts_text::kGray, facts_text::kPalette};
+  static constexpr UINT kKinds[] = {kRGBKindText, kGrayKindText, kPaletteKindText};
   const int depth = image.bits * image.planes;
   FileFacts facts;
   facts.width = image.width;
@@ -21,7 +21,7 @@ FactsReading ReadPDFFacts(const std::string& name) {
   PDFImage image;
   if (OpenPDF(image, name) != result::kOk) {
     ClosePDF(image);
-    return FactsMessage(facts_text::kOpenFailed);
+    return FactsMessage(kOpenFailedText);
   }
   FactsReading reading{PDFImageFacts(image), 0};
   ClosePDF(image);

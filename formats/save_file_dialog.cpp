@@ -1,15 +1,18 @@
 // The save dialog ("SaveFileBox"): the common controls, and the option panel right of the
-// separator 9319.
+// separator.
 #include "formats/convert_settings.h"
 #include "formats/file_dialog_common.h"
 #include "formats/file_dialogs.h"
 #include "formats/file_names.h"
+#include "formats/image_formats.h"
 #include "formats/save_options.h"
 #include "platform/user/user.h"
+#include "resources/formats_ids.h"
 
 namespace {
 
-constexpr FileDialogIds kSaveIds{9301, 9302, 9303, 9304, 9305, 9318};
+constexpr FileDialogIds kSaveIds{kSaveName,    kSaveFiles, kSaveDirectories,
+                                 kSaveCurrent, kSaveInfo,  kSaveHelpButton};
 
 std::string FormatPattern() {
   return std::string("*.") + FormatExtension(ProgramConvertSettings().ConvertFormat);

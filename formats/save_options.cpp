@@ -3,13 +3,11 @@
 #include "formats/convert_settings.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
+#include "resources/formats_ids.h"
 #include "shell/dialog_fields.h"
 #include "shell/document_state.h"
 
 namespace {
-
-constexpr UINT kFormatNamesText = 315;
-constexpr int kPanelSeparator = 9319;
 
 // Two option buttons in their group box: the first sets the setting to 0, the second to 1. The
 // order pair sets the byte order for TIFF and the palette order for TGA, and nothing for the
@@ -21,10 +19,13 @@ struct OptionPair {
   int ConvertSettings::*setting;
 };
 
-constexpr OptionPair kCompression{9320, 9307, 9308, &ConvertSettings::ConvertCompressed};
-constexpr OptionPair kExpansion{9321, 9314, 9315, &ConvertSettings::ConvertExpanded};
-constexpr OptionPair kStrips{9322, 9310, 9311, &ConvertSettings::ConvertMultiStrip};
-constexpr OptionPair kOrder{9323, 9312, 9313, nullptr};
+constexpr OptionPair kCompression{kSaveCompressionGroup, kSaveCompressionOff, kSaveCompressionOn,
+                                  &ConvertSettings::ConvertCompressed};
+constexpr OptionPair kExpansion{kSaveExpansionGroup, kSaveExpansionOff, kSaveExpansionOn,
+                                &ConvertSettings::ConvertExpanded};
+constexpr OptionPair kStrips{kSaveStripsGroup, kSaveOneStrip, kSaveManyStrips,
+                             &ConvertSettings::ConvertMultiStrip};
+constexpr OptionPair kOrder{kSaveOrderGroup, kSaveOrderFirst, kSaveOrderSecond, nullptr};
 constexpr OptionPair kPairs[] = {kCompression, kExpansion, kStrips, kOrder};
 
 // What the order group and its buttons, and the first expansion button, are called for a format.
@@ -35,8 +36,8 @@ struct Captions {
   UINT expansionOff;
 };
 
-constexpr Captions kTiffCaptions{243, 244, 245, 250};
-constexpr Captions kTargaCaptions{246, 247, 248, 249};
+constexpr Captions kTiffCaptions{kByteOrderText, kIntelText, kMotorolaText, kFittingText};
+constexpr Captions kTargaCaptions{kPaletteOrderText, kRGBOrderText, kBGROrderText, kAnyDepthText};
 
 int ConvertSettings::*SettingOf(const OptionPair& pair, int format) {
   if (pair.setting) return pair.setting;
@@ -122,7 +123,7 @@ BOOL SaveOptionCommand(HWND dialog, int id) {
 
 void HideOptionPanel(HWND dialog) {
   RECT separator;
-  GetWindowRect(GetDlgItem(dialog, kPanelSeparator), &separator);
+  GetWindowRect(GetDlgItem(dialog, kSavePanelSeparator), &separator);
   for (HWND control = GetWindow(dialog, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
     RECT place;
     GetWindowRect(control, &place);

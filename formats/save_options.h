@@ -4,8 +4,6 @@
 
 #include "platform/kernel/win_types.h"
 
-constexpr int kSaveFormatList = 9306;
-
 // Fills the format list and sets the buttons from the settings.
 void ShowSaveOptions(HWND dialog);
 // Which options the format and the current image's kind leave to choose, and what the order and

@@ -38,10 +38,10 @@ TGAHeader DecodeTGAHeader(const BYTE* in) {
 
 FactsReading ReadTGAFacts(const std::string& name) {
   InputFile in;
-  if (!in.Open(name)) return FactsMessage(facts_text::kOpenFailed);
+  if (!in.Open(name)) return FactsMessage(kOpenFailedText);
   BYTE bytes[kTGAHeaderBytes];
   InRead(bytes, kTGAHeaderBytes);
-  if (InFailed()) return FactsMessage(facts_text::kReadFailed);
+  if (InFailed()) return FactsMessage(kReadFailedText);
   const TGAHeader h = DecodeTGAHeader(bytes);
 
   // The run-length coded types (9, 10, 11) hold the same kinds as the plain ones.
@@ -49,15 +49,15 @@ FactsReading ReadTGAFacts(const std::string& name) {
   switch (h.imageType) {
     case 1:
     case 9:
-      kind = facts_text::kPalette;
+      kind = kPaletteKindText;
       break;
     case 2:
     case 10:
-      kind = facts_text::kRGB;
+      kind = kRGBKindText;
       break;
     case 3:
     case 11:
-      kind = facts_text::kGray;
+      kind = kGrayKindText;
       break;
   }
   FactsReading reading;

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "formats/file_guards.h"
 #include "formats/format_results.h"
 #include "formats/image_colours.h"
-#include "formats/image_walk.h"
+#include "formats/rgb_split.h"
 #include "formats/tga_header.h"
 #include "formats/work_buffer.h"
+#include "formats/writer_frame.h"
 #include "image/line_packing.h"
 #include "image/small_routines.h"
 
@@ -70,13 +72,11 @@ ResultCode PDF2TGA(PDFImage& image, const std::string& name, int paletteRGB, int
                                  (image.type == kImagePalette ? kMapEntries * kMapEntryBytes : 0);
   if (fileSize > kLargestOutputFile) return format_result::kWriteFailed;
 
-  OutputFile out;
-  if (!out.Create(name)) return format_result::kNotCreated;
-  const auto groupWidth = static_cast<DWORD>(RoundUp(width, 8));
   // The converters fill whole groups of 8 pixels, also in a row of one byte per pixel.
-  WorkBuffer row(std::max(rowBytes, groupWidth));
-  WorkBuffer components(3 * groupWidth);
-  if (!row || !components) return format_result::kNoMemory;
+  WorkBuffer row(std::max(rowBytes, static_cast<DWORD>(RoundUp(width, 8))));
+  std::optional<RGBSplit> split;
+  if (rgb) split.emplace(width, bitsPerColour, false);
+  if (!row || (split && !*split)) return format_result::kNoMemory;
 
   TGAHeader header;
   header.imageType = format.imageType;
@@ -99,30 +99,24 @@ ResultCode PDF2TGA(PDFImage& image, const std::string& name, int paletteRGB, int
     }
   }
   EncodeTGAHeader(header, head.data());
-  OutWrite(head.data(), static_cast<UINT>(head.size()));
-  if (OutFailed()) return format_result::kWriteFailed;
 
   const std::array<BYTE, 256> expand = ExpansionTable(bitsPerColour, format.colourBits);
-  // The colour groups of an RGB line lie plane after plane: blue, then green, then red.
-  const int groupBytes = bitsPerColour * PlaneBytes(width);
-  BYTE* blue = components.data();
-  BYTE* green = blue + groupWidth;
-  BYTE* red = green + groupWidth;
   const int c = format.colourBits;
-
-  const ResultCode r = WalkImage(image, [&](PDFImage& window) -> ResultCode {
-    for (int y = window.firstLine; y <= window.lastLine; ++y) {
-      if (const ResultCode p = ReportLine(g_progress, y, height)) return p;
-      const BYTE* line = WindowLine(window, y - window.firstLine);
-      BYTE* o = row.data();
-      if (!rgb) {
-        PlanesToChunky8(line, o, width, depth, false);
-        if (image.type == kImageGray)
-          for (int x = 0; x < width; ++x) o[x] = expand[o[x]];
-      } else {
-        PlanesToChunky8(line, blue, width, bitsPerColour, false);
-        PlanesToChunky8(line + groupBytes, green, width, bitsPerColour, false);
-        PlanesToChunky8(line + 2 * groupBytes, red, width, bitsPerColour, false);
+  const ImageFile file{
+      .progress = g_progress,
+      .head = head,
+      .row = [&](const BYTE* line, int) -> std::span<const BYTE> {
+        BYTE* o = row.data();
+        if (!rgb) {
+          PlanesToChunky8(line, o, width, depth, false);
+          if (image.type == kImageGray)
+            for (int x = 0; x < width; ++x) o[x] = expand[o[x]];
+          return {o, rowBytes};
+        }
+        split->Split(line);
+        const BYTE* red = split->Red();
+        const BYTE* green = split->Green();
+        const BYTE* blue = split->Blue();
         switch (format.bytesPerPixel) {
           case 2:
             for (int x = 0; x < width; ++x) {
@@ -148,12 +142,8 @@ ResultCode PDF2TGA(PDFImage& image, const std::string& name, int paletteRGB, int
             }
             break;
         }
-      }
-      OutWrite(row.data(), rowBytes);
-      if (OutFailed()) return format_result::kWriteFailed;
-    }
-    return result::kOk;
-  });
-  if (r != result::kOk) return r;
-  return out.Finish();
+        return {o, rowBytes};
+      },
+  };
+  return WriteImageFile(image, name, file);
 }

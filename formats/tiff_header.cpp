@@ -7,15 +7,11 @@
 #include "formats/drive_routines.h"
 #include "formats/file_guards.h"
 #include "formats/header_readers.h"
+#include "formats/tiff_tags.h"
 #include "image/small_routines.h"
 
 namespace {
 
-constexpr WORD kShort = 3;
-constexpr WORD kLong = 4;
-constexpr WORD kRational = 5;
-constexpr UINT kEntryBytes = 12;
-constexpr int kCentimetre = 3;
 constexpr double kResolutionLimit = 65536.0;
 
 struct TiffFields {
@@ -23,11 +19,11 @@ struct TiffFields {
   std::int64_t height = 0;
   double xResolution = 0.0;
   double yResolution = 0.0;
-  int resolutionUnit = 2;
+  int resolutionUnit = tiff::kInch;
   int bitsPerSample = 1;
   int perSampleBits[3] = {0, 0, 0};
   int samplesPerPixel = 1;
-  int photometric = 1;
+  int photometric = tiff::kBlackIsZero;
 };
 
 class DirectoryWalk {
@@ -41,13 +37,13 @@ class DirectoryWalk {
     BYTE count[2];
     InRead(count, 2);
     if (InFailed()) return false;
-    std::vector<BYTE> entries(GetWord(count, order_) * std::size_t{kEntryBytes});
+    std::vector<BYTE> entries(GetWord(count, order_) * std::size_t{tiff::kEntryBytes});
     if (!entries.empty()) InRead(entries.data(), static_cast<UINT>(entries.size()));
     BYTE nextOffset[4];
     InRead(nextOffset, 4);
     if (InFailed()) return false;
     next = GetLong(nextOffset, order_);
-    for (std::size_t at = 0; at < entries.size(); at += kEntryBytes) Take(&entries[at], fields);
+    for (std::size_t at = 0; at < entries.size(); at += tiff::kEntryBytes) Take(&entries[at], fields);
     return true;
   }
 
@@ -78,31 +74,32 @@ class DirectoryWalk {
     const DWORD longValue = GetLong(value, order_);
     const bool single = count == 1;
     switch (tag) {
-      case 256:
-      case 257:
-        if (single && (type == kShort || type == kLong))
-          (tag == 256 ? f.width : f.height) = type == kShort ? shortValue : longValue;
+      case tiff::kImageWidth:
+      case tiff::kImageLength:
+        if (single && (type == tiff::kShort || type == tiff::kLong))
+          (tag == tiff::kImageWidth ? f.width : f.height) = type == tiff::kShort ? shortValue : longValue;
         break;
-      case 258:
-        if (type == kShort && single) f.bitsPerSample = shortValue;
-        if (type == kShort && count == 3) {
+      case tiff::kBitsPerSample:
+        if (type == tiff::kShort && single) f.bitsPerSample = shortValue;
+        if (type == tiff::kShort && count == 3) {
           BYTE bits[6];
           if (ReadAt(longValue, bits, 6))
             for (int i = 0; i < 3; ++i) f.perSampleBits[i] = GetWord(bits + 2 * i, order_);
         }
         break;
-      case 262:
-        if (single && type == kShort) f.photometric = shortValue;
+      case tiff::kPhotometricInterpretation:
+        if (single && type == tiff::kShort) f.photometric = shortValue;
         break;
-      case 277:
-        if (single && type == kShort) f.samplesPerPixel = shortValue;
+      case tiff::kSamplesPerPixel:
+        if (single && type == tiff::kShort) f.samplesPerPixel = shortValue;
         break;
-      case 282:
-      case 283:
-        if (single && type == kRational) ReadRational(longValue, tag == 282 ? f.xResolution : f.yResolution);
+      case tiff::kXResolution:
+      case tiff::kYResolution:
+        if (single && type == tiff::kRational)
+          ReadRational(longValue, tag == tiff::kXResolution ? f.xResolution : f.yResolution);
         break;
-      case 296:
-        if (single && type == kShort) f.resolutionUnit = shortValue;
+      case tiff::kResolutionUnit:
+        if (single && type == tiff::kShort) f.resolutionUnit = shortValue;
         break;
     }
   }
@@ -112,10 +109,10 @@ class DirectoryWalk {
 };
 
 int Dpi(double value, int unit) {
-  const double dpi = unit == kCentimetre ? value * 2.54 : value;
+  const double dpi = unit == tiff::kCentimetre ? value * 2.54 : value;
   if (!(dpi < kResolutionLimit)) return 0;
   return FactResolution(
-      static_cast<std::uint64_t>(unit == kCentimetre ? RoundHalfAway(dpi) : TruncToInt(dpi)));
+      static_cast<std::uint64_t>(unit == tiff::kCentimetre ? RoundHalfAway(dpi) : TruncToInt(dpi)));
 }
 
 }  // namespace
@@ -123,19 +120,19 @@ int Dpi(double value, int unit) {
 FactsReading ReadTIFFFacts(const std::string& name) {
   const std::int64_t length = GetFileSize(name);
   InputFile in;
-  if (!in.Open(name)) return FactsMessage(facts_text::kOpenFailed);
-  BYTE header[8];
-  InRead(header, 8);
-  if (InFailed()) return FactsMessage(facts_text::kReadFailed);
+  if (!in.Open(name)) return FactsMessage(kOpenFailedText);
+  BYTE header[tiff::kHeaderBytes];
+  InRead(header, tiff::kHeaderBytes);
+  if (InFailed()) return FactsMessage(kReadFailedText);
   ByteOrder order;
-  if (header[0] == 'I' && header[1] == 'I')
+  if (header[0] == tiff::kIntelOrder && header[1] == tiff::kIntelOrder)
     order = ByteOrder::kLittleEndian;
-  else if (header[0] == 'M' && header[1] == 'M')
+  else if (header[0] == tiff::kMotorolaOrder && header[1] == tiff::kMotorolaOrder)
     order = ByteOrder::kBigEndian;
   else
-    return FactsMessage(facts_text::kNotTIFF);
+    return FactsMessage(kNotTIFFText);
   DWORD offset = GetLong(header + 4, order);
-  if (offset == 0) return FactsMessage(facts_text::kNoTIFFImages);
+  if (offset == 0) return FactsMessage(kNoTIFFImagesText);
 
   TiffFields f;
   DirectoryWalk walk(order, length);
@@ -143,7 +140,7 @@ FactsReading ReadTIFFFacts(const std::string& name) {
   // there as it would at a next offset of 0.
   std::unordered_set<DWORD> seen;
   while (offset != 0 && seen.insert(offset).second) {
-    if (!walk.Read(offset, f, offset)) return FactsMessage(facts_text::kTIFFUnreadable);
+    if (!walk.Read(offset, f, offset)) return FactsMessage(kTIFFUnreadableText);
   }
 
   const int colourBits =
@@ -155,9 +152,9 @@ FactsReading ReadTIFFFacts(const std::string& name) {
   facts.xRes = Dpi(f.xResolution, f.resolutionUnit);
   facts.yRes = Dpi(f.yResolution, f.resolutionUnit);
   facts.colours = PowerOfTwo(static_cast<std::uint64_t>(colourBits));
-  facts.kindText = KindText(f.samplesPerPixel == 3 ? facts_text::kRGB
-                            : f.photometric == 3   ? facts_text::kPalette
-                                                   : facts_text::kGray);
+  facts.kindText = KindText(f.samplesPerPixel == 3                  ? kRGBKindText
+                            : f.photometric == tiff::kPaletteColour ? kPaletteKindText
+                                                                    : kGrayKindText);
   facts.bitmapSize = FactProduct({(facts.width + 7) / 8, colourBits, facts.height});
   return reading;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "formats/byte_order.h"
@@ -10,24 +11,19 @@
 #include "formats/file_guards.h"
 #include "formats/format_results.h"
 #include "formats/image_colours.h"
-#include "formats/image_walk.h"
+#include "formats/rgb_split.h"
+#include "formats/tiff_tags.h"
 #include "formats/work_buffer.h"
+#include "formats/writer_frame.h"
 #include "image/line_packing.h"
 #include "image/small_routines.h"
+#include "resources/formats_ids.h"
 
 namespace {
 
-// Field types of TIFF 6.0 Section 2.
-constexpr WORD kAscii = 2;
-constexpr WORD kShort = 3;
-constexpr WORD kLong = 4;
-constexpr WORD kRational = 5;
-
 constexpr int kEntryCount = 20;
-constexpr DWORD kEntryBytes = 12;
-constexpr DWORD kDirectoryOffset = 8;
-constexpr DWORD kFirstItem = kDirectoryOffset + 2 + kEntryCount * kEntryBytes + 4;  // 254
-constexpr UINT kRedPassText = 514;  // then 515 green, 516 blue
+constexpr DWORD kDirectoryOffset = tiff::kHeaderBytes;
+constexpr DWORD kFirstItem = kDirectoryOffset + 2 + kEntryCount * tiff::kEntryBytes + 4;  // 254
 constexpr int kPassTextStep = 10;
 constexpr DWORD kLargestShort = 0xFFFF;
 
@@ -57,7 +53,7 @@ class TiffHead {
   // A SHORT of count 1 stands in the first two bytes of the value field; the last two repeat
   // the top bit of the second byte, as every file of this program has them.
   Entry Short(WORD tag, unsigned value) const {
-    Entry e{tag, kShort, 1, {}};
+    Entry e{tag, tiff::kShort, 1, {}};
     PutWord(e.value.data(), value, order_);
     const BYTE fill = (e.value[1] & 0x80) ? 0xFF : 0x00;
     e.value[2] = e.value[3] = fill;
@@ -65,7 +61,7 @@ class TiffHead {
   }
 
   Entry Long(WORD tag, DWORD value) const {
-    Entry e{tag, kLong, 1, {}};
+    Entry e{tag, tiff::kLong, 1, {}};
     PutLong(e.value.data(), value, order_);
     return e;
   }
@@ -88,14 +84,14 @@ class TiffHead {
   Entry Text(WORD tag, const std::string& text) {
     std::vector<BYTE> values(text.begin(), text.end());
     values.push_back(0);
-    return Values(tag, kAscii, static_cast<DWORD>(values.size()), values);
+    return Values(tag, tiff::kAscii, static_cast<DWORD>(values.size()), values);
   }
 
   Entry Rational(WORD tag, DWORD numerator) {
     std::vector<BYTE> values(8);
     PutLong(values.data(), numerator, order_);
     PutLong(values.data() + 4, 1, order_);
-    return Values(tag, kRational, 1, values);
+    return Values(tag, tiff::kRational, 1, values);
   }
 
   std::vector<BYTE> Shorts(const std::vector<DWORD>& values) const { return Numbers(values, 2); }
@@ -103,19 +99,19 @@ class TiffHead {
 
   // The 8-byte header and the directory, at the start of the file.
   void Finish(const std::array<Entry, kEntryCount>& entries) {
-    bytes_[0] = bytes_[1] = order_ == ByteOrder::kLittleEndian ? 'I' : 'M';
-    PutWord(&bytes_[2], 42, order_);
+    bytes_[0] = bytes_[1] = order_ == ByteOrder::kLittleEndian ? tiff::kIntelOrder : tiff::kMotorolaOrder;
+    PutWord(&bytes_[2], tiff::kVersion, order_);
     PutLong(&bytes_[4], kDirectoryOffset, order_);
     BYTE* d = &bytes_[kDirectoryOffset];
     PutWord(d, kEntryCount, order_);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-      BYTE* e = d + 2 + i * kEntryBytes;
+      BYTE* e = d + 2 + i * tiff::kEntryBytes;
       PutWord(e, entries[i].tag, order_);
       PutWord(e + 2, entries[i].type, order_);
       PutLong(e + 4, entries[i].count, order_);
       std::copy(entries[i].value.begin(), entries[i].value.end(), e + 8);
     }
-    PutLong(d + 2 + kEntryCount * kEntryBytes, 0, order_);
+    PutLong(d + 2 + kEntryCount * tiff::kEntryBytes, 0, order_);
   }
 
  private:
@@ -192,37 +188,38 @@ ResultCode PDF2TIF(PDFImage& image, const std::string& name, int singleStrip, in
   const DWORD R = layout.rowBytes;
   const auto strips = static_cast<DWORD>(singleStrip ? layout.passes : layout.passes * height);
   // A strip of one row may be longer than a SHORT can count.
-  const WORD countType = strips == 1 || singleStrip || R > kLargestShort ? kLong : kShort;
+  const WORD countType = strips == 1 || singleStrip || R > kLargestShort ? tiff::kLong : tiff::kShort;
   const TiffTexts& texts = ProgramTiffTexts();
 
   TiffHead head(motorola ? ByteOrder::kBigEndian : ByteOrder::kLittleEndian);
-  const Entry xResolution = head.Rational(282, static_cast<DWORD>(image.xRes));
-  const Entry yResolution = head.Rational(283, static_cast<DWORD>(image.yRes));
+  const Entry xResolution = head.Rational(tiff::kXResolution, static_cast<DWORD>(image.xRes));
+  const Entry yResolution = head.Rational(tiff::kYResolution, static_cast<DWORD>(image.yRes));
   Entry bitsPerSample;
   Entry pageNameOrPlanar;
   if (layout.rgb) {
     const auto bits = static_cast<DWORD>(layout.sampleBits);
-    bitsPerSample = head.Values(258, kShort, 3, head.Shorts({bits, bits, bits}));
-    pageNameOrPlanar = head.Short(284, layout.expanded ? 1 : 2);
+    bitsPerSample = head.Values(tiff::kBitsPerSample, tiff::kShort, 3, head.Shorts({bits, bits, bits}));
+    pageNameOrPlanar =
+        head.Short(tiff::kPlanarConfiguration, layout.expanded ? tiff::kChunky : tiff::kPlanar);
   } else {
-    bitsPerSample = head.Short(258, static_cast<unsigned>(layout.sampleBits));
-    pageNameOrPlanar = head.Text(285, name);
+    bitsPerSample = head.Short(tiff::kBitsPerSample, static_cast<unsigned>(layout.sampleBits));
+    pageNameOrPlanar = head.Text(tiff::kPageName, name);
   }
   Entry hostOrColourMap;
   if (image.type == kImagePalette) {
     const int entries = 1 << layout.sampleBits;
-    hostOrColourMap =
-        head.Values(320, kShort, static_cast<DWORD>(3 * entries), head.Shorts(ColourMap(image, entries)));
+    hostOrColourMap = head.Values(tiff::kColorMap, tiff::kShort, static_cast<DWORD>(3 * entries),
+                                  head.Shorts(ColourMap(image, entries)));
   } else {
-    hostOrColourMap = head.Text(316, texts.hostComputer);
+    hostOrColourMap = head.Text(tiff::kHostComputer, texts.hostComputer);
   }
-  const Entry software = head.Text(305, texts.software);
-  const Entry make = head.Text(271, texts.make);
-  const Entry model = head.Text(272, texts.model);
+  const Entry software = head.Text(tiff::kSoftware, texts.software);
+  const Entry make = head.Text(tiff::kMake, texts.make);
+  const Entry model = head.Text(tiff::kModel, texts.model);
 
   // Where the data begin follows from the sizes of the strip arrays that precede them.
   const DWORD offsetArrayBytes = strips > 1 ? 4 * strips : 0;
-  const DWORD countArrayBytes = strips * (countType == kLong ? 4 : 2);
+  const DWORD countArrayBytes = strips * (countType == tiff::kLong ? 4 : 2);
   const std::uint64_t dataOffset =
       std::uint64_t{head.size()} + offsetArrayBytes + (countArrayBytes > 4 ? countArrayBytes : 0);
   const std::uint64_t planeBytes = std::uint64_t{R} * static_cast<std::uint64_t>(height);
@@ -235,94 +232,85 @@ ResultCode PDF2TIF(PDFImage& image, const std::string& name, int singleStrip, in
     offsets[i] = static_cast<DWORD>(dataOffset + i * stripBytes);
     counts[i] = static_cast<DWORD>(stripBytes);
   }
-  const Entry stripOffsets = head.Values(273, kLong, strips, head.Longs(offsets));
+  const Entry stripOffsets = head.Values(tiff::kStripOffsets, tiff::kLong, strips, head.Longs(offsets));
   const Entry stripByteCounts =
-      head.Values(279, countType, strips, countType == kLong ? head.Longs(counts) : head.Shorts(counts));
+      head.Values(tiff::kStripByteCounts, countType, strips,
+                  countType == tiff::kLong ? head.Longs(counts) : head.Shorts(counts));
   head.Finish({
-      head.Short(255, 1),
-      head.Short(256, static_cast<unsigned>(width)),
-      head.Short(257, static_cast<unsigned>(height)),
+      head.Short(tiff::kSubfileType, tiff::kFullResolutionImage),
+      head.Short(tiff::kImageWidth, static_cast<unsigned>(width)),
+      head.Short(tiff::kImageLength, static_cast<unsigned>(height)),
       bitsPerSample,
-      head.Short(259, 1),
-      head.Short(262, layout.rgb                 ? 2
-                      : image.type == kImageGray ? 1
-                                                 : 3),
-      head.Short(266, 1),
+      head.Short(tiff::kCompression, tiff::kNoCompression),
+      head.Short(tiff::kPhotometricInterpretation, layout.rgb                 ? tiff::kRGB
+                                                   : image.type == kImageGray ? tiff::kBlackIsZero
+                                                                              : tiff::kPaletteColour),
+      head.Short(tiff::kFillOrder, tiff::kHighBitFirst),
       make,
       model,
       stripOffsets,
-      head.Short(274, 1),
-      head.Short(277, layout.rgb ? 3 : 1),
-      head.Long(278, singleStrip ? 0xFFFFFFFF : 1),
+      head.Short(tiff::kOrientation, tiff::kTopLeft),
+      head.Short(tiff::kSamplesPerPixel, layout.rgb ? 3 : 1),
+      head.Long(tiff::kRowsPerStrip, singleStrip ? tiff::kAllRowsInOneStrip : 1),
       stripByteCounts,
       xResolution,
       yResolution,
       pageNameOrPlanar,
-      head.Short(296, 2),
+      head.Short(tiff::kResolutionUnit, tiff::kInch),
       software,
       hostOrColourMap,
   });
 
-  OutputFile out;
-  if (!out.Create(name)) return format_result::kNotCreated;
   const auto groupWidth = static_cast<DWORD>(RoundUp(width, 8));
   WorkBuffer row(std::max(layout.expanded ? 3 * groupWidth : groupWidth, R));
-  WorkBuffer components(layout.expanded ? 3 * groupWidth : 1);
-  if (!row || !components) return format_result::kNoMemory;
-  OutWrite(head.bytes().data(), head.size());
-  if (OutFailed()) return format_result::kWriteFailed;
+  std::optional<RGBSplit> split;
+  if (layout.expanded) split.emplace(width, layout.valueBits, true);
+  if (!row || (split && !*split)) return format_result::kNoMemory;
 
   // The colour groups of an RGB line lie plane after plane: blue, then green, then red.
   const int groupBytes = (layout.rgb ? layout.valueBits : 0) * PlaneBytes(width);
   const bool scaled = image.type != kImagePalette;
-  // The row of one pass: the colour group of the pass (red first) or the whole line.
-  auto encode = [&](const BYTE* line, int pass) -> const BYTE* {
-    BYTE* o = row.data();
-    if (layout.expanded) {
-      BYTE* blue = components.data();
-      BYTE* green = blue + groupWidth;
-      BYTE* red = green + groupWidth;
-      PlanesToChunky8(line, blue, width, layout.valueBits, true);
-      PlanesToChunky8(line + groupBytes, green, width, layout.valueBits, true);
-      PlanesToChunky8(line + 2 * groupBytes, red, width, layout.valueBits, true);
-      for (int x = 0; x < width; ++x) {
-        o[3 * x] = red[x];
-        o[3 * x + 1] = green[x];
-        o[3 * x + 2] = blue[x];
-      }
-      return o;
-    }
-    const BYTE* group = line + (layout.planar ? (2 - pass) * groupBytes : 0);
-    switch (layout.sampleBits) {
-      case 1:
-        return group;
-      case 2:
-        PlanesToChunky2(group, o, width);
-        break;
-      case 4:
-        PlanesToChunky4(group, o, width, layout.valueBits, scaled);
-        break;
-      default:
-        PlanesToChunky8(group, o, width, layout.valueBits, scaled);
-        break;
-    }
-    return o;
+  const ImageFile file{
+      .progress = g_progress,
+      .head = head.bytes(),
+      // The row of one pass: the colour group of the pass (red first) or the whole line.
+      .row = [&](const BYTE* line, int pass) -> std::span<const BYTE> {
+        BYTE* o = row.data();
+        if (layout.expanded) {
+          split->Split(line);
+          const BYTE* red = split->Red();
+          const BYTE* green = split->Green();
+          const BYTE* blue = split->Blue();
+          for (int x = 0; x < width; ++x) {
+            o[3 * x] = red[x];
+            o[3 * x + 1] = green[x];
+            o[3 * x + 2] = blue[x];
+          }
+          return {o, R};
+        }
+        const BYTE* group = line + (layout.planar ? (2 - pass) * groupBytes : 0);
+        switch (layout.sampleBits) {
+          case 1:
+            return {group, R};
+          case 2:
+            PlanesToChunky2(group, o, width);
+            break;
+          case 4:
+            PlanesToChunky4(group, o, width, layout.valueBits, scaled);
+            break;
+          default:
+            PlanesToChunky8(group, o, width, layout.valueBits, scaled);
+            break;
+        }
+        return {o, R};
+      },
+      .placedRowBytes = R,
+      .passes = layout.passes,
+      .startPass =
+          [&](int pass) {
+            if (layout.planar && g_progressFormat)
+              g_progressFormat(kTIFFRedPassText + static_cast<UINT>(pass), kPassTextStep);
+          },
   };
-
-  const ResultCode r = WalkImage(image, [&](PDFImage& window) -> ResultCode {
-    for (int pass = 0; pass < layout.passes; ++pass) {
-      if (layout.planar && g_progressFormat)
-        g_progressFormat(kRedPassText + static_cast<UINT>(pass), kPassTextStep);
-      OutSeek(static_cast<LONG>(dataOffset + static_cast<std::uint64_t>(pass) * planeBytes +
-                                std::uint64_t{R} * static_cast<std::uint64_t>(window.firstLine)));
-      for (int y = window.firstLine; y <= window.lastLine; ++y) {
-        if (const ResultCode p = ReportLine(g_progress, y, height)) return p;
-        OutWrite(encode(WindowLine(window, y - window.firstLine), pass), R);
-        if (OutFailed()) return format_result::kWriteFailed;
-      }
-    }
-    return result::kOk;
-  });
-  if (r != result::kOk) return r;
-  return out.Finish();
+  return WriteImageFile(image, name, file);
 }

@@ -19,7 +19,7 @@ ResultCode PDF2TIF(PDFImage& image, const std::string& name, int singleStrip, in
 void SetTIFFWriterProgressProc(ProgressProc progress);
 
 // A planar RGB image is written in three passes, red, green and blue; before each the writer
-// hands this procedure the progress text of the pass (514, 515, 516) and its step, so that the
-// watch box can say which colour it is at.
+// hands this procedure the progress text of the pass (kTIFFRedPassText and the two after it) and
+// its step, so that the watch box can say which colour it is at.
 using ProgressFormatProc = void (*)(UINT textNumber, int step);
 void SetTIFFProgressFormatProc(ProgressFormatProc proc);

@@ -1,29 +1,18 @@
 #include "print/print_settings.h"
 
-#include "base/settings_location.h"
-#include "platform/kernel/profile.h"
-#include "platform/kernel/settings_writer.h"
+#include "base/settings_keys.h"
 
 namespace {
 
-constexpr const char* kLengthFormat = "%4.4f";
-
-// The keys in the order they are read and written: an integer or a length each.
-struct Key {
-  const char* name;
-  int PrintSettings::*integer;
-  float PrintSettings::*length;
-};
-
-constexpr Key kKeys[] = {
-    {"PrintHorizontal", &PrintSettings::PrintHorizontal, nullptr},
-    {"PrintLeft", nullptr, &PrintSettings::PrintLeft},
-    {"PrintRight", nullptr, &PrintSettings::PrintRight},
-    {"PrintVertical", &PrintSettings::PrintVertical, nullptr},
-    {"PrintTop", nullptr, &PrintSettings::PrintTop},
-    {"PrintBottom", nullptr, &PrintSettings::PrintBottom},
-    {"PrintSize", &PrintSettings::PrintSize, nullptr},
-    {"PrintScale", nullptr, &PrintSettings::PrintScale},
+constexpr SettingsKey<PrintSettings> kKeys[] = {
+    KeyOf<&PrintSettings::PrintHorizontal>("PrintHorizontal"),
+    KeyOf<&PrintSettings::PrintLeft>("PrintLeft"),
+    KeyOf<&PrintSettings::PrintRight>("PrintRight"),
+    KeyOf<&PrintSettings::PrintVertical>("PrintVertical"),
+    KeyOf<&PrintSettings::PrintTop>("PrintTop"),
+    KeyOf<&PrintSettings::PrintBottom>("PrintBottom"),
+    KeyOf<&PrintSettings::PrintSize>("PrintSize"),
+    KeyOf<&PrintSettings::PrintScale>("PrintScale"),
 };
 
 }  // namespace
@@ -34,27 +23,8 @@ PrintSettings& ProgramPrintSettings() {
 }
 
 BOOL ReadPrintSettings() {
-  const SettingsLocation& settings = ProgramSettings();
-  PrintSettings& print = ProgramPrintSettings();
-  const PrintSettings defaults;
-  for (const Key& key : kKeys) {
-    if (key.integer)
-      print.*key.integer =
-          GetPrivateProfileInt(settings.section, key.name, defaults.*key.integer, settings.file);
-    else
-      print.*key.length = static_cast<float>(
-          ReadProfileFloat(settings.section, key.name, defaults.*key.length, settings.file));
-  }
+  ReadSettingsKeys(kKeys, ProgramPrintSettings());
   return TRUE;
 }
 
-void WritePrintSettings() {
-  const SettingsLocation& settings = ProgramSettings();
-  const PrintSettings& print = ProgramPrintSettings();
-  for (const Key& key : kKeys) {
-    if (key.integer)
-      PutProfileInt(settings.section, key.name, print.*key.integer);
-    else
-      PutProfileFloat(settings.section, key.name, print.*key.length, kLengthFormat);
-  }
-}
+void WritePrintSettings() { WriteSettingsKeys(kKeys, ProgramPrintSettings()); }

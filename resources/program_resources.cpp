@@ -2,4 +2,4 @@
 
 #include "platform/kernel/resource_script.h"
 
-void UseProgramResources() { SetModuleResourceScript(ProgramResourceScript()); }
+void UseProgramResources() { SetModuleResourceScript(ProgramResourceScript(), ProgramResourceNames()); }

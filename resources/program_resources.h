@@ -1,10 +1,12 @@
-// The program's resource script, compiled into every program that links this folder.
+// The program's resources, compiled into every program that links this folder.
 #pragma once
 
 #include <string_view>
 
-// The text of resources/quillon.rc.
+// The resource script: the .rc files of resources/ one after the other.
 std::string_view ProgramResourceScript();
+// The table of the names the script and the code share: the _ids.h files of resources/.
+std::string_view ProgramResourceNames();
 
 // Makes that script the resources of the program module. Every program calls it first.
 void UseProgramResources();

@@ -1,6 +1,7 @@
 #include "scan/full_scan.h"
 
 #include "base/options.h"
+#include "resources/scan_ids.h"
 #include "scan/scan_settings.h"
 #include "scan/scan_setup.h"
 #include "scan/scan_start.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr UINT kTooWide = 502;  // "Der Scanner kann maximal 4096 Pixel pro Zeile verarbeiten. ..."
-constexpr UINT kRefused = 498;  // "Fehler bei der Einstellung des Scanners."
 constexpr int kBufferPercent = 50;
 constexpr int kColour = 1;
 
@@ -38,11 +37,11 @@ int FullScan(HWND dialog) {
       break;
     case FullSetup::kTooWide:
       CloseWatchBox(dialog);
-      ShowMessage(dialog, kTooWide);
+      ShowMessage(dialog, kRowTooWideText);
       return 0;
     case FullSetup::kRefused:
       CloseWatchBox(dialog);
-      ShowMessage(dialog, kRefused);
+      ShowMessage(dialog, kScannerRefusedText);
       return 0;
   }
 

@@ -1,7 +1,7 @@
 #include "scan/quick_scan.h"
 
 #include "base/options.h"
-#include "scan/scan_setup.h"
+#include "resources/scan_ids.h"
 #include "scan/scan_start.h"
 #include "scanner/scan_watch.h"
 #include "scanner/scanner_state.h"
@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr UINT kRefused = 498;  // "Fehler bei der Einstellung des Scanners."
 constexpr int kBufferPercent = 25;
 
 }  // namespace
@@ -23,14 +22,16 @@ QuickScanState& QuickScanImage() {
 void QuickScan(HWND dialog) {
   SetScanOwner(dialog);
   if (!ConnectForScan(ProgramOptions().InitScannerBeforeQuickScan)) return;
-  if (!SetupQuickScan()) {
+  const std::optional<QuickPlacement> placement = SetupQuickScan();
+  if (!placement) {
     CloseWatchBox(dialog);
-    ShowMessage(dialog, kRefused);
+    ShowMessage(dialog, kScannerRefusedText);
     return;
   }
 
   const ScannerSetup& q = RequestedSetup();
   QuickScanState& quick = QuickScanImage();
+  quick.placement = *placement;
   PDFImage& image = quick.image;
   image.width = q.width;
   image.height = q.height;

@@ -4,16 +4,12 @@
 
 #include "image/pdf_image.h"
 #include "platform/kernel/win_types.h"
+#include "scan/scan_setup.h"
 
 struct QuickScanState {
   PDFImage image;
   bool imagePresent = false;
-  // Of the last Quick-Scan: its resolution in pixels per inch, and where the area began (inches
-  // from the bed's corner); the quick view turns image pixels into bed inches with them.
-  float scaleX = 0;
-  float scaleY = 0;
-  float originX = 0;
-  float originY = 0;
+  QuickPlacement placement;  // of the last Quick-Scan
 };
 
 QuickScanState& QuickScanImage();

@@ -6,7 +6,6 @@
 #include "base/options.h"
 #include "image/small_routines.h"
 #include "platform/user/system_metrics.h"
-#include "scan/quick_scan.h"
 #include "scan/scan_area.h"
 #include "scan/scan_codes.h"
 #include "scan/scan_settings.h"
@@ -93,7 +92,7 @@ FullSetup SetupFullScan() {
   return ScanSetAll(q) ? FullSetup::kSent : FullSetup::kRefused;
 }
 
-BOOL SetupQuickScan() {
+std::optional<QuickPlacement> SetupQuickScan() {
   const ScanSettings& s = ProgramScanSettings();
   const ScannerIdentity& identity = ProgramIdentity();
   ScannerSetup& q = RequestedSetup();
@@ -125,7 +124,7 @@ BOOL SetupQuickScan() {
   else
     r = std::min<LONG>(r, 2 * identity.maximumResolution);
   const int resolution = NearestResolution(identity, static_cast<int>(r));
-  if (resolution <= 0) return FALSE;
+  if (resolution <= 0) return std::nullopt;
   q.resolutionX = q.resolutionY = static_cast<WORD>(resolution);
   int z = ZoomByte(r * 100 / resolution, identity.zoomStep);
   if (identity.level < 2)
@@ -134,7 +133,7 @@ BOOL SetupQuickScan() {
     z = ZoomByte(RoundNearest(z, 10), 10);
   q.zoomX = q.zoomY = static_cast<std::uint8_t>(z);
 
-  QuickScanState& quick = QuickScanImage();
+  QuickPlacement quick;
   quick.scaleX = static_cast<float>(z * q.resolutionX * 0.01);
   quick.scaleY = static_cast<float>(z * q.resolutionY * 0.01);
   quick.originX = s.quickOffsetX;
@@ -155,5 +154,6 @@ BOOL SetupQuickScan() {
       std::min<LONG>(RoundHalfAway(z * q.resolutionY * static_cast<double>(s.quickHeight) * 0.01), availH));
   q.dataFormat = 1;
   q.brightness = BrightnessCode(s.brightness);
-  return ScanSetAll(q);
+  if (!ScanSetAll(q)) return std::nullopt;
+  return quick;
 }

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "resources/scan_ids.h"
+#include "resources/scanner_ids.h"
+#include "resources/shell_ids.h"
 #include "scanner/scan_connect.h"
 #include "scanner/scan_failure.h"
 #include "scanner/scan_transfer.h"
@@ -13,11 +16,6 @@
 
 namespace {
 
-constexpr UINT kInitFailed = 493;    // "Fehler bei der Initialisierung des Scanners."
-constexpr UINT kCreateFailed = 119;  // "Fehler beim Anlegen der Datei\n%s."
-constexpr UINT kGreenPass = 233;     // "GRÜN:  Zeile %d von %d"
-constexpr UINT kRedPass = 232;       // "ROT:  Zeile %d von %d"
-constexpr UINT kBluePass = 234;      // "BLAU:  Zeile %d von %d"
 constexpr int kProgressStep = 10;
 constexpr LONG kMemoryReserve = 16384;
 constexpr std::uint8_t kColourPageByPage = 1;
@@ -27,7 +25,7 @@ constexpr std::uint8_t kColourPageByPage = 1;
 BOOL ConnectForScan(int initBefore) {
   if (ScanConnect(FALSE, initBefore == 0)) return TRUE;
   CloseWatchBox(ScanOwner());
-  ShowMessage(ScanOwner(), kInitFailed);
+  ShowMessage(ScanOwner(), kScannerInitFailedText);
   return FALSE;
 }
 
@@ -37,7 +35,7 @@ BOOL CreateScanImage(PDFImage& image) {
   if (r == result::kOk) return TRUE;
   const std::string scanFile = image.name;
   CloseWatchBox(ScanOwner());
-  ShowMessage(ScanOwner(), kCreateFailed, scanFile);
+  ShowMessage(ScanOwner(), kCreateFailedText, scanFile);
   ShowResult(r, scanFile, scanFile);
   return FALSE;
 }
@@ -46,14 +44,14 @@ BOOL RunTransfer(PDFImage& image, int percent) {
   const int lines = PDFMemAvail(image, image.height, percent, 0, kMemoryReserve);
   ResultCode r;
   if (RequestedSetup().colour == kColourPageByPage) {
-    SetProgressFormat(kGreenPass, kProgressStep);
+    SetProgressFormat(kScanGreenPassText, kProgressStep);
     r = FillPDF(image, lines, ScanGreenProducer);
     if (r == result::kOk) {
-      SetProgressFormat(kRedPass, kProgressStep);
+      SetProgressFormat(kScanRedPassText, kProgressStep);
       r = UpdatePDF(image, ScanRedModifier);
     }
     if (r == result::kOk) {
-      SetProgressFormat(kBluePass, kProgressStep);
+      SetProgressFormat(kScanBluePassText, kProgressStep);
       r = UpdatePDF(image, ScanBlueModifier);
     }
   } else {

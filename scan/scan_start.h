@@ -6,11 +6,11 @@
 #include "image/pdf_image.h"
 #include "platform/kernel/win_types.h"
 
-// ScanConnect for a scan; message 493 and FALSE when it fails. initBefore is the option
-// InitScannerBefore...: 0 reuses an identified connection.
+// ScanConnect for a scan; the message kScannerInitFailedText and FALSE when it fails. initBefore
+// is the option InitScannerBefore...: 0 reuses an identified connection.
 BOOL ConnectForScan(int initBefore);
 // Shows "Bitte warten ...", creates the image (whose header the caller has set) as a temporary
-// file; message 119 with the result's message and FALSE when that fails.
+// file; the message kCreateFailedText with the result's message and FALSE when that fails.
 BOOL CreateScanImage(PDFImage& image);
 // Fills the image from the scanner: three passes for colour page by page, else line by line.
 // The buffer takes percent of the free memory. The first failure goes to ScanFailed; TRUE when

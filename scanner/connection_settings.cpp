@@ -1,23 +1,15 @@
 #include "scanner/connection_settings.h"
 
-#include "base/settings_location.h"
-#include "platform/kernel/profile.h"
-#include "platform/kernel/settings_writer.h"
+#include "base/settings_keys.h"
 
 namespace {
 
-struct Key {
-  const char* name;
-  int ConnectionSettings::*field;
-  int def;
-};
-
-constexpr Key kKeys[] = {
-    {"ScanDevice", &ConnectionSettings::ScanDevice, 6},
-    {"ScanDeviceType", &ConnectionSettings::ScanDeviceType, 1},
-    {"ScanBaudRate", &ConnectionSettings::ScanBaudRate, 9600},
-    {"ScanParity", &ConnectionSettings::ScanParity, 1},
-    {"ScanStopBits", &ConnectionSettings::ScanStopBits, 1},
+constexpr SettingsKey<ConnectionSettings> kKeys[] = {
+    KeyOf<&ConnectionSettings::ScanDevice>("ScanDevice"),
+    KeyOf<&ConnectionSettings::ScanDeviceType>("ScanDeviceType"),
+    KeyOf<&ConnectionSettings::ScanBaudRate>("ScanBaudRate"),
+    KeyOf<&ConnectionSettings::ScanParity>("ScanParity"),
+    KeyOf<&ConnectionSettings::ScanStopBits>("ScanStopBits"),
 };
 
 }  // namespace
@@ -27,15 +19,6 @@ ConnectionSettings& ProgramConnectionSettings() {
   return settings;
 }
 
-void ReadConnectionSettings() {
-  const SettingsLocation& settings = ProgramSettings();
-  for (const Key& key : kKeys)
-    ProgramConnectionSettings().*key.field =
-        GetPrivateProfileInt(settings.section, key.name, key.def, settings.file);
-}
+void ReadConnectionSettings() { ReadSettingsKeys(kKeys, ProgramConnectionSettings()); }
 
-void WriteConnectionSettings() {
-  const SettingsLocation& settings = ProgramSettings();
-  for (const Key& key : kKeys)
-    PutProfileInt(settings.section, key.name, ProgramConnectionSettings().*key.field);
-}
+void WriteConnectionSettings() { WriteSettingsKeys(kKeys, ProgramConnectionSettings()); }

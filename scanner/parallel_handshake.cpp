@@ -22,7 +22,7 @@ BOOL WaitIdle(int ticks) { return WaitStatus(lpt::kStatusNotBusy, lpt::kStatusNo
 BOOL WaitBusy(int ticks) { return WaitStatus(lpt::kStatusNotBusy, 0, ticks); }
 
 void StrobeOn() { SetControl(g_port.shadow | lpt::kControlStrobe); }
-void StrobeOff() { SetControl(g_port.shadow & ~lpt::kControlStrobe); }
+void StrobeOff() { SetControl(g_port.shadow & static_cast<BYTE>(~lpt::kControlStrobe)); }
 
 // One strobed byte once the scanner has a byte ready: strobe, the scanner turns busy and puts
 // the byte on the data lines as it turns idle again.
@@ -99,7 +99,7 @@ BOOL ReadBlockHandshake(BYTE* buffer, WORD count) {
 }
 
 void PulseInit() {
-  const BYTE reset = g_port.shadow & ~lpt::kControlInit;
+  const BYTE reset = g_port.shadow & static_cast<BYTE>(~lpt::kControlInit);
   WriteControl(reset);
   std::uint16_t reference = TickWord();
   for (int changes = 0; changes < kInitTicks;) {

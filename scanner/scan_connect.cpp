@@ -1,5 +1,6 @@
 #include "scanner/scan_connect.h"
 
+#include "resources/scanner_ids.h"
 #include "scanner/connection_settings.h"
 #include "scanner/parallel_transport.h"
 #include "scanner/scan_reports.h"
@@ -10,15 +11,6 @@
 #include "shell/watch_box.h"
 
 namespace {
-
-constexpr UINT kCaption = 490;         // "Scanner Operation"
-constexpr UINT kInitialising = 500;    // "Initialisierung des Scanners ..."
-constexpr UINT kIdentifying = 501;     // "Identitätsabfrage des Scanners ..."
-constexpr UINT kInitFailed = 493;      // "Fehler bei der Initialisierung des Scanners."
-constexpr UINT kIdentityFailed = 494;  // "Fehler bei der Identitätsabfrage des Scanners."
-constexpr UINT kNotNorva = 495;
-constexpr UINT kNewerScanner = 496;  // "... der Klasse %c%d. ..."
-constexpr UINT kNoPort = 525;
 
 constexpr int kHighestLevel = 3;
 constexpr int kHighestLevelA = 2;
@@ -74,13 +66,13 @@ BOOL ScanConnect(BOOL identifyOnly, BOOL reuse) {
   const HWND owner = ScanOwner();
 
   if (device == 0) {
-    ShowMessage(owner, kNoPort);
+    ShowMessage(owner, kNoScannerPortText);
   } else {
-    OpenWatchBox(owner, kCaption);
+    OpenWatchBox(owner, kScannerOperationText);
     if (identifyOnly) {
-      ShowWatchText(kIdentifying);
+      ShowWatchText(kIdentifyingText);
     } else {
-      if (!reuse) ShowWatchText(kInitialising);
+      if (!reuse) ShowWatchText(kInitialisingText);
       ResetProgressFormat();
       if (reuse && connection.linkOpened && connection.scannerIdentified) return TRUE;
     }
@@ -94,16 +86,16 @@ BOOL ScanConnect(BOOL identifyOnly, BOOL reuse) {
   }
   if (device == 0) return FALSE;
 
-  if (!ScanOpen(device, settings.ScanDeviceType)) return Refuse(kInitFailed);
+  if (!ScanOpen(device, settings.ScanDeviceType)) return Refuse(kScannerInitFailedText);
   connection.linkOpened = true;
   connection.device = device;
 
   ScannerIdentity& identity = ProgramIdentity();
-  if (!ScanGetIdentity(identity)) return Refuse(kIdentityFailed);
-  if (identity.level == 0) return Refuse(kNotNorva);
+  if (!ScanGetIdentity(identity)) return Refuse(kScannerIdentityFailedText);
+  if (identity.level == 0) return Refuse(kNotNorvaScannerText);
   if ((!identity.classB && identity.level > kHighestLevelA) || identity.level > kHighestLevel) {
     CloseWatchBox(owner);
-    ShowMessage(owner, kNewerScanner, ClassLetter(identity), static_cast<int>(identity.level));
+    ShowMessage(owner, kNewerScannerText, ClassLetter(identity), static_cast<int>(identity.level));
     identity.level = kHighestLevel;
   }
   connection.scannerIdentified = true;

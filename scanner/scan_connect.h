@@ -10,7 +10,8 @@ BOOL ScanOpen(int device, int portType);
 // Closes the current device's transport; for no device the current device becomes 0.
 void ScanClose();
 // Connects to the device of the connection settings, with the watch box "Scanner Operation"
-// open, and tells the user (messages 525, 493 to 496) when the scanner cannot be used. With
+// open, and tells the user (kNoScannerPortText, kScannerInitFailedText ...) when the scanner
+// cannot be used. With
 // reuse, an identified connection that is still open is taken as it is. On success the watch
 // box stays open for the caller, unless the message about a newer scanner closed it.
 BOOL ScanConnect(BOOL identifyOnly, BOOL reuse);

@@ -3,19 +3,14 @@
 #include <string>
 
 #include "platform/kernel/files.h"
+#include "resources/scanner_ids.h"
+#include "resources/shell_ids.h"
 #include "scanner/scan_transfer.h"
 #include "scanner/scan_watch.h"
 #include "scanner/scanner_state.h"
 #include "shell/message_boxes.h"
 #include "shell/result_messages.h"
 #include "shell/watch_box.h"
-
-namespace {
-
-constexpr UINT kScanError = 499;   // "Fehler beim Scannen."
-constexpr UINT kWriteError = 123;  // "Fehler beim Schreiben auf die Datei\n%s."
-
-}  // namespace
 
 void ScanFailed(PDFImage& image, ResultCode r) {
   const std::string scanFile = image.name;
@@ -25,9 +20,9 @@ void ScanFailed(PDFImage& image, ResultCode r) {
   const bool cancelled = r >= result::kStep1 && r % 100 == scan_code::kCancelled;
   if (!cancelled) {
     if (r >= result::kStep1 && r < result::kStep2) {
-      ShowMessage(ScanOwner(), kScanError);
+      ShowMessage(ScanOwner(), kScanFailedText);
     } else {
-      ShowMessage(ScanOwner(), kWriteError, scanFile);
+      ShowMessage(ScanOwner(), kWriteFailedText, scanFile);
       ShowResult(r, scanFile, scanFile);
     }
   }

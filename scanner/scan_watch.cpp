@@ -2,15 +2,14 @@
 
 #include <string>
 
-#include "platform/kernel/module.h"
-#include "platform/kernel/resources.h"
 #include "platform/user/dialog_items.h"
+#include "resources/program_text.h"
 #include "scanner/scanner_state.h"
 #include "shell/watch_box.h"
 
 namespace {
 
-constexpr int kWatchTextLength = 81;
+constexpr int kWatchTextLength = 80;
 
 HWND g_owner = nullptr;
 ProgressProc g_display = WatchProgress;
@@ -23,10 +22,8 @@ HWND ScanOwner() { return g_owner; }
 void ShowWatchText(UINT textNumber) {
   const HWND box = WatchBoxWindow();
   if (!box) return;
-  std::string text;
-  LoadString(ProgramInstance(), textNumber, text, kWatchTextLength);
   SetDlgItemText(box, kWatchLine1, "");
-  SetDlgItemText(box, kWatchLine2, text);
+  SetDlgItemText(box, kWatchLine2, ProgramText(textNumber, kWatchTextLength));
   SetDlgItemText(box, kWatchLine3, "");
 }
 

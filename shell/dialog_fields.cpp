@@ -7,11 +7,11 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/format_text.h"
-#include "platform/kernel/module.h"
-#include "platform/kernel/resources.h"
 #include "platform/user/dialog_items.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/window.h"
+#include "resources/program_text.h"
+#include "resources/shell_ids.h"
 #include "shell/shell_state.h"
 
 namespace {
@@ -20,7 +20,6 @@ constexpr int kNumberLength = 20;
 constexpr int kShortTextLength = 80;
 constexpr int kListTextLength = 255;
 constexpr int kLabelLength = 127;
-constexpr UINT kSizeFormatText = 29103;
 
 struct Unit {
   UINT label;      // string "mm", "inch" or "pt"
@@ -30,18 +29,12 @@ struct Unit {
 };
 
 constexpr Unit kUnits[] = {
-    {29100, 25.4, 0.03937007874015748, "%4.2f"},
-    {29101, 1.0, 1.0, "%5.3f"},
-    {29102, 72.0, 0.013888888888888888, "%3.1f"},
+    {kMillimetreText, 25.4, 0.03937007874015748, "%4.2f"},
+    {kInchText, 1.0, 1.0, "%5.3f"},
+    {kPointText, 72.0, 0.013888888888888888, "%3.1f"},
 };
 
 const Unit& UnitOfSettings() { return kUnits[CurrentUnit()]; }
-
-std::string Text(UINT number, int length) {
-  std::string text;
-  LoadString(ProgramInstance(), number, text, length + 1);
-  return text;
-}
 
 std::string FormatReal(double value, const char* format) {
   const int length = std::snprintf(nullptr, 0, format, value);
@@ -119,7 +112,7 @@ int CurrentUnit() {
 
 void CycleSystemUnit() { ProgramShellSettings().SystemUnit = (CurrentUnit() + 1) % 3; }
 
-std::string UnitLabel() { return Text(UnitOfSettings().label, kShortTextLength); }
+std::string UnitLabel() { return ProgramText(UnitOfSettings().label, kShortTextLength); }
 
 void ShowLength(HWND dialog, int field, float inches) { SetDlgItemText(dialog, field, InUnit(inches)); }
 
@@ -130,7 +123,7 @@ float ReadLength(HWND dialog, int field) {
 
 void ShowSize(HWND dialog, int field, float widthInches, float heightInches) {
   SetDlgItemText(dialog, field,
-                 FormatText(Text(kSizeFormatText, kShortTextLength), InUnit(widthInches),
+                 FormatText(ProgramText(kPhysicalSizeText, kShortTextLength), InUnit(widthInches),
                             InUnit(heightInches), UnitLabel()));
 }
 
@@ -147,16 +140,16 @@ void ShowLong(HWND dialog, int field, std::int64_t value) {
 int ReadInt(HWND dialog, int field) { return IntegerValue(FieldText(dialog, field)); }
 
 void ShowText(HWND dialog, int field, UINT textNumber) {
-  SetDlgItemText(dialog, field, Text(textNumber, kShortTextLength));
+  SetDlgItemText(dialog, field, ProgramText(textNumber, kShortTextLength));
 }
 
 void AddText(HWND control, UINT textNumber, UINT message) {
-  const std::string text = Text(textNumber, kShortTextLength);
+  const std::string text = ProgramText(textNumber, kShortTextLength);
   SendMessage(control, message, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 void AddTexts(HWND control, UINT textNumber, UINT message, int count) {
-  const std::string text = Text(textNumber, kListTextLength);
+  const std::string text = ProgramText(textNumber, kListTextLength);
   std::size_t begin = 0;
   for (int sent = 0; count < 0 || sent < count; ++sent) {
     const std::size_t end = text.find('|', begin);

@@ -1,5 +1,5 @@
 // The three message-box helpers: a string-table text formatted with its arguments, shown with
-// the program's caption (string 101).
+// the program's caption.
 #pragma once
 
 #include <string>

@@ -16,7 +16,7 @@ struct ShellState {
   HINSTANCE instance = nullptr;
   HACCEL accelerators = nullptr;  // "TrevantAccel"
   bool debugMode = false;         // started with "/DEBUG"
-  // Strings 100, 102, 103 and 101, each at most 40 characters.
+  // The program's names (resources/shell.rc), each at most 40 characters.
   std::string sectionName;  // the settings section
   std::string title;        // the main window's title
   std::string shortName;    // the name in document titles

@@ -3,36 +3,27 @@
 #include <string>
 
 #include "platform/kernel/format_text.h"
-#include "platform/kernel/resources.h"
 #include "platform/user/dialog.h"
 #include "platform/user/dialog_items.h"
 #include "platform/user/focus.h"
 #include "platform/user/messages.h"
 #include "platform/user/window.h"
+#include "resources/program_text.h"
 #include "shell/shell_state.h"
 
 namespace {
 
-constexpr UINT kPleaseWait = 202;
-constexpr UINT kLinesFormat = 227;
-constexpr UINT kPercentFormat = 228;
 constexpr int kDefaultStep = 10;
 
 struct WatchState {
   bool cancelled = false;
-  UINT textNumber = kLinesFormat;
+  UINT textNumber = kLineOfText;
   int step = kDefaultStep;
 };
 
 WatchState& Watch() {
   static WatchState state;
   return state;
-}
-
-std::string Text(UINT number, int limit) {
-  std::string text;
-  LoadString(Shell().instance, number, text, limit + 1);
-  return text;
 }
 
 }  // namespace
@@ -55,20 +46,20 @@ BOOL OpenWatchBox(HWND owner, UINT captionNumber) {
                           MakeProcInstance(WATCHDLGPROC, Shell().instance));
   Shell().watchBox = box;
   if (!box) return FALSE;
-  SetWindowText(box, Text(captionNumber, 80));
+  SetWindowText(box, ProgramText(captionNumber, 80));
   EnableWindow(owner, FALSE);
   return TRUE;
 }
 
 void SetWatchCaption(UINT captionNumber) {
-  if (HWND box = WatchBoxWindow()) SetWindowText(box, Text(captionNumber, 80));
+  if (HWND box = WatchBoxWindow()) SetWindowText(box, ProgramText(captionNumber, 80));
 }
 
 void ShowPleaseWait() {
   HWND box = WatchBoxWindow();
   if (!box) return;
   SetDlgItemText(box, kWatchLine1, "");
-  SetDlgItemText(box, kWatchLine2, Text(kPleaseWait, 127));
+  SetDlgItemText(box, kWatchLine2, ProgramText(kPleaseWaitText, 127));
   SetDlgItemText(box, kWatchLine3, "");
 }
 
@@ -82,17 +73,17 @@ void SetProgressFormat(UINT textNumber, int step) {
   Watch().step = step > 0 ? step : 1;
 }
 
-void ResetProgressFormat() { SetProgressFormat(kLinesFormat, kDefaultStep); }
+void ResetProgressFormat() { SetProgressFormat(kLineOfText, kDefaultStep); }
 
 int WatchProgress(int line, int total) {
   WatchState& watch = Watch();
   HWND box = WatchBoxWindow();
   const int shown = line + 1;
   if (box && (shown % watch.step == 0 || shown == total)) {
-    SetDlgItemText(box, kWatchLine1, FormatText(Text(watch.textNumber, 127), shown, total));
+    SetDlgItemText(box, kWatchLine1, FormatText(ProgramText(watch.textNumber, 127), shown, total));
     // A total of 0 has no share to show.
     const LONG percent = total > 0 ? static_cast<LONG>(static_cast<long long>(shown) * 100 / total) : 0;
-    SetDlgItemText(box, kWatchLine2, FormatText(Text(kPercentFormat, 127), percent));
+    SetDlgItemText(box, kWatchLine2, FormatText(ProgramText(kPercentText, 127), percent));
   }
   return watch.cancelled ? 0 : 1;
 }

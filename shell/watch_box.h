@@ -3,12 +3,7 @@
 #pragma once
 
 #include "platform/kernel/win_types.h"
-
-// Watch-box controls: three centred text lines and the cancel button.
-constexpr int kWatchLine1 = 1053;
-constexpr int kWatchLine2 = 1054;
-constexpr int kWatchLine3 = 1055;
-constexpr int kWatchCancel = 1050;
+#include "resources/shell_ids.h"
 
 // Shows the watch box (with the main window as parent) unless one is shown, clears the cancel
 // flag, sets the caption to string captionNumber and disables the owner. Returns whether a watch
@@ -19,7 +14,7 @@ void SetWatchCaption(UINT captionNumber);
 void ShowPleaseWait();
 void EnableWatchCancel(BOOL enable);
 void SetProgressFormat(UINT textNumber, int step);
-void ResetProgressFormat();  // back to 227 "Zeile %d von %d" every 10 lines
+void ResetProgressFormat();  // back to "Zeile %d von %d" every 10 lines
 // The watch box's ProgressProc: shows line + 1 of total at every step; 0 once "Abbruch" was
 // pressed (also when no watch box is shown).
 int WatchProgress(int line, int total);

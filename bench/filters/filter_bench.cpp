@@ -74,7 +74,8 @@ const std::vector<LONG>& PhotoCounts() {
     std::vector<LONG> c(4096, 0);
     for (int y = 0; y < 7000; ++y)
       for (int x = 0; x < 5000; ++x)
-        ++c[(PhotoValue(x, y, 2) >> 4) << 8 | (PhotoValue(x, y, 1) >> 4) << 4 | PhotoValue(x, y, 0) >> 4];
+        ++c[static_cast<std::size_t>((PhotoValue(x, y, 2) >> 4) << 8 | (PhotoValue(x, y, 1) >> 4) << 4 |
+                                     PhotoValue(x, y, 0) >> 4)];
     return c;
   }();
   return counts;

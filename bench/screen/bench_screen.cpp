@@ -12,6 +12,7 @@
 #include "platform/screen/headless_presenter.h"
 #include "platform/screen/sdl_presenter.h"
 #include "platform/user/desktop.h"
+#include "platform/user/desktop_picture.h"
 #include "platform/user/user.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include <memory>
 #include <new>
 
-#include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_object.h"
 
 Bitmap* MakeBitmap(int width, int height, PixelFormat format) {
@@ -13,8 +12,4 @@ Bitmap* MakeBitmap(int width, int height, PixelFormat format) {
   } catch (const std::bad_alloc&) {
     return nullptr;
   }
-}
-
-HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
-  return dc ? MakeBitmap(width, height, dc->format) : nullptr;
 }

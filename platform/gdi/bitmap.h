@@ -17,9 +17,5 @@ class Bitmap : public HBITMAP__ {
   Surface surface_;
 };
 
-// A bitmap in the pixel format of the DC's device (the display's, or a printer page's), black.
-// nullptr for a size below 1 x 1 or when memory runs out.
-HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
-
-// A new bitmap of a format, or nullptr when the size is empty or memory runs out.
+// A new bitmap of a format, black, or nullptr when the size is empty or memory runs out.
 Bitmap* MakeBitmap(int width, int height, PixelFormat format);

@@ -6,6 +6,9 @@
 // 0x00BBGGRR: red in the low byte, as the Windows interface packs it.
 using COLORREF = DWORD;
 
+// What the colour calls return when they fail.
+constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
+
 constexpr COLORREF RGB(BYTE red, BYTE green, BYTE blue) {
   return static_cast<COLORREF>(red) | (static_cast<COLORREF>(green) << 8) |
          (static_cast<COLORREF>(blue) << 16);

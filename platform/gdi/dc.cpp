@@ -8,7 +8,7 @@
 #include "platform/gdi/font.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/gdi/gdi_rect.h"
-#include "platform/gdi/palette.h"
+#include "platform/gdi/logical_palette.h"
 #include "platform/gdi/pen.h"
 #include "platform/gdi/pixel_format.h"
 #include "platform/gdi/stock_objects.h"
@@ -74,6 +74,12 @@ HDC CreateCompatibleDC(HDC dc) {
   return memory;
 }
 
+HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
+  return dc ? MakeBitmap(width, height, dc->format) : nullptr;
+}
+
+int GetDeviceCaps(HDC dc, int index) { return dc ? DeviceCapsValue(dc->caps, index) : 0; }
+
 BOOL DeleteDC(HDC dc) {
   if (!dc) return FALSE;
   for (HGDIOBJ object :
@@ -112,4 +118,6 @@ Placement PlaceOnSurface(HDC dc, int x, int y, int width, int height) {
 
 std::uint32_t LogicalColorPixel(HDC dc, COLORREF color) { return FormatOps(dc->format).fromColor(color); }
 
-COLORREF PixelColor(HDC dc, std::uint32_t pixel) { return FormatOps(dc->format).toColor(pixel); }
+COLORREF PixelColor(HDC dc, std::uint32_t pixel) {
+  return FormatOps(dc->format).toColor(pixel, DisplaySystemPalette());
+}

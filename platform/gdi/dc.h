@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "platform/gdi/color.h"
-#include "platform/gdi/dc_state.h"
+#include "platform/gdi/dc_modes.h"
 #include "platform/gdi/device_caps.h"
 #include "platform/gdi/mapping.h"
 #include "platform/gdi/surface.h"
@@ -61,6 +61,11 @@ HDC CreateDisplayInfoDC();
 // A memory DC for the device of dc (the display when dc is nullptr), holding a 1 x 1 bitmap until
 // the program selects one of its own.
 HDC CreateCompatibleDC(HDC dc);
+// A bitmap in the pixel format of the DC's device (the display's, or a printer page's), black.
+// nullptr for a size below 1 x 1 or when memory runs out.
+HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
+// A figure of the DC's device capabilities (device_caps.h names the indices).
+int GetDeviceCaps(HDC dc, int index);
 // Deletes a DC of any kind; objects selected into it are let go (and deleted if DeleteObject
 // asked for that while they were selected).
 BOOL DeleteDC(HDC dc);

@@ -1,7 +1,5 @@
 #include "platform/gdi/device_caps.h"
 
-#include "platform/gdi/dc.h"
-
 namespace {
 
 constexpr int kDriverVersion = 0x300;
@@ -50,5 +48,3 @@ int DeviceCapsValue(const DeviceCaps& caps, int index) {
       return 0;
   }
 }
-
-int GetDeviceCaps(HDC dc, int index) { return dc ? DeviceCapsValue(dc->caps, index) : 0; }

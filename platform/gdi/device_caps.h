@@ -1,4 +1,4 @@
-// What a device can do and how large it is, as GetDeviceCaps reports it.
+// What a device can do and how large it is, as GetDeviceCaps (dc.h) reports it.
 #pragma once
 
 #include "platform/kernel/win_types.h"
@@ -50,8 +50,6 @@ struct DeviceCaps {
   // palette calls act on it.
   bool paletteDevice = false;
 };
-
-int GetDeviceCaps(HDC dc, int index);
 
 // The figure for one index of a set of capabilities; 0 for an index not kept.
 int DeviceCapsValue(const DeviceCaps& caps, int index);

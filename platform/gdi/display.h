@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/gdi/device_caps.h"
-#include "platform/gdi/surface.h"
+#include "platform/gdi/pixel_format.h"
 #include "platform/gdi/system_palette.h"
 
 struct DisplayConfig {

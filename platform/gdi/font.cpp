@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/gdi/stock_objects.h"
-
 namespace {
 
 constexpr int kFirstPrintable = 0x20;
@@ -204,10 +202,4 @@ int Font::TextWidth(std::u32string_view text) {
   int width = 0;
   for (char32_t c : text) width += GlyphFor(c).advance;
   return width;
-}
-
-BaseUnits SystemFontBaseUnits() {
-  auto* font = static_cast<Font*>(GetStockObject(SYSTEM_FONT));
-  const FontMetrics& metrics = font->Metrics();
-  return BaseUnits{metrics.aveCharWidth, metrics.height};
 }

@@ -68,10 +68,3 @@ class Font : public HFONT__ {
   FontMetrics metrics_;
   std::unordered_map<char32_t, Glyph> glyphs_;
 };
-
-// The dialog base units: the system font's average character width and its height.
-struct BaseUnits {
-  int cx = 0;
-  int cy = 0;
-};
-BaseUnits SystemFontBaseUnits();

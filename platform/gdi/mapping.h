@@ -1,6 +1,6 @@
 // Mapping modes: how a DC's logical coordinates become device pixels. MM_TEXT maps one unit to
 // one pixel; MM_ANISOTROPIC scales each axis by viewport extent / window extent, either of
-// which may be negative to turn the axis around.
+// which may be negative to turn the axis around. A DC keeps one; map_mode.h holds its calls.
 #pragma once
 
 #include "platform/kernel/win_types.h"
@@ -26,16 +26,3 @@ struct Mapping {
   // way the axes point.
   RECT ToDevice(const RECT& logical) const;
 };
-
-// MM_TEXT or MM_ANISOTROPIC; returns the previous mode, 0 for any other mode. Setting MM_TEXT
-// puts the extents back to 1 x 1.
-int SetMapMode(HDC dc, int mode);
-int GetMapMode(HDC dc);
-// Each returns the previous value packed as MAKELONG(x, y), 0 on failure. The extents change
-// only under MM_ANISOTROPIC and never to 0.
-DWORD SetWindowOrg(HDC dc, int x, int y);
-DWORD SetViewportOrg(HDC dc, int x, int y);
-DWORD SetWindowExt(HDC dc, int x, int y);
-DWORD SetViewportExt(HDC dc, int x, int y);
-BOOL LPtoDP(HDC dc, POINT* points, int count);
-BOOL DPtoLP(HDC dc, POINT* points, int count);

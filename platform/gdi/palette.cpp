@@ -1,6 +1,5 @@
 #include "platform/gdi/palette.h"
 
-#include <algorithm>
 #include <array>
 
 #include "platform/gdi/dc.h"
@@ -10,17 +9,7 @@
 
 namespace {
 
-constexpr int kMaxEntries = 256;
-
 PaletteForegroundTest g_foregroundTest = nullptr;
-
-COLORREF EntryColor(const PALETTEENTRY& entry) { return RGB(entry.peRed, entry.peGreen, entry.peBlue); }
-
-std::vector<COLORREF> EntryColors(std::span<const PALETTEENTRY> entries) {
-  std::vector<COLORREF> colors(entries.size());
-  std::transform(entries.begin(), entries.end(), colors.begin(), EntryColor);
-  return colors;
-}
 
 bool RealizesInForeground(HDC dc) {
   if (dc->paletteBackground) return false;
@@ -28,31 +17,6 @@ bool RealizesInForeground(HDC dc) {
 }
 
 }  // namespace
-
-std::unique_ptr<LogicalPalette> LogicalPalette::MakeDefault() {
-  std::vector<PALETTEENTRY> entries;
-  for (COLORREF color : SystemPalette::StaticColors()) {
-    entries.push_back(PALETTEENTRY{GetRValue(color), GetGValue(color), GetBValue(color), 0});
-  }
-  auto palette = std::make_unique<LogicalPalette>(std::move(entries));
-  palette->isDefault_ = true;
-  const auto indices = SystemPalette::StaticIndices();
-  palette->translation_.assign(indices.begin(), indices.end());
-  return palette;
-}
-
-void LogicalPalette::SetTranslation(std::vector<std::uint8_t> translation) {
-  previous_ = std::move(translation_);
-  translation_ = std::move(translation);
-}
-
-HPALETTE CreatePalette(const LOGPALETTE* logPalette) {
-  if (!logPalette || logPalette->palVersion != kPaletteVersion) return nullptr;
-  const int count = logPalette->palNumEntries;
-  if (count < 1 || count > kMaxEntries) return nullptr;
-  std::vector<PALETTEENTRY> entries(logPalette->palPalEntry, logPalette->palPalEntry + count);
-  return AdoptObject(std::make_unique<LogicalPalette>(std::move(entries)));
-}
 
 HPALETTE SelectPalette(HDC dc, HPALETTE palette, BOOL forceBackground) {
   auto* logical = GdiObjectAs<LogicalPalette>(palette);
@@ -101,29 +65,10 @@ int UpdateColors(HDC dc) {
   return TRUE;
 }
 
-UINT GetNearestPaletteIndex(HPALETTE palette, COLORREF color) {
-  auto* logical = GdiObjectAs<LogicalPalette>(palette);
-  if (!logical) return 0;
-  return static_cast<UINT>(NearestColor(EntryColors(logical->entries()), color));
-}
-
 void SetPaletteForegroundTest(PaletteForegroundTest test) { g_foregroundTest = test; }
-
-ColorTranslator& LogicalPalette::TranslatorFor(const std::vector<std::uint8_t>& systemIndices) {
-  if (!translator_ || translatorIndices_ != systemIndices) {
-    translator_ = std::make_unique<ColorTranslator>(EntryColors(entries_), systemIndices);
-    translatorIndices_ = systemIndices;
-  }
-  return *translator_;
-}
 
 ColorTranslator& PaletteTranslator(HDC dc) {
   LogicalPalette& palette = *dc->palette;
   return palette.TranslatorFor(palette.realized() ? palette.translation()
                                                   : DisplaySystemPalette().MapBackground(palette.entries()));
-}
-
-std::uint8_t StaticIndexForColor(COLORREF color) {
-  const int nearest = NearestColor(SystemPalette::StaticColors(), color);
-  return SystemPalette::StaticIndices()[static_cast<std::size_t>(nearest)];
 }

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/gdi/display.h"
-#include "platform/gdi/palette.h"
-
 namespace {
 
 template <class Pixel>
@@ -31,14 +28,20 @@ void Invert(std::uint8_t* row, int count) {
 
 std::uint32_t IndexFromColor(COLORREF color) { return StaticIndexForColor(color); }
 
-COLORREF ColorOfIndex(std::uint32_t pixel) { return DisplaySystemPalette().Color(static_cast<int>(pixel)); }
+COLORREF ColorOfRgb(std::uint32_t pixel, const SystemPalette& /*palette*/) {
+  return ColorFromRgbPixel(pixel);
+}
+
+COLORREF ColorOfIndex(std::uint32_t pixel, const SystemPalette& palette) {
+  return palette.Color(static_cast<int>(pixel));
+}
 
 constexpr std::uint32_t kRgbMask = 0x00FFFFFF;
 constexpr std::uint32_t kIndexMask = 0xFF;
 
 constexpr PixelFormatOps kOps[] = {
     {4, kRgbMask, 0x00FFFFFF, Read<std::uint32_t>, Write<std::uint32_t>, Fill<std::uint32_t>,
-     Invert<std::uint32_t, kRgbMask>, RgbPixelFromColor, ColorFromRgbPixel},
+     Invert<std::uint32_t, kRgbMask>, RgbPixelFromColor, ColorOfRgb},
     {1, kIndexMask, 255, Read<std::uint8_t>, Write<std::uint8_t>, Fill<std::uint8_t>,
      Invert<std::uint8_t, kIndexMask>, IndexFromColor, ColorOfIndex},
 };

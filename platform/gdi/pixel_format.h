@@ -5,7 +5,11 @@
 #include <cstdint>
 
 #include "platform/gdi/color.h"
-#include "platform/gdi/surface.h"
+#include "platform/gdi/system_palette.h"
+
+// True-colour pixels are 0x00RRGGBB in 32 bits; indexed pixels are indices into the system
+// palette of the 256-colour display, one byte each.
+enum class PixelFormat : std::uint8_t { kRgb32, kIndex8 };
 
 struct PixelFormatOps {
   int bytesPerPixel;
@@ -19,9 +23,10 @@ struct PixelFormatOps {
   void (*fill)(std::uint8_t* row, int count, std::uint32_t value);
   void (*invert)(std::uint8_t* row, int count);
   // A logical colour (of a pen, brush or text) as a pixel: the colour itself on true colour, the
-  // nearest static colour on the palette display; and the colour a pixel shows.
+  // nearest static colour on the palette display; and the colour a pixel shows through the
+  // device's system palette (which true colour does not look at).
   std::uint32_t (*fromColor)(COLORREF color);
-  COLORREF (*toColor)(std::uint32_t pixel);
+  COLORREF (*toColor)(std::uint32_t pixel, const SystemPalette& palette);
 };
 
 const PixelFormatOps& FormatOps(PixelFormat format);

@@ -7,7 +7,7 @@
 #include "platform/gdi/brush.h"
 #include "platform/gdi/font.h"
 #include "platform/gdi/gdi_object.h"
-#include "platform/gdi/palette.h"
+#include "platform/gdi/logical_palette.h"
 #include "platform/gdi/pen.h"
 
 namespace {
@@ -60,4 +60,9 @@ HBITMAP DefaultBitmap(PixelFormat format) {
   HBITMAP& bitmap = bitmaps[static_cast<std::size_t>(format)];
   if (!bitmap) bitmap = AdoptStockObject(std::make_unique<Bitmap>(Surface(1, 1, format)));
   return bitmap;
+}
+
+BaseUnits SystemFontBaseUnits() {
+  const FontMetrics& metrics = static_cast<Font*>(GetStockObject(SYSTEM_FONT))->Metrics();
+  return BaseUnits{metrics.aveCharWidth, metrics.height};
 }

@@ -23,3 +23,10 @@ HGDIOBJ GetStockObject(int index);
 
 // The 1 x 1 bitmap a new memory DC holds until the program selects its own, one per pixel format.
 HBITMAP DefaultBitmap(PixelFormat format);
+
+// The dialog base units: the system font's average character width and its height.
+struct BaseUnits {
+  int cx = 0;
+  int cy = 0;
+};
+BaseUnits SystemFontBaseUnits();

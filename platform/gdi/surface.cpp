@@ -1,7 +1,5 @@
 #include "platform/gdi/surface.h"
 
-#include "platform/gdi/pixel_format.h"
-
 Surface::Surface(int width, int height, PixelFormat format)
     : width_(width > 0 ? width : 0),
       height_(height > 0 ? height : 0),

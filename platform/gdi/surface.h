@@ -5,11 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/gdi/pixel_format.h"
 #include "platform/kernel/win_types.h"
-
-// True-colour pixels are 0x00RRGGBB in 32 bits; indexed pixels are indices into the system
-// palette of the 256-colour display, one byte each.
-enum class PixelFormat : std::uint8_t { kRgb32, kIndex8 };
 
 class Surface {
  public:

@@ -1,7 +1,6 @@
 #include "platform/gdi/system_palette.h"
 
 #include "platform/gdi/color_match.h"
-#include "platform/gdi/palette.h"
 
 namespace {
 
@@ -17,8 +16,6 @@ constexpr std::array<COLORREF, SystemPalette::kStaticCount> kStaticColors = {
 constexpr std::array<std::uint8_t, SystemPalette::kStaticCount> kStaticIndices = {
     0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 246, 247, 248, 249, 250, 251, 252, 253, 254, 255,
 };
-
-COLORREF EntryColor(const PALETTEENTRY& entry) { return RGB(entry.peRed, entry.peGreen, entry.peBlue); }
 
 }  // namespace
 
@@ -42,7 +39,7 @@ SystemPalette::Realization SystemPalette::RealizeForeground(std::span<const PALE
   result.recolored.resize(entries.size());
   int nextFree = kLowStatics;
   for (std::size_t j = 0; j < entries.size(); ++j) {
-    const COLORREF color = EntryColor(entries[j]);
+    const COLORREF color = PaletteEntryColor(entries[j]);
     int index = -1;
     for (int i = 0; i < kSize && index < 0; ++i) {
       if (inUse_[static_cast<std::size_t>(i)] && colors_[static_cast<std::size_t>(i)] == color) index = i;
@@ -66,7 +63,7 @@ SystemPalette::Realization SystemPalette::RealizeForeground(std::span<const PALE
 std::vector<std::uint8_t> SystemPalette::MapBackground(std::span<const PALETTEENTRY> entries) const {
   std::vector<std::uint8_t> translation(entries.size());
   for (std::size_t j = 0; j < entries.size(); ++j) {
-    translation[j] = static_cast<std::uint8_t>(NearestInUse(EntryColor(entries[j])));
+    translation[j] = static_cast<std::uint8_t>(NearestInUse(PaletteEntryColor(entries[j])));
   }
   return translation;
 }
@@ -81,4 +78,9 @@ int SystemPalette::NearestInUse(COLORREF color) const {
     indices[count++] = static_cast<std::uint8_t>(i);
   }
   return indices[static_cast<std::size_t>(NearestColor(std::span(candidates.data(), count), color))];
+}
+
+std::uint8_t StaticIndexForColor(COLORREF color) {
+  const int nearest = NearestColor(SystemPalette::StaticColors(), color);
+  return SystemPalette::StaticIndices()[static_cast<std::size_t>(nearest)];
 }

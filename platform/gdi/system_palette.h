@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "platform/gdi/color.h"
-
-struct PALETTEENTRY;
+#include "platform/gdi/palette_entry.h"
 
 class SystemPalette {
  public:
@@ -55,3 +54,6 @@ class SystemPalette {
   std::array<bool, kSize> inUse_{};
   std::uint64_t generation_ = 0;
 };
+
+// Logical colours of pens, brushes and text on the palette device: the nearest static colour.
+std::uint8_t StaticIndexForColor(COLORREF color);

@@ -1,12 +1,11 @@
 #include "platform/kernel/drives.h"
 
-#include "platform/kernel/profile.h"
+#include "platform/kernel/ini_file.h"
 
 std::optional<std::string> DriveFolder(char letter) {
   if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
   if (letter < 'A' || letter > 'Z') return std::nullopt;
-  std::string folder;
-  GetProfileString("drives", std::string(1, letter), "", folder, 4096);
+  std::string folder = IniFileValue(WinIniPath(), "drives", std::string(1, letter)).value_or("");
   if (folder.empty()) return letter == 'C' ? std::optional<std::string>(std::in_place, 1, '/') : std::nullopt;
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   return folder;

@@ -1,16 +1,13 @@
-// Profile (INI) files: reading any profile by path, WIN.INI of the platform, and the program's
-// own readers for decimals, integer lists and rectangles. Every read goes to the file as it is on
-// disk at that moment. Sections and keys match ignoring letter case.
+// Profile (INI) files: reading any profile by name (resolved as the file calls resolve it), WIN.INI
+// of the platform (at its POSIX path), and the program's own readers for decimals, integer lists
+// and rectangles. Every read goes to the file as it is on disk at that moment. Sections and keys
+// match ignoring letter case.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "platform/kernel/win_types.h"
-
-// The platform's WIN.INI: $QUILLON_WININI, else win.ini in the user's configuration folder
-// ($XDG_CONFIG_HOME/quillon, else ~/.config/quillon).
-std::string WinIniPath();
 
 // A missing key gives def; otherwise the leading optionally signed digits of the value, as a
 // signed 16-bit number (0 when there are none).

@@ -1,5 +1,6 @@
 #include "platform/kernel/resource_script.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/kernel/module.h"
@@ -7,13 +8,52 @@
 
 namespace {
 
+// Where a fault is: "resources/shell.rc line 12", or "<what> line 12" for a text of no file.
+struct Position {
+  std::string_view file;
+  int line = 1;
+};
+
+[[noreturn]] void FailAt(const Position& at, std::string_view what, const std::string& fault) {
+  std::string where = at.file.empty() ? std::string(what) : std::string(at.file);
+  throw ResourceScriptError(where + " line " + std::to_string(at.line) + ": " + fault);
+}
+
+bool IsNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// A #line directive's rest, " 12 \"file\"": sets at to the position of the line that follows it.
+// False when it is not one.
+bool ReadLineDirective(std::string_view rest, Position& at) {
+  std::size_t pos = 0;
+  auto skipBlanks = [&] {
+    while (pos < rest.size() && (rest[pos] == ' ' || rest[pos] == '\t' || rest[pos] == '\r')) ++pos;
+  };
+  skipBlanks();
+  const std::size_t digits = pos;
+  while (pos < rest.size() && std::isdigit(static_cast<unsigned char>(rest[pos]))) ++pos;
+  if (pos == digits || pos - digits > 6) return false;
+  const int line = std::stoi(std::string(rest.substr(digits, pos - digits)));
+  skipBlanks();
+  std::string_view file = at.file;
+  if (pos < rest.size()) {
+    const std::size_t close = rest.find('"', pos + 1);
+    if (rest[pos] != '"' || close == std::string_view::npos) return false;
+    file = rest.substr(pos + 1, close - pos - 1);
+    pos = close + 1;
+    skipBlanks();
+    if (pos != rest.size()) return false;
+  }
+  at = {file, line - 1};  // the line's own end counts it up
+  return true;
+}
+
 enum class TokenKind { kWord, kNumber, kString, kComma, kBar, kEnd };
 
 struct Token {
   TokenKind kind = TokenKind::kEnd;
   std::string text;
   long number = 0;
-  int line = 0;
+  Position at;
 };
 
 class Lexer {
@@ -23,7 +63,7 @@ class Lexer {
   Token Next() {
     SkipBlanks();
     Token token;
-    token.line = line_;
+    token.at = at_;
     if (pos_ >= text_.size()) return token;
     const char c = text_[pos_];
     if (c == ',' || c == '|') {
@@ -39,33 +79,38 @@ class Lexer {
       token.number = std::stol(token.text, nullptr, 0);
     } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
       token.kind = TokenKind::kWord;
-      token.text =
-          ReadWhile([](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_'; });
+      token.text = ReadWhile(IsNameCharacter);
     } else {
       Fail(std::string("unexpected character '") + c + "'");
     }
     return token;
   }
 
-  [[noreturn]] void Fail(const std::string& what) const {
-    throw ResourceScriptError("resource script line " + std::to_string(line_) + ": " + what);
-  }
+  [[noreturn]] void Fail(const std::string& fault) const { FailAt(at_, "resource script", fault); }
 
  private:
   void SkipBlanks() {
     while (pos_ < text_.size()) {
       const char c = text_[pos_];
       if (c == '\n') {
-        ++line_;
+        ++at_.line;
         ++pos_;
       } else if (c == ' ' || c == '\t' || c == '\r') {
         ++pos_;
       } else if (c == '/' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '/') {
-        while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
+        SkipLine();
+      } else if (c == '#' && text_.substr(pos_, 5) == "#line") {
+        const std::size_t end = std::min(text_.find('\n', pos_), text_.size());
+        if (!ReadLineDirective(text_.substr(pos_ + 5, end - pos_ - 5), at_)) Fail("bad #line");
+        pos_ = end;
       } else {
         break;
       }
     }
+  }
+
+  void SkipLine() {
+    while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
   }
 
   template <class Pred>
@@ -128,12 +173,12 @@ class Lexer {
 
   std::string_view text_;
   std::size_t pos_ = 0;
-  int line_ = 1;
+  Position at_;
 };
 
 class Parser {
  public:
-  explicit Parser(std::string_view text) : lexer_(text) { Advance(); }
+  Parser(std::string_view text, const ResourceNames& names) : lexer_(text), names_(names) { Advance(); }
 
   ResourceScript Parse() {
     ResourceScript script;
@@ -144,8 +189,9 @@ class Parser {
         continue;
       }
       if (current_.kind != TokenKind::kWord && current_.kind != TokenKind::kNumber)
-        lexer_.Fail("resource name expected");
-      const std::string key = ResourceKey(current_.text);
+        Fail("resource name expected");
+      const Token name = current_;
+      const std::string key = ResourceKey(name.text);
       Advance();
       if (IsWord("MENU")) {
         Advance();
@@ -163,7 +209,8 @@ class Parser {
         Advance();
         Store(script.cursors, key, ParsePixelArt(true));
       } else {
-        lexer_.Fail("unknown statement '" + current_.text + "'");
+        FailAt(name.at, "resource script",
+               "MENU, ACCELERATORS, DIALOG, ICON or CURSOR expected after '" + name.text + "'");
       }
     }
     return script;
@@ -173,13 +220,13 @@ class Parser {
   void ParseStringTable(ResourceScript& script) {
     Expect("BEGIN");
     while (!IsWord("END")) {
-      if (current_.kind != TokenKind::kNumber) lexer_.Fail("string number expected");
-      const auto id = static_cast<unsigned>(current_.number);
-      Advance();
+      if (current_.kind != TokenKind::kNumber && current_.kind != TokenKind::kWord)
+        Fail("string number expected");
+      const auto id = static_cast<unsigned>(TakeNumber());
       if (current_.kind == TokenKind::kComma) Advance();
-      if (current_.kind != TokenKind::kString) lexer_.Fail("string text expected");
+      if (current_.kind != TokenKind::kString) Fail("string text expected");
       if (!script.strings.emplace(id, current_.text).second)
-        lexer_.Fail("string " + std::to_string(id) + " defined twice");
+        Fail("string " + std::to_string(id) + " defined twice");
       Advance();
     }
     Advance();
@@ -214,7 +261,7 @@ class Parser {
         item.options = TakeOptions();
         item.items = ParseMenuItems();
       } else {
-        lexer_.Fail("MENUITEM or POPUP expected");
+        Fail("MENUITEM or POPUP expected");
       }
       items.push_back(std::move(item));
     }
@@ -234,7 +281,7 @@ class Parser {
       } else if (current_.kind == TokenKind::kNumber) {
         entry.keyCode = current_.number;
       } else {
-        lexer_.Fail("accelerator key expected");
+        Fail("accelerator key expected");
       }
       Advance();
       TakeComma();
@@ -264,7 +311,7 @@ class Parser {
         Advance();
         dialog.caption = TakeString();
       } else {
-        lexer_.Fail("STYLE, CAPTION or BEGIN expected");
+        Fail("STYLE, CAPTION or BEGIN expected");
       }
     }
     Advance();
@@ -278,7 +325,7 @@ class Parser {
         "LTEXT",        "CTEXT",       "RTEXT",           "PUSHBUTTON", "DEFPUSHBUTTON", "CHECKBOX",
         "AUTOCHECKBOX", "RADIOBUTTON", "AUTORADIOBUTTON", "GROUPBOX",   "STATE3",        "AUTO3STATE"};
     static constexpr std::string_view kPlainStatements[] = {"EDITTEXT", "LISTBOX", "COMBOBOX", "SCROLLBAR"};
-    if (current_.kind != TokenKind::kWord) lexer_.Fail("control statement expected");
+    if (current_.kind != TokenKind::kWord) Fail("control statement expected");
     DialogItemResource item;
     item.statement = current_.text;
     Advance();
@@ -338,7 +385,7 @@ class Parser {
       TakeComma();
       takeRect(true);
     } else {
-      lexer_.Fail("unknown control statement '" + item.statement + "'");
+      Fail("unknown control statement '" + item.statement + "'");
     }
     return item;
   }
@@ -353,10 +400,10 @@ class Parser {
     Expect("BEGIN");
     while (!IsWord("END")) {
       art.rows.push_back(TakeString());
-      if (art.rows.back().size() != art.rows.front().size()) lexer_.Fail("rows of different widths");
+      if (art.rows.back().size() != art.rows.front().size()) Fail("rows of different widths");
     }
     Advance();
-    if (art.rows.empty()) lexer_.Fail("no rows");
+    if (art.rows.empty()) Fail("no rows");
     return art;
   }
 
@@ -373,7 +420,7 @@ class Parser {
       } else if (current_.kind == TokenKind::kNumber) {
         term.number = current_.number;
       } else {
-        lexer_.Fail("style name or number expected");
+        Fail("style name or number expected");
       }
       Advance();
       style.push_back(std::move(term));
@@ -387,7 +434,7 @@ class Parser {
     std::vector<std::string> options;
     while (current_.kind == TokenKind::kComma) {
       Advance();
-      if (current_.kind != TokenKind::kWord) lexer_.Fail("option expected");
+      if (current_.kind != TokenKind::kWord) Fail("option expected");
       options.push_back(current_.text);
       Advance();
     }
@@ -397,17 +444,17 @@ class Parser {
   // "a" is the character; "^C" is the control character of C.
   long CharacterKey(const std::string& text) {
     if (text.size() == 2 && text[0] == '^') return text[1] & 0x1F;
-    if (text.size() != 1) lexer_.Fail("accelerator character expected");
+    if (text.size() != 1) Fail("accelerator character expected");
     return static_cast<unsigned char>(text[0]);
   }
 
   template <class T>
   void Store(std::map<std::string, T>& resources, const std::string& key, T value) {
-    if (!resources.emplace(key, std::move(value)).second) lexer_.Fail("resource " + key + " defined twice");
+    if (!resources.emplace(key, std::move(value)).second) Fail("resource " + key + " defined twice");
   }
 
   std::string TakeString() {
-    if (current_.kind != TokenKind::kString) lexer_.Fail("string expected");
+    if (current_.kind != TokenKind::kString) Fail("string expected");
     std::string text = current_.text;
     Advance();
     return text;
@@ -415,37 +462,144 @@ class Parser {
   std::string TakeNameOrString() {
     if (current_.kind != TokenKind::kString && current_.kind != TokenKind::kWord &&
         current_.kind != TokenKind::kNumber)
-      lexer_.Fail("name expected");
+      Fail("name expected");
     std::string text = current_.kind == TokenKind::kNumber ? ResourceKey(current_.text) : current_.text;
     Advance();
     return text;
   }
+  // A number, or a name of the table that stands for one.
   long TakeNumber() {
-    if (current_.kind != TokenKind::kNumber) lexer_.Fail("number expected");
-    const long number = current_.number;
+    long number = current_.number;
+    if (current_.kind == TokenKind::kWord) {
+      const auto found = names_.find(current_.text);
+      if (found == names_.end()) Fail("unknown name '" + current_.text + "'");
+      number = found->second;
+    } else if (current_.kind != TokenKind::kNumber) {
+      Fail("number expected");
+    }
     Advance();
     return number;
   }
   int TakeInt() { return static_cast<int>(TakeNumber()); }
   void TakeComma() {
-    if (current_.kind != TokenKind::kComma) lexer_.Fail("',' expected");
+    if (current_.kind != TokenKind::kComma) Fail("',' expected");
     Advance();
   }
 
   bool IsWord(const char* word) const { return current_.kind == TokenKind::kWord && current_.text == word; }
   void Expect(const char* word) {
-    if (!IsWord(word)) lexer_.Fail(std::string("'") + word + "' expected");
+    if (!IsWord(word)) Fail(std::string("'") + word + "' expected");
     Advance();
   }
   void Advance() { current_ = lexer_.Next(); }
 
+  // A fault of the token at hand, named by its line.
+  [[noreturn]] void Fail(const std::string& fault) const { FailAt(current_.at, "resource script", fault); }
+
   Lexer lexer_;
+  const ResourceNames& names_;
   Token current_;
 };
 
 }  // namespace
 
-ResourceScript ParseResourceScript(std::string_view text) { return Parser(text).Parse(); }
+ResourceScript ParseResourceScript(std::string_view text, const ResourceNames& names) {
+  return Parser(text, names).Parse();
+}
+
+namespace {
+
+// One line of the table of names, its comment removed: "inline constexpr UINT kName = 1234;".
+class NameLine {
+ public:
+  NameLine(std::string_view text, const Position& at) : text_(text), at_(at) {}
+
+  std::pair<std::string, long> Read() {
+    Expect("inline");
+    Expect("constexpr");
+    const std::string type = Word();
+    if (type != "int" && type != "UINT" && type != "DWORD") Fail("type int, UINT or DWORD expected");
+    std::string name = Word();
+    if (name.empty() || std::isdigit(static_cast<unsigned char>(name.front()))) Fail("name expected");
+    ExpectCharacter('=');
+    const std::string digits = Word(true);
+    std::size_t used = 0;
+    long number = 0;
+    try {
+      number = std::stol(digits, &used, 0);
+    } catch (const std::logic_error&) {
+      used = 0;
+    }
+    if (digits.empty() || used != digits.size()) Fail("number expected");
+    ExpectCharacter(';');
+    SkipBlanks();
+    if (pos_ != text_.size()) Fail("end of line expected");
+    return {std::move(name), number};
+  }
+
+ private:
+  std::string Word(bool number = false) {
+    SkipBlanks();
+    const std::size_t start = pos_;
+    if (number && pos_ < text_.size() && text_[pos_] == '-') ++pos_;
+    while (pos_ < text_.size() && IsNameCharacter(text_[pos_])) ++pos_;
+    return std::string(text_.substr(start, pos_ - start));
+  }
+  void Expect(std::string_view word) {
+    if (Word() != word) Fail("'" + std::string(word) + "' expected");
+  }
+  void ExpectCharacter(char c) {
+    SkipBlanks();
+    if (pos_ >= text_.size() || text_[pos_] != c) Fail(std::string("'") + c + "' expected");
+    ++pos_;
+  }
+  void SkipBlanks() {
+    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\r')) ++pos_;
+  }
+  [[noreturn]] void Fail(const std::string& fault) const { FailAt(at_, "resource names", fault); }
+
+  std::string_view text_;
+  const Position& at_;
+  std::size_t pos_ = 0;
+};
+
+std::string_view TrimmedLine(std::string_view line) {
+  const std::size_t comment = line.find("//");
+  if (comment != std::string_view::npos) line = line.substr(0, comment);
+  const std::size_t first = line.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+}
+
+}  // namespace
+
+ResourceNames ParseResourceNames(std::string_view text) {
+  ResourceNames names;
+  std::map<std::string, Position, std::less<>> defined;
+  Position at{{}, 0};
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    const std::string_view line = TrimmedLine(text.substr(start, end - start));
+    start = end + 1;
+    ++at.line;
+    if (line.empty() || line == "#pragma once" || line.starts_with("#include ")) continue;
+    if (line.starts_with("#line")) {
+      if (!ReadLineDirective(line.substr(5), at)) FailAt(at, "resource names", "bad #line");
+      continue;
+    }
+    auto [name, number] = NameLine(line, at).Read();
+    if (const auto first = defined.find(name); first != defined.end()) {
+      const std::string firstFile = first->second.file.empty() ? "" : std::string(first->second.file) + " ";
+      FailAt(at, "resource names",
+             name + " defined twice (first in " + firstFile + "line " + std::to_string(first->second.line) +
+                 ")");
+    }
+    defined.emplace(name, at);
+    names.emplace(std::move(name), number);
+  }
+  return names;
+}
 
 std::string ResourceKey(std::string_view name) {
   if (!name.empty() && std::isdigit(static_cast<unsigned char>(name.front())))
@@ -460,6 +614,8 @@ ResourceScript& ModuleScript() {
 }
 }  // namespace
 
-void SetModuleResourceScript(std::string_view text) { ModuleScript() = ParseResourceScript(text); }
+void SetModuleResourceScript(std::string_view script, std::string_view names) {
+  ModuleScript() = ParseResourceScript(script, ParseResourceNames(names));
+}
 
 const ResourceScript& ProgramResources() { return ModuleScript(); }

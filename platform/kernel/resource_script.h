@@ -42,6 +42,20 @@
 //
 // Strings take the escapes \n \t \b (0x08, which right-aligns menu key texts) \\ \" and \xHH;
 // "" inside a string is one quote. "//" starts a comment that runs to the end of the line.
+//
+// Wherever the script takes a number (a string's number, a command, a control id, a coordinate),
+// it may write a name of the table of names instead: "DEFPUSHBUTTON "Abbruch", kWatchCancel, ...".
+// The table is C++ that the program's code includes as it stands, one name a line:
+//
+//   inline constexpr int kWatchCancel = 1050;  // the button "Abbruch"
+//
+// (the type int, UINT or DWORD, the number decimal or 0x hexadecimal), besides blank and comment
+// lines, #pragma once and #include. So a template and the code that addresses its controls read
+// the same name and cannot disagree. An unknown name, a name defined twice or any other line is a
+// fault of its line.
+//
+// Both texts may be put together from several files: a line #line 1 "resources/shell.rc" says that
+// the next line is line 1 of that file, and faults name the file and its line.
 #pragma once
 
 #include <map>
@@ -117,9 +131,13 @@ class ResourceScriptError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Throws ResourceScriptError with the line of the fault; the script is the program's own, so a
-// fault is a build defect that a test catches, not a user's error.
-ResourceScript ParseResourceScript(std::string_view text);
+// Name to number.
+using ResourceNames = std::map<std::string, long, std::less<>>;
+
+// Both throw ResourceScriptError with the line of the fault; the script and its names are the
+// program's own, so a fault is a build defect that a test catches, not a user's error.
+ResourceNames ParseResourceNames(std::string_view text);
+ResourceScript ParseResourceScript(std::string_view text, const ResourceNames& names = {});
 
 // The key under which a resource of that name is kept ("#n" for a number).
 std::string ResourceKey(std::string_view name);
@@ -131,8 +149,9 @@ const T* FindResource(const std::map<std::string, T>& resources, std::string_vie
   return found == resources.end() ? nullptr : &found->second;
 }
 
-// Makes text the resources of the program module, parsed once here. The platform knows no program:
-// each program hands its script over at start-up, and until it does the module has no resources.
-void SetModuleResourceScript(std::string_view text);
+// Makes script, with the table of names it uses, the resources of the program module, parsed once
+// here. The platform knows no program: each program hands its script over at start-up, and until
+// it does the module has no resources.
+void SetModuleResourceScript(std::string_view script, std::string_view names);
 // The parsed script of the program module.
 const ResourceScript& ProgramResources();

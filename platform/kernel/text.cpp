@@ -6,7 +6,7 @@ namespace {
 // sequence stands for itself.
 char32_t NextCodePoint(std::string_view text, std::size_t& i) {
   const auto lead = static_cast<unsigned char>(text[i]);
-  int extra = 0;
+  std::size_t extra = 0;
   char32_t c = lead;
   if (lead >= 0xF0 && lead < 0xF8) {
     extra = 3;
@@ -22,7 +22,7 @@ char32_t NextCodePoint(std::string_view text, std::size_t& i) {
     ++i;
     return lead;
   }
-  for (int k = 1; k <= extra; ++k) {
+  for (std::size_t k = 1; k <= extra; ++k) {
     const auto b = static_cast<unsigned char>(text[i + k]);
     if ((b & 0xC0) != 0x80) {
       ++i;
@@ -42,7 +42,7 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& i) { return NextCodePoin
 
 std::size_t Utf8Length(std::string_view text) {
   std::size_t n = 0;
-  for (char c : text) n += IsContinuation(c) ? 0 : 1;
+  for (char c : text) n += IsContinuation(c) ? 0u : 1u;
   return n;
 }
 

@@ -50,7 +50,7 @@ KeyInfo Translate(const SDL_Keysym& key) {
   const SDL_Scancode scan = key.scancode;
   // The keypad is told apart by where the key is, whatever Num Lock says.
   if (scan >= SDL_SCANCODE_KP_1 && scan <= SDL_SCANCODE_KP_9)
-    return {kNumpad0 + 1 + (scan - SDL_SCANCODE_KP_1), false};
+    return {kNumpad0 + 1 + static_cast<unsigned>(scan - SDL_SCANCODE_KP_1), false};
   switch (scan) {
     case SDL_SCANCODE_KP_0:
       return {kNumpad0, false};
@@ -69,7 +69,7 @@ KeyInfo Translate(const SDL_Keysym& key) {
     default:
       break;
   }
-  if (scan >= SDL_SCANCODE_F1 && scan <= SDL_SCANCODE_F12) return {kF1 + (scan - SDL_SCANCODE_F1), false};
+  if (scan >= SDL_SCANCODE_F1 && scan <= SDL_SCANCODE_F12) return {kF1 + static_cast<unsigned>(scan - SDL_SCANCODE_F1), false};
   const SDL_Keycode code = key.sym;
   if (code >= SDLK_a && code <= SDLK_z) return {static_cast<unsigned>('A' + (code - SDLK_a)), false};
   if (code >= SDLK_0 && code <= SDLK_9) return {static_cast<unsigned>('0' + (code - SDLK_0)), false};

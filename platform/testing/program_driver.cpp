@@ -5,16 +5,19 @@
 #include "platform/kernel/text.h"
 #include "platform/screen/png_writer.h"
 #include "platform/user/desktop.h"
+#include "platform/user/desktop_picture.h"
+#include "platform/user/dialog.h"
 #include "platform/user/focus.h"
+#include "platform/user/frame_layout.h"
 #include "platform/user/keyboard.h"
 #include "platform/user/menu.h"
 #include "platform/user/menu_internal.h"
+#include "platform/user/menu_window.h"
 #include "platform/user/message_box.h"
 #include "platform/user/rect.h"
-#include "platform/user/system_classes.h"
 #include "platform/user/window.h"
 #include "platform/user/window_class.h"
-#include "platform/user/window_internal.h"
+#include "platform/user/window_list.h"
 
 namespace {
 
@@ -228,6 +231,14 @@ ProgramDriver& ProgramDriver::DragAt(POINT from, POINT to) {
     QueueMouse(InputEvent::Kind::kMouseMove, POINT{(from.x + to.x) / 2, (from.y + to.y) / 2});
     QueueMouse(InputEvent::Kind::kMouseMove, to);
     QueueMouse(InputEvent::Kind::kButtonUp, to);
+  });
+}
+
+ProgramDriver& ProgramDriver::PressAt(POINT screen) {
+  return Then([this, screen] {
+    NextTime(kActionGapMs);
+    QueueMouse(InputEvent::Kind::kMouseMove, screen);
+    QueueMouse(InputEvent::Kind::kButtonDown, screen);
   });
 }
 

@@ -65,6 +65,9 @@ class ProgramDriver {
   ProgramDriver& DoubleClickAt(POINT screen);
   // Presses at one point, moves to the other and releases there.
   ProgramDriver& DragAt(POINT from, POINT to);
+  // The button going down at a point and staying down, for a press the program follows in a
+  // loop of its own (a scroll bar, a caption button, a window being moved).
+  ProgramDriver& PressAt(POINT screen);
   // Clicks the middle of the control with that id, in the active window (a dialog or a message
   // box), once it is there and enabled.
   ProgramDriver& Click(int controlId);

@@ -13,7 +13,7 @@
 #include "platform/user/message_queue.h"
 #include "platform/user/platform_resources.h"
 #include "platform/user/window.h"
-#include "platform/user/window_internal.h"
+#include "platform/user/window_list.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 // group boxes and owner-drawn buttons. A press shows while the mouse or Space holds it; the
 // release on the button clicks it: auto check boxes and auto radio buttons change their own
 // state first, then the parent hears BN_CLICKED.
+#include "platform/user/button.h"
+
 #include <algorithm>
 
 #include "platform/gdi/brush.h"
@@ -10,7 +12,7 @@
 #include "platform/gdi/shapes.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text.h"
-#include "platform/user/control_internal.h"
+#include "platform/user/control_support.h"
 #include "platform/user/controls.h"
 #include "platform/user/def_window_proc.h"
 #include "platform/user/dialog.h"

@@ -2,9 +2,10 @@
 // picture never holds it and nothing has to be restored when it moves.
 #include "platform/user/caret.h"
 
+#include "platform/user/caret_internal.h"
 #include "platform/user/rect.h"
-#include "platform/user/window.h"
-#include "platform/user/window_internal.h"
+#include "platform/user/session_internal.h"
+#include "platform/user/window_list.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 // list below it. Closed, the arrows change the selection; F4 or Alt+Down drops the list. Dropped,
 // the mouse or the arrows pick an item, Enter or a click takes it, Esc or a click elsewhere
 // closes the list as it was.
+#include "platform/user/combobox.h"
+
 #include <algorithm>
 #include <string>
 
@@ -10,19 +12,21 @@
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text.h"
 #include "platform/kernel/text.h"
-#include "platform/user/control_internal.h"
+#include "platform/user/control_support.h"
 #include "platform/user/controls.h"
 #include "platform/user/def_window_proc.h"
 #include "platform/user/dialog.h"
 #include "platform/user/drawing.h"
 #include "platform/user/focus.h"
 #include "platform/user/keyboard.h"
+#include "platform/user/listbox.h"
 #include "platform/user/message_queue.h"
+#include "platform/user/modal_loop.h"
 #include "platform/user/painting.h"
 #include "platform/user/rect.h"
-#include "platform/user/system_classes.h"
 #include "platform/user/system_metrics.h"
 #include "platform/user/window.h"
+#include "platform/user/window_list.h"
 
 namespace {
 
@@ -101,6 +105,68 @@ void CloseList(HWND window, ComboState& state) {
   Repaint(window);
 }
 
+// One message while the list is dropped: the mouse and the keys pick in the list until an item
+// is taken (take) or the list is closed as it was.
+void FollowDroppedList(HWND window, ComboState& state, MSG& message, bool& take) {
+  const RECT listRect = ScreenWindowRect(state.list);
+  const RECT listClient = ScreenClientRect(state.list);
+  const bool overList = Contains(listClient, message.pt);
+  switch (message.message) {
+    case WM_MOUSEMOVE:
+      if (overList) {
+        POINT p = message.pt;
+        ScreenToClient(state.list, &p);
+        RECT item;
+        const int top = static_cast<int>(ToList(state, LB_GETTOPINDEX, 0, 0));
+        ToList(state, LB_GETITEMRECT, static_cast<WPARAM>(top), reinterpret_cast<LPARAM>(&item));
+        const int height = std::max(1, item.bottom - item.top);
+        const int under = top + p.y / height;
+        if (under < static_cast<int>(ToList(state, LB_GETCOUNT, 0, 0)))
+          ToList(state, LB_SETCURSEL, static_cast<WPARAM>(under), 0);
+      }
+      break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      if (Contains(listRect, message.pt) && !overList) {
+        // The list's own scroll bar.
+        ReleaseCapture();
+        POINT p = message.pt;
+        SendMessage(state.list, WM_NCLBUTTONDOWN, static_cast<WPARAM>(HTVSCROLL), MAKEPOINTPARAM(p.x, p.y));
+        SetCapture(window);
+      } else if (!overList) {
+        state.dropped = false;
+      }
+      break;
+    case WM_LBUTTONUP:
+      if (overList) {
+        take = true;
+        state.dropped = false;
+      }
+      break;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+      const UINT key = static_cast<UINT>(message.wParam);
+      if (key == VK_RETURN || key == VK_F4 || (key == VK_UP && GetKeyState(VK_MENU) < 0) ||
+          (key == VK_DOWN && GetKeyState(VK_MENU) < 0)) {
+        take = true;
+        state.dropped = false;
+      } else if (key == VK_ESCAPE) {
+        state.dropped = false;
+      } else if (key != VK_MENU) {
+        SendMessage(state.list, WM_KEYDOWN, key, message.lParam);
+        TranslateMessage(&message);
+      }
+      break;
+    }
+    case WM_CHAR:
+      SendMessage(state.list, WM_CHAR, message.wParam, message.lParam);
+      break;
+    default:
+      if (!IsMouseMessage(message.message) && !IsKeyMessage(message.message)) DispatchMessage(&message);
+      break;
+  }
+}
+
 // The list dropped below the field follows the mouse and the keys until an item is taken or the
 // list is closed; only then does the selection change.
 void DropList(HWND window, ComboState& state) {
@@ -113,74 +179,9 @@ void DropList(HWND window, ComboState& state) {
   state.dropped = true;
   Repaint(window);
   SetCapture(window);
-  int chosen = before;
   bool take = false;
-  MSG message;
-  while (state.dropped && IsWindow(window)) {
-    if (!GetMessage(&message, nullptr, 0, 0)) {
-      PostQuitMessage(static_cast<int>(message.wParam));
-      break;
-    }
-    const RECT listRect = ScreenWindowRect(state.list);
-    const RECT listClient = ScreenClientRect(state.list);
-    const bool overList = Contains(listClient, message.pt);
-    switch (message.message) {
-      case WM_MOUSEMOVE:
-        if (overList) {
-          POINT p = message.pt;
-          ScreenToClient(state.list, &p);
-          RECT item;
-          const int top = static_cast<int>(ToList(state, LB_GETTOPINDEX, 0, 0));
-          ToList(state, LB_GETITEMRECT, static_cast<WPARAM>(top), reinterpret_cast<LPARAM>(&item));
-          const int height = std::max(1, item.bottom - item.top);
-          chosen = top + p.y / height;
-          if (chosen < static_cast<int>(ToList(state, LB_GETCOUNT, 0, 0)))
-            ToList(state, LB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
-        }
-        break;
-      case WM_LBUTTONDOWN:
-      case WM_LBUTTONDBLCLK:
-        if (Contains(listRect, message.pt) && !overList) {
-          // The list's own scroll bar.
-          ReleaseCapture();
-          POINT p = message.pt;
-          SendMessage(state.list, WM_NCLBUTTONDOWN, static_cast<WPARAM>(HTVSCROLL), MAKEPOINTPARAM(p.x, p.y));
-          SetCapture(window);
-        } else if (!overList) {
-          state.dropped = false;
-        }
-        break;
-      case WM_LBUTTONUP:
-        if (overList) {
-          take = true;
-          state.dropped = false;
-        }
-        break;
-      case WM_KEYDOWN:
-      case WM_SYSKEYDOWN: {
-        const UINT key = static_cast<UINT>(message.wParam);
-        if (key == VK_RETURN || key == VK_F4 || (key == VK_UP && GetKeyState(VK_MENU) < 0) ||
-            (key == VK_DOWN && GetKeyState(VK_MENU) < 0)) {
-          take = true;
-          state.dropped = false;
-        } else if (key == VK_ESCAPE) {
-          state.dropped = false;
-        } else if (key != VK_MENU) {
-          SendMessage(state.list, WM_KEYDOWN, key, message.lParam);
-          TranslateMessage(&message);
-        }
-        break;
-      }
-      case WM_CHAR:
-        SendMessage(state.list, WM_CHAR, message.wParam, message.lParam);
-        break;
-      default:
-        if (!(message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST) &&
-            !(message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST))
-          DispatchMessage(&message);
-        break;
-    }
-  }
+  RunModalLoop({.running = [&] { return state.dropped && IsWindow(window); },
+                .handle = [&](MSG& message) { FollowDroppedList(window, state, message, take); }});
   ReleaseCapture();
   if (!IsWindow(window)) return;
   const int now = Selected(state);

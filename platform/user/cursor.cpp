@@ -8,8 +8,9 @@
 #include "platform/gdi/color.h"
 #include "platform/gdi/shapes.h"
 #include "platform/screen/cursor_image.h"
-#include "platform/user/desktop.h"
+#include "platform/screen/presenter.h"
 #include "platform/user/platform_resources.h"
+#include "platform/user/session.h"
 
 struct HCURSOR__ {
   CursorImage image;

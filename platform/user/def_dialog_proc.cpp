@@ -1,24 +1,26 @@
 // The default processing of dialogs and their keyboard interface: Tab and Shift+Tab between the
 // tab stops, the arrows within a group, Enter for the default button, Esc for IDCANCEL, and the
 // "&" mnemonics of the controls' texts (with Alt, or alone where the focus takes no characters).
+#include "platform/user/def_dialog_proc.h"
+
 #include <algorithm>
 
 #include "platform/gdi/sys_colors.h"
 #include "platform/kernel/text.h"
-#include "platform/user/control_internal.h"
+#include "platform/user/control_support.h"
 #include "platform/user/controls.h"
 #include "platform/user/def_window_proc.h"
 #include "platform/user/dialog.h"
-#include "platform/user/dialog_internal.h"
 #include "platform/user/dialog_items.h"
 #include "platform/user/drawing.h"
 #include "platform/user/focus.h"
 #include "platform/user/keyboard.h"
 #include "platform/user/menu_internal.h"
-#include "platform/user/message_box.h"
 #include "platform/user/message_queue.h"
-#include "platform/user/queue_internal.h"
+#include "platform/user/message_queue_internal.h"
+#include "platform/user/session.h"
 #include "platform/user/window.h"
+#include "platform/user/window_list.h"
 
 namespace {
 
@@ -160,16 +162,9 @@ std::vector<HWND> Controls(HWND dialog) {
 
 }  // namespace
 
-std::vector<HWND> GroupOf(HWND control) {
-  HWND parent = GetParent(control);
-  std::vector<HWND> siblings = Controls(parent);
-  const auto at = std::find(siblings.begin(), siblings.end(), control);
-  if (at == siblings.end()) return {control};
-  auto first = at;
-  while (first != siblings.begin() && !(WindowStyle(*first) & WS_GROUP)) --first;
-  auto last = at + 1;
-  while (last != siblings.end() && !(WindowStyle(*last) & WS_GROUP)) ++last;
-  return std::vector<HWND>(first, last);
+DialogState* DialogStateOf(HWND dialog) {
+  HWND__* w = Live(dialog);
+  return w ? dynamic_cast<DialogState*>(w->extension.get()) : nullptr;
 }
 
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {

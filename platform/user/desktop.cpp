@@ -1,9 +1,7 @@
-// The desktop session: the desktop window (the background, and the titles of minimised
-// windows), composing the screen from the top-level windows' pictures, showing it through the
-// presenter, and the end of the session.
+// The top of the window layer: opening the desktop (the session, the platform's classes, the
+// desktop window that paints the background and the titles of minimised windows) and closing it.
 #include "platform/user/desktop.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "platform/gdi/dc.h"
@@ -12,39 +10,25 @@
 #include "platform/gdi/palette.h"
 #include "platform/gdi/stock_objects.h"
 #include "platform/gdi/sys_colors.h"
-#include "platform/screen/compositor.h"
+#include "platform/user/caret_internal.h"
+#include "platform/user/class_registry.h"
 #include "platform/user/def_window_proc.h"
+#include "platform/user/desktop_picture.h"
 #include "platform/user/drawing.h"
 #include "platform/user/focus.h"
-#include "platform/user/input_internal.h"
-#include "platform/user/message_queue.h"
+#include "platform/user/focus_internal.h"
+#include "platform/user/input_queue.h"
+#include "platform/user/keyboard_internal.h"
+#include "platform/user/menu_internal.h"
+#include "platform/user/message_queue_internal.h"
+#include "platform/user/mouse_input.h"
 #include "platform/user/painting.h"
-#include "platform/user/queue_internal.h"
-#include "platform/user/rect.h"
+#include "platform/user/session_internal.h"
 #include "platform/user/system_classes.h"
 #include "platform/user/window.h"
-#include "platform/user/window_internal.h"
-#include "platform/user/window_layout.h"
+#include "platform/user/window_list.h"
 
 namespace {
-
-constexpr std::uint32_t kPresentIntervalMs = 16;
-
-struct Session {
-  Presenter* presenter = nullptr;
-  HWND desktop = nullptr;
-  Frame frame;
-  RECT dirty{};
-  std::uint64_t paletteGeneration = 0;
-  std::uint32_t lastPresentMs = 0;
-  bool taskEnded = false;
-  std::string title;
-};
-
-Session& TheSession() {
-  static Session session;
-  return session;
-}
 
 // The desktop window paints the background and, below each minimised window, its title.
 LRESULT DesktopProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -84,54 +68,16 @@ bool ForegroundSurface(const Surface& surface) {
   return active && Live(active)->surface.get() == &surface;
 }
 
-std::vector<Layer> Layers() {
-  Session& s = TheSession();
-  std::vector<Layer> layers;
-  layers.push_back(Layer{Live(s.desktop)->surface.get(), 0, 0});
-  const auto& tops = TopLevelWindows();
-  for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
-    HWND__* w = Live(*it);
-    if ((w->style & WS_VISIBLE) && w->surface)
-      layers.push_back(Layer{w->surface.get(), w->rect.left, w->rect.top});
-  }
-  return layers;
-}
-
-void Compose(const RECT& area) {
-  Session& s = TheSession();
-  const std::vector<Layer> layers = Layers();
-  ComposeFrame(s.frame, layers, DisplaySystemPalette(), area);
-  RECT caret;
-  if (VisibleCaretRect(caret)) {
-    // The caret shows only where its window is on top.
-    const POINT corner{caret.left, caret.top};
-    if (TopLevelOf(WindowFromPoint(corner)) == TopLevelOf(CaretWindow()))
-      InvertFrameRect(s.frame, Intersection(caret, area));
-  }
-}
-
-void FollowActiveTitle() {
-  Session& s = TheSession();
-  HWND active = GetActiveWindow();
-  const std::string title = active ? Live(active)->text : std::string();
-  if (title != s.title) {
-    s.title = title;
-    s.presenter->SetTitle(title);
-  }
-}
-
 }  // namespace
 
 void OpenDesktop(Presenter& presenter) {
-  Session& s = TheSession();
-  s = Session{};
-  s.presenter = &presenter;
+  const DisplayConfig& config = CurrentDisplayConfig();
   ResetQueue();
+  DiscardInput();
+  StartSession(presenter, config.width, config.height);
+  StartDesktopPicture(config.width, config.height);
   RegisterSystemClasses();
   SetPaletteForegroundTest(ForegroundSurface);
-  const DisplayConfig& config = CurrentDisplayConfig();
-  s.frame = Frame(config.width, config.height);
-  s.dirty = RECT{0, 0, config.width, config.height};
   WNDCLASS desktopClass;
   desktopClass.lpfnWndProc = DesktopProc;
   desktopClass.lpszClassName = "#32769";
@@ -144,21 +90,21 @@ void OpenDesktop(Presenter& presenter) {
   desktop->rect = RECT{0, 0, config.width, config.height};
   desktop->client = desktop->rect;
   desktop->surface = std::make_unique<Surface>(config.width, config.height, DisplayPixelFormat());
-  s.desktop = desktop;
-  RegisterWindow(desktop);
+  RegisterDesktopWindow(desktop);
   InvalidateRect(desktop, nullptr, TRUE);
 }
 
 void CloseDesktop() {
-  Session& s = TheSession();
-  if (!s.presenter) return;
-  s.taskEnded = true;
+  if (!DesktopIsOpen()) return;
+  // The program's task is over: the windows that are left go without a word to it.
+  EndTaskNow();
   while (!TopLevelWindows().empty()) {
     HWND top = TopLevelWindows().front();
     if (!DestroyWindow(top)) ForgetWindow(top);
   }
-  ForgetWindow(s.desktop);
-  BuryWindow(s.desktop);
+  HWND desktop = GetDesktopWindow();
+  ForgetWindow(desktop);
+  BuryWindow(desktop);
   FreeBuriedWindows();
   DiscardInput();
   ResetKeyboard();
@@ -169,76 +115,6 @@ void CloseDesktop() {
   ForgetWindowClasses();
   ForgetMenus();
   SetPaletteForegroundTest(nullptr);
-  s = Session{};
-}
-
-bool DesktopIsOpen() { return TheSession().presenter != nullptr; }
-
-Presenter* DesktopPresenter() { return TheSession().presenter; }
-
-HWND GetDesktopWindow() { return TheSession().desktop; }
-
-void MarkScreenDirty(const RECT& screenRect) {
-  Session& s = TheSession();
-  s.dirty = Union(s.dirty, Intersection(screenRect, RECT{0, 0, s.frame.width, s.frame.height}));
-}
-
-void MarkWindowDirty(HWND window) {
-  if (Live(window)) MarkScreenDirty(ScreenWindowRect(TopLevelOf(window)));
-}
-
-const Frame& ComposeDesktop() {
-  Session& s = TheSession();
-  // The frame holds everything but what changed since it was last composed.
-  const std::uint64_t generation = DisplaySystemPalette().Generation();
-  if (generation != s.paletteGeneration) {
-    s.paletteGeneration = generation;
-    s.dirty = RECT{0, 0, s.frame.width, s.frame.height};
-  }
-  if (!IsRectEmpty(&s.dirty)) Compose(s.dirty);
-  s.dirty = RECT{};
-  return s.frame;
-}
-
-void PresentDesktop(bool throttled) {
-  Session& s = TheSession();
-  if (!s.presenter || s.taskEnded) return;
-  FollowActiveTitle();
-  if (!s.presenter->ShowsFrames()) return;
-  const std::uint64_t generation = DisplaySystemPalette().Generation();
-  if (generation != s.paletteGeneration) {
-    s.paletteGeneration = generation;
-    s.dirty = RECT{0, 0, s.frame.width, s.frame.height};
-  }
-  if (IsRectEmpty(&s.dirty)) return;
-  const std::uint32_t now = GetTickCount();
-  if (throttled && now - s.lastPresentMs < kPresentIntervalMs) return;
-  s.lastPresentMs = now;
-  Compose(s.dirty);
-  s.dirty = RECT{};
-  s.presenter->Present(s.frame);
-}
-
-bool TaskEnded() { return TheSession().taskEnded; }
-
-void EndTaskNow() {
-  Session& s = TheSession();
-  s.taskEnded = true;
-  DiscardInput();
-}
-
-bool EndSession() {
-  const std::vector<HWND> tops = TopLevelWindows();
-  std::vector<HWND> asked;
-  for (HWND top : tops) {
-    if (!Live(top)) continue;
-    asked.push_back(top);
-    if (!SendMessage(top, WM_QUERYENDSESSION, 0, 0)) {
-      for (HWND window : asked) SendMessage(window, WM_ENDSESSION, FALSE, 0);
-      return false;
-    }
-  }
-  for (HWND top : asked) SendMessage(top, WM_ENDSESSION, TRUE, 0);
-  EndTaskNow();
-  return true;
+  StopDesktopPicture();
+  StopSession();
 }

@@ -28,6 +28,18 @@ constexpr DWORD DS_SETFONT = 0x40;
 constexpr DWORD DS_MODALFRAME = 0x80;
 constexpr DWORD DS_NOIDLEMSG = 0x100;
 
+// The ids of the standard buttons: the commands of dialogs and the answers of message boxes.
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+constexpr int IDABORT = 3;
+constexpr int IDRETRY = 4;
+constexpr int IDIGNORE = 5;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
+
+// The class of dialog windows.
+inline constexpr const char* kDialogClass = "#32770";
+
 // The extra bytes of dialog windows, and the word a dialog procedure may keep there.
 constexpr int DLGWINDOWEXTRA = 30;
 constexpr int DWL_USER = 8;

@@ -1,16 +1,19 @@
 // Making dialogs from templates, the modal loop of DialogBox, and EndDialog.
+#include "platform/user/dialog_create.h"
+
 #include <memory>
 
-#include "platform/gdi/font.h"
+#include "platform/gdi/stock_objects.h"
 #include "platform/user/controls.h"
-#include "platform/user/dialog_internal.h"
+#include "platform/user/def_dialog_proc.h"
+#include "platform/user/dialog.h"
 #include "platform/user/focus.h"
 #include "platform/user/message_queue.h"
+#include "platform/user/modal_loop.h"
 #include "platform/user/painting.h"
 #include "platform/user/rect.h"
-#include "platform/user/system_classes.h"
 #include "platform/user/window.h"
-#include "platform/user/window_internal.h"
+#include "platform/user/window_list.h"
 
 namespace {
 
@@ -27,11 +30,6 @@ RECT ToPixels(const DialogTemplate& dialog, const RECT& units) {
 HWND FirstTabStop(HWND dialog) { return GetNextDlgTabItem(dialog, nullptr, FALSE); }
 
 }  // namespace
-
-DialogState* DialogStateOf(HWND dialog) {
-  HWND__* w = Live(dialog);
-  return w ? dynamic_cast<DialogState*>(w->extension.get()) : nullptr;
-}
 
 HWND CreateDialogFromTemplate(HINSTANCE instance, const DialogTemplate& dialog, HWND owner, DLGPROC procedure,
                               LPARAM initParam) {
@@ -95,25 +93,20 @@ int RunDialogFromTemplate(HINSTANCE instance, const DialogTemplate& dialog, HWND
     ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);
   }
-  MSG message;
-  while (IsWindow(window) && !DialogStateOf(window)->ended) {
-    if (!PeekMessage(&message, nullptr, 0, 0, PM_REMOVE | PM_NOYIELD)) {
-      if (!(dialog.style & DS_NOIDLEMSG) && ownerTop)
-        SendMessage(ownerTop, WM_ENTERIDLE, MSGF_DIALOGBOX, reinterpret_cast<LPARAM>(window));
-      if (IsWindow(window) && !DialogStateOf(window)->ended &&
-          !PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE | PM_NOYIELD))
-        WaitMessage();
-      continue;
-    }
-    if (message.message == WM_QUIT) {
-      PostQuitMessage(static_cast<int>(message.wParam));
-      break;
-    }
-    if (!IsDialogMessage(window, &message)) {
-      TranslateMessage(&message);
-      DispatchMessage(&message);
-    }
-  }
+  const bool idleNotice = !(dialog.style & DS_NOIDLEMSG) && ownerTop;
+  RunModalLoop({.running = [&] { return IsWindow(window) && !DialogStateOf(window)->ended; },
+                .handle =
+                    [&](MSG& message) {
+                      if (!IsDialogMessage(window, &message)) {
+                        TranslateMessage(&message);
+                        DispatchMessage(&message);
+                      }
+                    },
+                .idle =
+                    [&] {
+                      if (idleNotice)
+                        SendMessage(ownerTop, WM_ENTERIDLE, MSGF_DIALOGBOX, reinterpret_cast<LPARAM>(window));
+                    }});
   DialogState* ended = DialogStateOf(window);
   const int result = ended && ended->ended ? ended->result : -1;
   // The owner comes back first, so that it is the window that becomes active.

@@ -4,7 +4,7 @@
 #include "platform/user/controls.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/window.h"
-#include "platform/user/window_internal.h"
+#include "platform/user/window_list.h"
 
 HWND GetDlgItem(HWND dialog, int id) {
   HWND__* d = Live(dialog);

@@ -1,10 +1,12 @@
 // Reading dialog templates of the resource script into plain records: the statement kinds of
 // the script (LTEXT, PUSHBUTTON, EDITTEXT ...) become classes and default styles, and the style
 // names their values.
+#include "platform/user/dialog_template.h"
+
 #include <string_view>
 
 #include "platform/user/controls.h"
-#include "platform/user/dialog_internal.h"
+#include "platform/user/dialog.h"
 #include "platform/user/platform_resources.h"
 #include "platform/user/window.h"
 

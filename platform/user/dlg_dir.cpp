@@ -1,5 +1,7 @@
 // Directory lists: the files of the current directory that match DOS wildcards, its
 // subdirectories and the drives, and DlgDirList and DlgDirSelect on top of them.
+#include "platform/user/dlg_dir.h"
+
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,10 +13,8 @@
 #include "platform/kernel/drives.h"
 #include "platform/kernel/files.h"
 #include "platform/kernel/text.h"
-#include "platform/user/control_internal.h"
 #include "platform/user/controls.h"
 #include "platform/user/dialog_items.h"
-#include "platform/user/message_queue.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "platform/gdi/stock_objects.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text.h"
-#include "platform/user/painting.h"
 
 HBRUSH SysColorBrush(int colorIndex) {
   return reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(colorIndex + 1));
@@ -106,21 +105,4 @@ HDC MeasuringDC() {
   HDC dc = CreateDisplayInfoDC();
   SelectObject(dc, GetStockObject(SYSTEM_FONT));
   return dc;
-}
-
-void DrawFocusRect(HDC dc, const RECT* area) {
-  const RECT& rect = *area;
-  // Every other pixel of the border, inverted.
-  for (int x = rect.left; x < rect.right; x += 2) {
-    const RECT top{x, rect.top, x + 1, rect.top + 1};
-    const RECT bottom{x, rect.bottom - 1, x + 1, rect.bottom};
-    InvertRect(dc, &top);
-    if (rect.bottom - 1 > rect.top) InvertRect(dc, &bottom);
-  }
-  for (int y = rect.top + 2; y < rect.bottom - 1; y += 2) {
-    const RECT left{rect.left, y, rect.left + 1, y + 1};
-    const RECT right{rect.right - 1, y, rect.right, y + 1};
-    InvertRect(dc, &left);
-    if (rect.right - 1 > rect.left) InvertRect(dc, &right);
-  }
 }

@@ -3,6 +3,8 @@
 // or right alignment, and scrolling sideways to keep the caret in view. Positions count
 // characters. Shift+Delete cuts, Ctrl+Insert copies and Shift+Insert pastes, through the
 // program's own clipboard.
+#include "platform/user/edit.h"
+
 #include <algorithm>
 #include <string>
 
@@ -14,18 +16,17 @@
 #include "platform/gdi/text.h"
 #include "platform/kernel/text.h"
 #include "platform/user/caret.h"
-#include "platform/user/control_internal.h"
+#include "platform/user/control_support.h"
 #include "platform/user/controls.h"
 #include "platform/user/def_window_proc.h"
 #include "platform/user/dialog.h"
 #include "platform/user/drawing.h"
 #include "platform/user/focus.h"
 #include "platform/user/keyboard.h"
-#include "platform/user/message_box.h"
-#include "platform/user/message_queue.h"
 #include "platform/user/painting.h"
-#include "platform/user/rect.h"
+#include "platform/user/session.h"
 #include "platform/user/window.h"
+#include "platform/user/window_list.h"
 
 namespace {
 

@@ -1,9 +1,11 @@
 // Focus, activation, capture and enabling.
 #include "platform/user/focus.h"
 
+#include "platform/user/focus_internal.h"
 #include "platform/user/message_queue.h"
+#include "platform/user/session_internal.h"
 #include "platform/user/window.h"
-#include "platform/user/window_internal.h"
+#include "platform/user/window_list.h"
 
 namespace {
 

@@ -1,9 +1,13 @@
 // The raw input of the presenter, waiting to become messages.
+#include "platform/user/input_queue.h"
+
 #include <deque>
 
-#include "platform/user/desktop.h"
-#include "platform/user/input_internal.h"
-#include "platform/user/queue_internal.h"
+#include "platform/screen/presenter.h"
+#include "platform/user/keyboard_internal.h"
+#include "platform/user/message_queue_internal.h"
+#include "platform/user/mouse_input.h"
+#include "platform/user/session.h"
 
 namespace {
 

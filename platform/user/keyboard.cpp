@@ -6,9 +6,8 @@
 
 #include "platform/kernel/text.h"
 #include "platform/user/focus.h"
-#include "platform/user/input_internal.h"
+#include "platform/user/keyboard_internal.h"
 #include "platform/user/message_queue.h"
-#include "platform/user/window_internal.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 // the items do not fit; the arrows, Page Up and Down, Home, End and first letters on the
 // keyboard; clicks, drags and double clicks with the mouse. The drop-down list of a combo box is
 // a list box too.
+#include "platform/user/listbox.h"
+
 #include <algorithm>
 #include <string>
 
@@ -12,18 +14,19 @@
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text.h"
 #include "platform/kernel/text.h"
-#include "platform/user/control_internal.h"
+#include "platform/user/control_support.h"
 #include "platform/user/controls.h"
 #include "platform/user/def_window_proc.h"
 #include "platform/user/dialog.h"
+#include "platform/user/dlg_dir.h"
 #include "platform/user/drawing.h"
 #include "platform/user/focus.h"
 #include "platform/user/keyboard.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/painting.h"
-#include "platform/user/rect.h"
 #include "platform/user/scroll_bars.h"
 #include "platform/user/window.h"
+#include "platform/user/window_list.h"
 
 namespace {
 

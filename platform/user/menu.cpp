@@ -8,9 +8,8 @@
 #include "platform/kernel/text.h"
 #include "platform/user/menu_internal.h"
 #include "platform/user/platform_resources.h"
-#include "platform/user/system_classes.h"
 #include "platform/user/window.h"
-#include "platform/user/window_internal.h"
+#include "platform/user/window_list.h"
 
 namespace {
 
@@ -157,24 +156,6 @@ HMENU GetMenu(HWND window) {
   return w && !(w->style & WS_CHILD) ? LiveMenu(w->menu) : nullptr;
 }
 
-BOOL SetMenu(HWND window, HMENU menu) {
-  HWND__* w = Live(window);
-  if (!w || (w->style & WS_CHILD)) return FALSE;
-  w->menu = LiveMenu(menu);
-  DrawMenuBar(window);
-  return TRUE;
-}
-
-void DrawMenuBar(HWND window) {
-  HWND__* w = Live(window);
-  if (!w) return;
-  if (w->menu) w->menu->barWidth = 0;  // lay it out again
-  // The bar may now take more or fewer lines, which moves the client area.
-  SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  InvalidateNonClient(window);
-  PaintNonClient(window);
-}
-
 HMENU GetSystemMenu(HWND window, BOOL revert) {
   HWND__* w = Live(window);
   if (!w || !(w->style & WS_SYSMENU)) return nullptr;
@@ -188,7 +169,6 @@ HMENU GetSystemMenu(HWND window, BOOL revert) {
     if (w->systemMenu) {
       w->systemMenu->isPopup = true;
       w->systemMenu->isSystem = true;
-      w->systemMenu->owner = window;
     }
   }
   return revert ? nullptr : w->systemMenu;

@@ -1,5 +1,7 @@
 // The menu bar: its items laid out in lines across the window, wrapping when the window is
 // narrow, and drawn in the frame.
+#include "platform/user/menu_bar.h"
+
 #include <algorithm>
 
 #include "platform/gdi/dc.h"
@@ -7,11 +9,12 @@
 #include "platform/gdi/stock_objects.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/user/drawing.h"
+#include "platform/user/frame_layout.h"
 #include "platform/user/menu.h"
 #include "platform/user/menu_internal.h"
 #include "platform/user/rect.h"
 #include "platform/user/system_metrics.h"
-#include "platform/user/window_internal.h"
+#include "platform/user/window_list.h"
 
 namespace {
 
@@ -38,7 +41,6 @@ int LayoutMenuBar(HMENU menu, int width) {
     x += itemWidth;
   }
   DeleteDC(dc);
-  m->barWidth = width;
   return row + 1;
 }
 

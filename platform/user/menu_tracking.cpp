@@ -2,21 +2,28 @@
 // until an item is chosen or the menu is left. The owner hears WM_INITMENU first, then
 // WM_INITMENUPOPUP for each popup, and WM_ENTERIDLE (MSGF_MENU) whenever the loop waits; the
 // chosen item's WM_COMMAND (WM_SYSCOMMAND for the system menu) is posted once the menu is gone.
+#include "platform/user/menu_tracking.h"
+
 #include <algorithm>
 
 #include "platform/gdi/shapes.h"
 #include "platform/kernel/text.h"
-#include "platform/user/def_window_proc.h"
 #include "platform/user/focus.h"
+#include "platform/user/frame_layout.h"
 #include "platform/user/keyboard.h"
+#include "platform/user/keyboard_internal.h"
 #include "platform/user/menu.h"
+#include "platform/user/menu_bar.h"
 #include "platform/user/menu_internal.h"
-#include "platform/user/message_box.h"
+#include "platform/user/menu_window.h"
 #include "platform/user/message_queue.h"
+#include "platform/user/modal_loop.h"
+#include "platform/user/nonclient.h"
 #include "platform/user/painting.h"
 #include "platform/user/rect.h"
+#include "platform/user/session.h"
 #include "platform/user/window.h"
-#include "platform/user/window_internal.h"
+#include "platform/user/window_list.h"
 
 namespace {
 
@@ -297,27 +304,23 @@ void HandleMouse(Tracker& t, const MSG& message) {
 
 void Run(Tracker& t) {
   SetCapture(t.owner);
-  while (!t.done && Live(t.owner)) {
-    MSG message;
-    if (!PeekMessage(&message, nullptr, 0, 0, PM_REMOVE | PM_NOYIELD)) {
-      SendMessage(t.owner, WM_ENTERIDLE, MSGF_MENU,
-                  reinterpret_cast<LPARAM>(t.popupWindow ? t.popupWindow : t.owner));
-      if (!PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE | PM_NOYIELD)) WaitMessage();
-      continue;
-    }
-    if (message.message == WM_QUIT) {
-      PostQuitMessage(static_cast<int>(message.wParam));
-      break;
-    }
-    if (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) {
-      HandleKey(t, message);
-    } else if ((message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST) ||
-               (message.message >= WM_NCMOUSEMOVE && message.message <= WM_NCRBUTTONDBLCLK)) {
-      HandleMouse(t, message);
-    } else {
-      DispatchMessage(&message);
-    }
-  }
+  RunModalLoop({.running = [&] { return !t.done && Live(t.owner) != nullptr; },
+                .handle =
+                    [&](MSG& message) {
+                      if (IsKeyMessage(message.message)) {
+                        HandleKey(t, message);
+                      } else if (IsMouseMessage(message.message) || (message.message >= WM_NCMOUSEMOVE &&
+                                                                     message.message <= WM_NCRBUTTONDBLCLK)) {
+                        HandleMouse(t, message);
+                      } else {
+                        DispatchMessage(&message);
+                      }
+                    },
+                .idle =
+                    [&] {
+                      SendMessage(t.owner, WM_ENTERIDLE, MSGF_MENU,
+                                  reinterpret_cast<LPARAM>(t.popupWindow ? t.popupWindow : t.owner));
+                    }});
   ClosePopup(t);
   if (GetCapture() == t.owner) ReleaseCapture();
   t.barItem = kNoItem;

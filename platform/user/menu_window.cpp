@@ -1,21 +1,21 @@
 // The window of an open popup menu: items under each other, a check mark column on the left,
 // the label, and the key text right-aligned; greyed items in grey, the highlighted one inverted.
+#include "platform/user/menu_window.h"
+
 #include <algorithm>
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/draw_text.h"
 #include "platform/gdi/stock_objects.h"
 #include "platform/gdi/sys_colors.h"
-#include "platform/user/def_window_proc.h"
 #include "platform/user/drawing.h"
 #include "platform/user/menu.h"
 #include "platform/user/menu_internal.h"
 #include "platform/user/painting.h"
 #include "platform/user/rect.h"
-#include "platform/user/system_classes.h"
 #include "platform/user/system_metrics.h"
 #include "platform/user/window.h"
-#include "platform/user/window_internal.h"
+#include "platform/user/window_list.h"
 
 namespace {
 
@@ -62,7 +62,9 @@ void DrawCheckMark(HDC dc, const RECT& item, COLORREF color) {
   for (int i = 0; i < 5; ++i) FillColor(dc, RECT{x + 3 + i, y + 1 - i, x + 4 + i, y + 3 - i}, color);
 }
 
-void Paint(HWND window) {
+}  // namespace
+
+void PaintMenuWindow(HWND window) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
   MenuWindowState* state = StateOf(window);
@@ -90,20 +92,6 @@ void Paint(HWND window) {
     SelectObject(dc, old);
   }
   EndPaint(window, &paint);
-}
-
-}  // namespace
-
-LRESULT MenuWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_MOUSEACTIVATE:
-      return MA_NOACTIVATE;
-    case WM_PAINT:
-      Paint(window);
-      return 0;
-    default:
-      return DefWindowProc(window, message, wParam, lParam);
-  }
 }
 
 HWND OpenMenuWindow(HMENU popup, HWND owner, POINT at) {

@@ -9,14 +9,16 @@
 #include "platform/gdi/text.h"
 #include "platform/user/controls.h"
 #include "platform/user/cursor.h"
-#include "platform/user/desktop.h"
+#include "platform/user/def_dialog_proc.h"
 #include "platform/user/dialog.h"
-#include "platform/user/dialog_internal.h"
+#include "platform/user/dialog_create.h"
 #include "platform/user/dialog_items.h"
+#include "platform/user/dialog_template.h"
 #include "platform/user/drawing.h"
 #include "platform/user/menu.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/platform_resources.h"
+#include "platform/user/session.h"
 #include "platform/user/system_metrics.h"
 #include "platform/user/window.h"
 
@@ -170,8 +172,3 @@ int MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT
 }
 
 void SetMessageBoxPresenter(MessageBoxPresenter presenter) { g_presenter = presenter; }
-
-BOOL MessageBeep(UINT /*type*/) {
-  if (Presenter* presenter = DesktopPresenter()) presenter->Beep();
-  return TRUE;
-}

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/kernel/win_types.h"
+#include "platform/user/dialog.h"
 
 constexpr UINT MB_OK = 0x0000;
 constexpr UINT MB_OKCANCEL = 0x0001;
@@ -26,14 +27,6 @@ constexpr UINT MB_DEFBUTTON2 = 0x0100;
 constexpr UINT MB_DEFBUTTON3 = 0x0200;
 constexpr UINT MB_DEFMASK = 0x0F00;
 
-constexpr int IDOK = 1;
-constexpr int IDCANCEL = 2;
-constexpr int IDABORT = 3;
-constexpr int IDRETRY = 4;
-constexpr int IDIGNORE = 5;
-constexpr int IDYES = 6;
-constexpr int IDNO = 7;
-
 // The id of a message box's text control (its buttons have the ids of their answers).
 constexpr int kMessageBoxTextId = 0xFFFF;
 
@@ -48,6 +41,3 @@ int DefaultMessageBoxButton(UINT style);
 // nullptr puts the window system's box back.
 using MessageBoxPresenter = int (*)(HWND owner, std::string_view text, std::string_view caption, UINT style);
 void SetMessageBoxPresenter(MessageBoxPresenter presenter);
-
-// The warning sound (the presenter's, if it has one).
-BOOL MessageBeep(UINT type);

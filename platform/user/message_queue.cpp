@@ -1,13 +1,14 @@
+// The program's message queue: posted messages and WM_QUIT, sending messages to window
+// procedures, and the end of the program's task, after which no window hears anything more.
 #include "platform/user/message_queue.h"
 
 #include <deque>
 #include <memory>
 
 #include "platform/kernel/clock.h"
-#include "platform/user/desktop.h"
-#include "platform/user/queue_internal.h"
+#include "platform/user/message_queue_internal.h"
 #include "platform/user/window.h"
-#include "platform/user/window_internal.h"
+#include "platform/user/window_list.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ struct Queue {
   std::deque<MSG> posted;
   bool quit = false;
   int quitCode = 0;
+  bool taskEnded = false;
   MSG last;  // the message most recently taken
   int depth = 0;
   std::vector<std::unique_ptr<HWND__>> buried;
@@ -29,6 +31,17 @@ bool InRange(UINT message, UINT first, UINT last) {
   return (first == 0 && last == 0) || (message >= first && message <= last);
 }
 
+}  // namespace
+
+bool TaskEnded() { return TheQueue().taskEnded; }
+
+void EndTaskNow() { TheQueue().taskEnded = true; }
+
+bool MatchesFilter(const MSG& message, HWND window, UINT first, UINT last) {
+  if (!InRange(message.message, first, last)) return false;
+  return !window || message.hwnd == window || IsChild(window, message.hwnd);
+}
+
 MSG QuitMessage() {
   MSG quit;
   quit.message = WM_QUIT;
@@ -37,68 +50,23 @@ MSG QuitMessage() {
   return quit;
 }
 
-// The stages in their order: posted messages, WM_QUIT, input, paint requests.
-bool Take(MSG* message, HWND window, UINT first, UINT last, bool remove) {
+bool TakePostedMessage(MSG& message, HWND window, UINT first, UINT last, bool remove) {
   Queue& q = TheQueue();
-  if (TaskEnded()) {
-    *message = QuitMessage();
-    return true;
-  }
   for (auto it = q.posted.begin(); it != q.posted.end(); ++it) {
     if (!MatchesFilter(*it, window, first, last)) continue;
-    *message = *it;
+    message = *it;
     if (remove) q.posted.erase(it);
     return true;
   }
   if (q.quit && InRange(WM_QUIT, first, last)) {
-    *message = QuitMessage();
+    message = QuitMessage();
     if (remove) q.quit = false;
     return true;
   }
-  GatherInput();
-  if (TakeInputMessage(*message, window, first, last, remove)) return true;
-  return TakePaintMessage(*message, window, first, last);
+  return false;
 }
 
-bool Retrieve(MSG* message, HWND window, UINT first, UINT last, bool remove) {
-  if (!Take(message, window, first, last, remove)) return false;
-  if (remove) TheQueue().last = *message;
-  return true;
-}
-
-}  // namespace
-
-bool MatchesFilter(const MSG& message, HWND window, UINT first, UINT last) {
-  if (!InRange(message.message, first, last)) return false;
-  return !window || message.hwnd == window || IsChild(window, message.hwnd);
-}
-
-BOOL PeekMessage(MSG* message, HWND window, UINT first, UINT last, UINT remove) {
-  if (DeliveryDepth() == 0) FreeBuriedWindows();
-  const bool removing = (remove & PM_REMOVE) != 0;
-  if (Retrieve(message, window, first, last, removing)) return TRUE;
-  // Nothing waits: the screen catches up, and a script gets its turn before the answer.
-  PresentDesktop(true);
-  if (remove & PM_NOYIELD) return FALSE;
-  if (Presenter* presenter = DesktopPresenter()) presenter->Idle();
-  return Retrieve(message, window, first, last, removing) ? TRUE : FALSE;
-}
-
-BOOL GetMessage(MSG* message, HWND window, UINT first, UINT last) {
-  if (DeliveryDepth() == 0) FreeBuriedWindows();
-  while (!Retrieve(message, window, first, last, true)) WaitMessage();
-  return message->message != WM_QUIT;
-}
-
-void WaitMessage() {
-  MSG probe;
-  if (Take(&probe, nullptr, 0, 0, false)) return;
-  PresentDesktop(false);
-  Presenter* presenter = DesktopPresenter();
-  // With no presenter, or a presenter that will never deliver again, nothing can ever arrive:
-  // the program's session is over.
-  if (!presenter || !presenter->WaitEvent()) EndTaskNow();
-}
+void NoteMessageTaken(const MSG& message) { TheQueue().last = message; }
 
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (window && !Live(window)) return FALSE;
@@ -111,6 +79,11 @@ BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   posted.pt = TheQueue().last.pt;
   TheQueue().posted.push_back(posted);
   return TRUE;
+}
+
+void PostQuitMessage(int exitCode) {
+  TheQueue().quit = true;
+  TheQueue().quitCode = exitCode;
 }
 
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -141,11 +114,6 @@ LRESULT Deliver(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return CallWindowProc(window->procedure, window, message, wParam, lParam);
 }
 
-void PostQuitMessage(int exitCode) {
-  TheQueue().quit = true;
-  TheQueue().quitCode = exitCode;
-}
-
 LRESULT DispatchMessage(const MSG* message) {
   if (!Live(message->hwnd)) return 0;
   return Deliver(message->hwnd, message->message, message->wParam, message->lParam);
@@ -164,6 +132,7 @@ void ResetQueue() {
   q.posted.clear();
   q.quit = false;
   q.quitCode = 0;
+  q.taskEnded = false;
   q.last = MSG{};
   q.buried.clear();
 }

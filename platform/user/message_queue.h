@@ -1,6 +1,7 @@
 // The program's message queue: posted messages, then the keyboard and mouse input of the
 // desktop, then the paint requests of windows with an invalid part. Sent messages call the
-// window procedure at once. One thread; modal loops nest by calling these again.
+// window procedure at once. One thread; modal loops nest by calling these again, each through
+// RunModalLoop (modal_loop.h).
 #pragma once
 
 #include "platform/kernel/win_types.h"
@@ -28,3 +29,7 @@ BOOL TranslateMessage(const MSG* message);
 
 // Milliseconds of the program's clock.
 DWORD GetTickCount();
+
+// Whether the program's task has ended (its session is over, or no input will ever come again):
+// its loops see only WM_QUIT and its windows get no more messages.
+bool TaskEnded();

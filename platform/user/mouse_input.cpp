@@ -1,20 +1,19 @@
 // Mouse messages: which window a mouse event goes to (the capture, else the window under the
 // cursor, asked with WM_NCHITTEST), the cursor shape (WM_SETCURSOR), activation by a click
 // (WM_MOUSEACTIVATE), double clicks, and client or frame messages.
+#include "platform/user/mouse_input.h"
+
 #include <cstdlib>
 
 #include "platform/user/cursor.h"
-#include "platform/user/def_window_proc.h"
 #include "platform/user/focus.h"
-#include "platform/user/input_internal.h"
+#include "platform/user/focus_internal.h"
 #include "platform/user/keyboard.h"
-#include "platform/user/message_box.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/rect.h"
-#include "platform/user/system_metrics.h"
 #include "platform/user/window.h"
 #include "platform/user/window_class.h"
-#include "platform/user/window_internal.h"
+#include "platform/user/window_list.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
-// The frame of a window: how thick it is, where the caption, the menu bar and the scroll bars
-// lie, what lies under a point (WM_NCHITTEST), and how it is drawn.
+// The frame of a window: the client area it leaves, how it is drawn, and what lies under a point
+// (WM_NCHITTEST).
+#include "platform/user/nonclient.h"
+
 #include <algorithm>
 
 #include "platform/gdi/dc.h"
@@ -7,61 +9,18 @@
 #include "platform/gdi/stock_objects.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/user/cursor.h"
-#include "platform/user/def_window_proc.h"
 #include "platform/user/drawing.h"
-#include "platform/user/menu_internal.h"
+#include "platform/user/frame_layout.h"
+#include "platform/user/menu_bar.h"
 #include "platform/user/painting.h"
 #include "platform/user/rect.h"
+#include "platform/user/scroll_bar_layout.h"
 #include "platform/user/scroll_bars.h"
-#include "platform/user/scroll_internal.h"
 #include "platform/user/system_metrics.h"
 #include "platform/user/window.h"
-#include "platform/user/window_internal.h"
-#include "platform/user/window_layout.h"
+#include "platform/user/window_list.h"
 
 namespace {
-
-int MenuBarHeight(int rows) {
-  return rows > 0 ? rows * GetSystemMetrics(SM_CYMENU) + GetSystemMetrics(SM_CYBORDER) : 0;
-}
-
-// The window's rectangle in its own coordinates, inside the frame.
-RECT InsideFrame(HWND window) {
-  HWND__* w = Live(window);
-  const int fx = FrameThickness(w->style, w->exStyle, false);
-  const int fy = FrameThickness(w->style, w->exStyle, true);
-  return RECT{fx, fy, w->rect.right - w->rect.left - fx, w->rect.bottom - w->rect.top - fy};
-}
-
-// The caption's coloured strip, without the line below it.
-RECT CaptionRect(HWND window) {
-  if (!HasCaption(Live(window)->style)) return RECT{};
-  const RECT inside = InsideFrame(window);
-  const int height = GetSystemMetrics(SM_CYCAPTION) - 2 * GetSystemMetrics(SM_CYBORDER);
-  return RECT{inside.left, inside.top, inside.right, inside.top + height};
-}
-
-RECT CaptionBox(HWND window, LRESULT which) {
-  HWND__* w = Live(window);
-  const RECT caption = CaptionRect(window);
-  if (IsRectEmpty(&caption)) return RECT{};
-  const int size = GetSystemMetrics(SM_CXSIZE);
-  switch (which) {
-    case HTSYSMENU:
-      return (w->style & WS_SYSMENU) ? RECT{caption.left, caption.top, caption.left + size, caption.bottom}
-                                     : RECT{};
-    case HTZOOM:
-      return (w->style & WS_MAXIMIZEBOX)
-                 ? RECT{caption.right - size, caption.top, caption.right, caption.bottom}
-                 : RECT{};
-    case HTREDUCE: {
-      const int right = (w->style & WS_MAXIMIZEBOX) ? caption.right - size : caption.right;
-      return (w->style & WS_MINIMIZEBOX) ? RECT{right - size, caption.top, right, caption.bottom} : RECT{};
-    }
-    default:
-      return RECT{};
-  }
-}
 
 void PaintFrame(HDC dc, HWND window, bool active) {
   HWND__* w = Live(window);
@@ -132,7 +91,7 @@ void PaintCaption(HDC dc, HWND window, bool active) {
   FillSys(dc, RECT{caption.left, caption.bottom, caption.right, caption.bottom + 1}, COLOR_WINDOWFRAME);
   RECT title = caption;
   for (LRESULT which : {HTSYSMENU, HTREDUCE, HTZOOM}) {
-    const RECT box = CaptionBox(window, which);
+    const RECT box = CaptionButtonRect(window, which);
     if (IsRectEmpty(&box)) continue;
     PaintCaptionButton(dc, box, which, (w->style & WS_MAXIMIZE) != 0);
     if (which == HTSYSMENU)
@@ -156,37 +115,6 @@ void PaintIcon(HDC dc, HWND window) {
 
 }  // namespace
 
-bool HasCaption(DWORD style) { return (style & WS_CAPTION) == WS_CAPTION; }
-
-bool HasThickFrame(DWORD style) { return (style & WS_THICKFRAME) != 0; }
-
-bool HasDialogFrame(DWORD style, DWORD exStyle) {
-  return (exStyle & WS_EX_DLGMODALFRAME) || ((style & WS_DLGFRAME) && !(style & WS_BORDER));
-}
-
-int FrameThickness(DWORD style, DWORD exStyle, bool vertical) {
-  if (style & WS_MINIMIZE) return 0;
-  if (HasThickFrame(style)) return GetSystemMetrics(vertical ? SM_CYFRAME : SM_CXFRAME);
-  if (HasDialogFrame(style, exStyle)) return GetSystemMetrics(vertical ? SM_CYDLGFRAME : SM_CXDLGFRAME);
-  // Overlapped windows always have at least a thin frame.
-  if ((style & WS_BORDER) || !(style & (WS_CHILD | WS_POPUP)))
-    return GetSystemMetrics(vertical ? SM_CYBORDER : SM_CXBORDER);
-  return 0;
-}
-
-FrameInsets NonClientInsets(DWORD style, DWORD exStyle, int menuRows) {
-  FrameInsets insets;
-  if (style & WS_MINIMIZE) return insets;
-  insets.left = insets.right = FrameThickness(style, exStyle, false);
-  insets.top = insets.bottom = FrameThickness(style, exStyle, true);
-  if (HasCaption(style)) insets.top += GetSystemMetrics(SM_CYCAPTION) - GetSystemMetrics(SM_CYBORDER);
-  insets.top += MenuBarHeight(menuRows);
-  // A bar's outer line lies on the frame, so it takes one pixel less than its width.
-  if (style & WS_VSCROLL) insets.right += GetSystemMetrics(SM_CXVSCROLL) - 1;
-  if (style & WS_HSCROLL) insets.bottom += GetSystemMetrics(SM_CYHSCROLL) - 1;
-  return insets;
-}
-
 void RecalcClientArea(HWND window) {
   HWND__* w = Live(window);
   if (!w) return;
@@ -204,21 +132,6 @@ void RecalcClientArea(HWND window) {
   const FrameInsets insets = NonClientInsets(w->style, w->exStyle, w->menuRows);
   w->client = RECT{insets.left, insets.top, std::max(insets.left, width - insets.right),
                    std::max(insets.top, height - insets.bottom)};
-}
-
-RECT MenuBarRect(HWND window) {
-  HWND__* w = Live(window);
-  if (!w || w->menuRows == 0) return RECT{};
-  const RECT inside = InsideFrame(window);
-  const int top = inside.top +
-                  (HasCaption(w->style) ? GetSystemMetrics(SM_CYCAPTION) - GetSystemMetrics(SM_CYBORDER) : 0);
-  return RECT{inside.left, top, inside.right, top + w->menuRows * GetSystemMetrics(SM_CYMENU)};
-}
-
-void InvalidateNonClient(HWND window) {
-  HWND__* w = Live(window);
-  if (!w) return;
-  w->nonClientDirty = true;
 }
 
 void PaintNonClient(HWND window) {
@@ -269,7 +182,7 @@ LRESULT NonClientHitTest(HWND window, POINT screen) {
   const RECT caption = CaptionRect(window);
   if (Contains(RECT{caption.left, caption.top, caption.right, caption.bottom + 1}, p)) {
     for (LRESULT which : {HTSYSMENU, HTREDUCE, HTZOOM})
-      if (Contains(CaptionBox(window, which), p)) return which;
+      if (Contains(CaptionButtonRect(window, which), p)) return which;
     return HTCAPTION;
   }
   const RECT bar = MenuBarRect(window);
@@ -279,5 +192,3 @@ LRESULT NonClientHitTest(HWND window, POINT screen) {
   if (Contains(WindowScrollBarRect(window, SB_HORZ), p)) return HTHSCROLL;
   return HTBORDER;
 }
-
-RECT CaptionButtonRect(HWND window, LRESULT which) { return CaptionBox(window, which); }

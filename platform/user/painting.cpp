@@ -10,11 +10,13 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/display.h"
 #include "platform/gdi/pixel_format.h"
+#include "platform/gdi/shapes.h"
 #include "platform/user/message_queue.h"
-#include "platform/user/queue_internal.h"
+#include "platform/user/painting_internal.h"
 #include "platform/user/rect.h"
+#include "platform/user/session_internal.h"
 #include "platform/user/window.h"
-#include "platform/user/window_internal.h"
+#include "platform/user/window_list.h"
 
 namespace {
 
@@ -101,6 +103,12 @@ void InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
     const RECT inChild = Offset(overlap, -(c->rect.left + c->client.left), -(c->rect.top + c->client.top));
     InvalidateRect(child, &inChild, erase);
   }
+}
+
+void InvalidateNonClient(HWND window) {
+  HWND__* w = Live(window);
+  if (!w) return;
+  w->nonClientDirty = true;
 }
 
 BOOL GetUpdateRect(HWND window, RECT* rect, BOOL /*erase*/) {
@@ -251,4 +259,21 @@ void ResizeSurface(HWND window) {
                   static_cast<std::size_t>(keepWidth) * static_cast<std::size_t>(bytes));
   }
   w->surface = std::move(surface);
+}
+
+void DrawFocusRect(HDC dc, const RECT* area) {
+  const RECT& rect = *area;
+  // Every other pixel of the border, inverted.
+  for (int x = rect.left; x < rect.right; x += 2) {
+    const RECT top{x, rect.top, x + 1, rect.top + 1};
+    const RECT bottom{x, rect.bottom - 1, x + 1, rect.bottom};
+    InvertRect(dc, &top);
+    if (rect.bottom - 1 > rect.top) InvertRect(dc, &bottom);
+  }
+  for (int y = rect.top + 2; y < rect.bottom - 1; y += 2) {
+    const RECT left{rect.left, y, rect.left + 1, y + 1};
+    const RECT right{rect.right - 1, y, rect.right, y + 1};
+    InvertRect(dc, &left);
+    if (rect.right - 1 > rect.left) InvertRect(dc, &right);
+  }
 }

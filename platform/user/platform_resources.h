@@ -1,4 +1,4 @@
-// Inside the window layer: the window system's own resource script (resources/platform.rc),
+// Inside the window layer: the window system's own resource script (platform/user/platform.rc),
 // and finding a resource in it or in the program's.
 #pragma once
 

@@ -1,14 +1,16 @@
 // Scroll-bar controls: the bar fills the control. The mouse works as on a window's bars; with
 // the focus, the arrows, Page Up and Down, Home and End send the matching scroll codes.
-#include "platform/user/control_internal.h"
-#include "platform/user/controls.h"
+#include "platform/user/scrollbar.h"
+
+#include "platform/user/control_support.h"
 #include "platform/user/def_window_proc.h"
 #include "platform/user/dialog.h"
 #include "platform/user/focus.h"
 #include "platform/user/painting.h"
 #include "platform/user/rect.h"
+#include "platform/user/scroll_bar_layout.h"
+#include "platform/user/scroll_bar_track.h"
 #include "platform/user/scroll_bars.h"
-#include "platform/user/scroll_internal.h"
 #include "platform/user/window.h"
 
 namespace {

@@ -1,8 +1,10 @@
 // Static controls: text (left, centred or right, wrapped at words unless SS_LEFTNOWORDWRAP or
 // SS_SIMPLE), an icon named by the text, and filled or framed rectangles as separators.
+#include "platform/user/static.h"
+
 #include "platform/gdi/draw_text.h"
 #include "platform/gdi/sys_colors.h"
-#include "platform/user/control_internal.h"
+#include "platform/user/control_support.h"
 #include "platform/user/controls.h"
 #include "platform/user/cursor.h"
 #include "platform/user/def_window_proc.h"

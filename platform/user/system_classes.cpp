@@ -1,12 +1,24 @@
+// The table of the platform's own window classes with their procedures. The dialog class and the
+// menu window class get small procedures of their own here, over the dialog manager and the menu
+// windows, which lie below the default window procedure they fall back on.
 #include "platform/user/system_classes.h"
 
 #include "platform/gdi/sys_colors.h"
+#include "platform/user/button.h"
+#include "platform/user/class_registry.h"
+#include "platform/user/combobox.h"
 #include "platform/user/controls.h"
 #include "platform/user/cursor.h"
+#include "platform/user/def_window_proc.h"
 #include "platform/user/dialog.h"
 #include "platform/user/drawing.h"
+#include "platform/user/edit.h"
+#include "platform/user/listbox.h"
+#include "platform/user/menu_window.h"
+#include "platform/user/scrollbar.h"
+#include "platform/user/static.h"
 #include "platform/user/window_class.h"
-#include "platform/user/window_internal.h"
+#include "platform/user/winhelp_internal.h"
 
 namespace {
 
@@ -21,6 +33,19 @@ struct SystemClass {
 
 LRESULT DialogClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return DefDlgProc(window, message, wParam, lParam);
+}
+
+// Menu windows never take the activation from the window whose menu they show.
+LRESULT MenuWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_MOUSEACTIVATE:
+      return MA_NOACTIVATE;
+    case WM_PAINT:
+      PaintMenuWindow(window);
+      return 0;
+    default:
+      return DefWindowProc(window, message, wParam, lParam);
+  }
 }
 
 }  // namespace

@@ -2,16 +2,18 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/user/desktop.h"
-#include "platform/user/focus.h"
+#include "platform/user/class_registry.h"
+#include "platform/user/focus_internal.h"
 #include "platform/user/menu.h"
 #include "platform/user/message_queue.h"
-#include "platform/user/painting.h"
-#include "platform/user/queue_internal.h"
+#include "platform/user/message_queue_internal.h"
+#include "platform/user/nonclient.h"
+#include "platform/user/painting_internal.h"
+#include "platform/user/session.h"
 #include "platform/user/system_metrics.h"
 #include "platform/user/window.h"
-#include "platform/user/window_internal.h"
-#include "platform/user/window_layout.h"
+#include "platform/user/window_list.h"
+#include "platform/user/window_placement.h"
 
 namespace {
 

@@ -1,15 +1,14 @@
 // The window tree: which windows live, their handle words, the Z order of the top-level windows
 // and of each window's children, and the geometry that follows from the tree.
+#include "platform/user/window_list.h"
+
 #include <algorithm>
 #include <map>
 #include <unordered_set>
 
 #include "platform/kernel/text.h"
-#include "platform/user/desktop.h"
-#include "platform/user/focus.h"
 #include "platform/user/rect.h"
 #include "platform/user/window.h"
-#include "platform/user/window_internal.h"
 
 namespace {
 
@@ -19,6 +18,7 @@ struct Registry {
   std::map<WORD, HWND> byWord;
   WORD nextWord = 1;
   std::vector<HWND> topLevel;
+  HWND desktop = nullptr;
 };
 
 Registry& Windows() {
@@ -85,7 +85,7 @@ void RegisterWindow(HWND window) {
   r.byWord[window->word] = window;
   r.live.insert(window);
   r.all.push_back(window);
-  if (window == GetDesktopWindow() || window->destroying) return;
+  if (window == r.desktop || window->destroying) return;
   if (window->style & WS_CHILD) {
     // Children keep the order they were made in: the first is the top of their Z order, and
     // the order of the tab stops.
@@ -95,10 +95,17 @@ void RegisterWindow(HWND window) {
   }
 }
 
+void RegisterDesktopWindow(HWND desktop) {
+  Windows().desktop = desktop;
+  RegisterWindow(desktop);
+}
+
 void ForgetWindow(HWND window) {
   Registry& r = Windows();
   if (!r.live.count(window)) return;
-  if (window != GetDesktopWindow()) {
+  if (window == r.desktop) {
+    r.desktop = nullptr;
+  } else {
     auto& siblings = Siblings(window);
     siblings.erase(std::remove(siblings.begin(), siblings.end(), window), siblings.end());
   }
@@ -161,6 +168,25 @@ bool IsReallyVisible(HWND window) {
   for (HWND__* w = Live(window); w; w = (w->style & WS_CHILD) ? Live(w->parent) : nullptr)
     if (!(w->style & WS_VISIBLE)) return false;
   return Live(window) != nullptr;
+}
+
+void GetWindowRect(HWND window, RECT* rect) { *rect = ScreenWindowRect(window); }
+
+void GetClientRect(HWND window, RECT* rect) {
+  HWND__* w = Live(window);
+  *rect = w ? RECT{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top} : RECT{};
+}
+
+void ClientToScreen(HWND window, POINT* point) {
+  const RECT client = ScreenClientRect(window);
+  point->x += client.left;
+  point->y += client.top;
+}
+
+void ScreenToClient(HWND window, POINT* point) {
+  const RECT client = ScreenClientRect(window);
+  point->x -= client.left;
+  point->y -= client.top;
 }
 
 BOOL IsWindow(HWND window) { return Live(window) != nullptr; }
@@ -237,6 +263,8 @@ WORD WindowWord(HWND window) {
   HWND__* w = Live(window);
   return w ? w->word : 0;
 }
+
+HWND GetDesktopWindow() { return Live(Windows().desktop); }
 
 HWND WindowFromWord(WORD word) {
   const auto found = Windows().byWord.find(word);

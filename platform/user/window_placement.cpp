@@ -1,15 +1,21 @@
-// Showing, placing, sizing, minimising and maximising windows, and their coordinates.
+// Showing, placing, sizing, minimising and maximising windows.
+#include "platform/user/window_placement.h"
+
 #include <algorithm>
 
 #include "platform/user/focus.h"
+#include "platform/user/focus_internal.h"
+#include "platform/user/frame_layout.h"
 #include "platform/user/message_queue.h"
+#include "platform/user/nonclient.h"
 #include "platform/user/painting.h"
+#include "platform/user/painting_internal.h"
 #include "platform/user/rect.h"
+#include "platform/user/session_internal.h"
 #include "platform/user/system_metrics.h"
 #include "platform/user/window.h"
 #include "platform/user/window_class.h"
-#include "platform/user/window_internal.h"
-#include "platform/user/window_layout.h"
+#include "platform/user/window_list.h"
 
 namespace {
 
@@ -66,6 +72,29 @@ void RepaintAfterChange(HWND window, const RECT& oldRect, const RECT& oldClient,
     InvalidateRect(window, nullptr, TRUE);
   }
   if (wasVisible || visible) MarkScreenDirty(Union(oldRect, w->rect));
+}
+
+// Where the n-th minimised window lies on the desktop.
+RECT IconSlot(int slot) {
+  const int perRow = std::max(1, GetSystemMetrics(SM_CXSCREEN) / kIconSpacing);
+  const int x = (slot % perRow) * kIconSpacing + (kIconSpacing - GetSystemMetrics(SM_CXICON)) / 2;
+  const int y = GetSystemMetrics(SM_CYSCREEN) - (slot / perRow + 1) * kIconRow + 4;
+  return RECT{x, y, x + GetSystemMetrics(SM_CXICON), y + GetSystemMetrics(SM_CYICON)};
+}
+
+// The window to activate when this one goes: its owner if it can take it, else the topmost
+// other visible enabled top-level window.
+HWND NextWindowToActivate(HWND window) {
+  HWND__* w = Live(window);
+  auto takes = [&](HWND candidate) {
+    HWND__* c = Live(candidate);
+    return c && candidate != window && (c->style & WS_VISIBLE) && !(c->style & WS_DISABLED) &&
+           !(c->style & WS_MINIMIZE);
+  };
+  if (w && takes(w->owner)) return w->owner;
+  for (HWND other : TopLevelWindows())
+    if (takes(other)) return other;
+  return nullptr;
 }
 
 void PlaceInZOrder(HWND window, HWND after) {
@@ -134,13 +163,6 @@ void Restore(HWND window, bool activate) {
 
 }  // namespace
 
-RECT IconSlot(int slot) {
-  const int perRow = std::max(1, GetSystemMetrics(SM_CXSCREEN) / kIconSpacing);
-  const int x = (slot % perRow) * kIconSpacing + (kIconSpacing - GetSystemMetrics(SM_CXICON)) / 2;
-  const int y = GetSystemMetrics(SM_CYSCREEN) - (slot / perRow + 1) * kIconRow + 4;
-  return RECT{x, y, x + GetSystemMetrics(SM_CXICON), y + GetSystemMetrics(SM_CYICON)};
-}
-
 MINMAXINFO QueryMinMaxInfo(HWND window) {
   HWND__* w = Live(window);
   const int frameX = FrameThickness(w->style, w->exStyle, false);
@@ -165,19 +187,6 @@ void SendClientPosition(HWND window) {
   HWND__* w = Live(window);
   if (!w) return;
   SendMessage(window, WM_MOVE, 0, MAKEPOINTPARAM(w->rect.left + w->client.left, w->rect.top + w->client.top));
-}
-
-HWND NextWindowToActivate(HWND window) {
-  HWND__* w = Live(window);
-  auto takes = [&](HWND candidate) {
-    HWND__* c = Live(candidate);
-    return c && candidate != window && (c->style & WS_VISIBLE) && !(c->style & WS_DISABLED) &&
-           !(c->style & WS_MINIMIZE);
-  };
-  if (w && takes(w->owner)) return w->owner;
-  for (HWND other : TopLevelWindows())
-    if (takes(other)) return other;
-  return nullptr;
 }
 
 BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
@@ -266,33 +275,4 @@ BOOL ShowWindow(HWND window, int command) {
       break;
   }
   return wasVisible;
-}
-
-void GetWindowRect(HWND window, RECT* rect) { *rect = ScreenWindowRect(window); }
-
-void GetClientRect(HWND window, RECT* rect) {
-  HWND__* w = Live(window);
-  *rect = w ? RECT{0, 0, Width(w->client), Height(w->client)} : RECT{};
-}
-
-void AdjustWindowRect(RECT* rect, DWORD style, BOOL menu) { AdjustWindowRectEx(rect, style, menu, 0); }
-
-void AdjustWindowRectEx(RECT* rect, DWORD style, BOOL menu, DWORD exStyle) {
-  const FrameInsets insets = NonClientInsets(style, exStyle, menu ? 1 : 0);
-  rect->left -= insets.left;
-  rect->top -= insets.top;
-  rect->right += insets.right;
-  rect->bottom += insets.bottom;
-}
-
-void ClientToScreen(HWND window, POINT* point) {
-  const RECT client = ScreenClientRect(window);
-  point->x += client.left;
-  point->y += client.top;
-}
-
-void ScreenToClient(HWND window, POINT* point) {
-  const RECT client = ScreenClientRect(window);
-  point->x -= client.left;
-  point->y -= client.top;
 }

@@ -1,10 +1,13 @@
-// A window's text, id, styles, procedure and extra words.
+// A window's text, id, styles, procedure and extra words, and the words of its class.
 #include <cstring>
 #include <string>
 
+#include "platform/kernel/text.h"
+#include "platform/user/class_registry.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/window.h"
-#include "platform/user/window_internal.h"
+#include "platform/user/window_class.h"
+#include "platform/user/window_list.h"
 
 namespace {
 
@@ -22,6 +25,12 @@ T WriteExtra(HWND__* w, int index, T value) {
   if (index >= 0 && static_cast<std::size_t>(index) + sizeof(T) <= w->extra.size())
     std::memcpy(w->extra.data() + index, &value, sizeof(T));
   return previous;
+}
+
+// A window's class record; the words of a class may change (SetClassWord), its name may not.
+WindowClassRecord* ClassOf(HWND window) {
+  HWND__* w = Live(window);
+  return w ? const_cast<WindowClassRecord*>(w->windowClass) : nullptr;
 }
 
 }  // namespace
@@ -80,3 +89,51 @@ HINSTANCE GetWindowInstance(HWND window) {
 }
 
 DWORD WindowStyle(HWND window) { return static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)); }
+
+int GetClassName(HWND window, std::string& name, int maxCount) {
+  const WindowClassRecord* record = ClassOf(window);
+  name = record && maxCount > 0
+             ? Utf8Truncate(record->info.lpszClassName, static_cast<std::size_t>(maxCount - 1))
+             : "";
+  return static_cast<int>(Utf8Length(name));
+}
+
+std::uintptr_t GetClassWord(HWND window, int index) {
+  const WindowClassRecord* record = ClassOf(window);
+  if (!record) return 0;
+  switch (index) {
+    case GCW_HCURSOR:
+      return reinterpret_cast<std::uintptr_t>(record->info.hCursor);
+    case GCW_HICON:
+      return reinterpret_cast<std::uintptr_t>(record->info.hIcon);
+    case GCW_HBRBACKGROUND:
+      return reinterpret_cast<std::uintptr_t>(record->info.hbrBackground);
+    case GCW_STYLE:
+      return record->info.style;
+    default:
+      return 0;
+  }
+}
+
+std::uintptr_t SetClassWord(HWND window, int index, std::uintptr_t value) {
+  WindowClassRecord* record = ClassOf(window);
+  if (!record) return 0;
+  const std::uintptr_t previous = GetClassWord(window, index);
+  switch (index) {
+    case GCW_HCURSOR:
+      record->info.hCursor = reinterpret_cast<HCURSOR>(value);
+      break;
+    case GCW_HICON:
+      record->info.hIcon = reinterpret_cast<HICON>(value);
+      break;
+    case GCW_HBRBACKGROUND:
+      record->info.hbrBackground = reinterpret_cast<HBRUSH>(value);
+      break;
+    case GCW_STYLE:
+      record->info.style = static_cast<UINT>(value);
+      break;
+    default:
+      return 0;
+  }
+  return previous;
+}

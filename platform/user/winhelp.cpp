@@ -14,11 +14,10 @@
 #include "platform/user/def_window_proc.h"
 #include "platform/user/dialog_items.h"
 #include "platform/user/keyboard.h"
-#include "platform/user/message_queue.h"
 #include "platform/user/painting.h"
 #include "platform/user/platform_resources.h"
-#include "platform/user/system_classes.h"
 #include "platform/user/window.h"
+#include "platform/user/winhelp_internal.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "platform/kernel/module.h"
 #include "platform/testing/program_driver.h"
+#include "resources/app_ids.h"
 #include "tests/user/window_test_support.h"
 
 namespace {
@@ -10,7 +11,7 @@ HACCEL g_table = nullptr;
 
 std::optional<LRESULT> GreySave(HWND window, UINT message, WPARAM, LPARAM) {
   // As the main window does on WM_INITMENU while the document is unchanged.
-  if (message == WM_INITMENU) EnableMenuItem(GetMenu(window), 1600, MF_GRAYED);
+  if (message == WM_INITMENU) EnableMenuItem(GetMenu(window), kSaveCommand, MF_GRAYED);
   return std::nullopt;
 }
 
@@ -49,7 +50,9 @@ TEST(Accelerators, TheMenuGetsItsStatesFirstAndAGreyedItemSendsNothing) {
   std::vector<std::pair<WPARAM, WORD>> commands;
   for (const Seen& seen : SeenSince(mark, window, WM_COMMAND))
     commands.emplace_back(seen.wParam, HIWORD(static_cast<std::uintptr_t>(seen.lParam)));
-  EXPECT_EQ(commands, (std::vector<std::pair<WPARAM, WORD>>{{1700, 1}, {1500, 1}, {9006, 1}, {5503, 1}}));
+  EXPECT_EQ(commands,
+            (std::vector<std::pair<WPARAM, WORD>>{
+                {kSaveAsCommand, 1}, {kOpenCommand, 1}, {kHelpModeCommand, 1}, {kShowQuickViewCommand, 1}}));
   // Every translated key asked the menu first.
   EXPECT_EQ(SeenSince(mark, window, WM_INITMENU).size(), 5u);
   // F2's key never reached the window as a key.

@@ -12,6 +12,9 @@
 #include "image/pdf_image.h"
 #include "platform/user/desktop.h"
 #include "platform/user/user.h"
+#include "resources/app_ids.h"
+#include "resources/formats_ids.h"
+#include "resources/shell_ids.h"
 #include "shell/document_state.h"
 #include "shell/shell_state.h"
 #include "tests/app/viewer_support.h"
@@ -24,7 +27,6 @@ namespace {
 // Whole 16-pixel groups: Pillow reads Paintbrush rows only so.
 constexpr int kWidth = 48;
 constexpr int kHeight = 32;
-constexpr int kWatchCancel = 1050;
 
 // The state of a menu item as the menu shows it when it opens.
 bool Grey(UINT command) {
@@ -106,20 +108,26 @@ TEST(OpenDocument, ShowsABitmapOrAPdfFileFittedWithItsNameAndTheFormatToSaveIn) 
     std::vector<UINT> grey;     // Filter menu items without use for the image
     std::vector<UINT> enabled;  // and those with
   } cases[] = {
-      {"BILD.BMP", kFormatBMP, PictureColour, {2200, 2700}, {2100, 2300, 2400, 2500, 2600, 2800}},
+      {"BILD.BMP",
+       kFormatBMP,
+       PictureColour,
+       {kRGBGraySubstitutionCommand, kHalftoneFilterCommand},
+       {kPaletteSubstitutionCommand, kColourDepthCommand, kGrayFilterCommand, kColourSeparationCommand,
+        kMatrixFilterCommand, kBrightnessContrastCommand}},
       {"PALETTE.PDF",
        kFormatPDF,
        [](int x, int y) { return PaletteColour(PaletteIndex(x, y)); },
-       {2100, 2600, 2700},
-       {2200, 2300, 2400, 2500, 2800}},
+       {kPaletteSubstitutionCommand, kMatrixFilterCommand, kHalftoneFilterCommand},
+       {kRGBGraySubstitutionCommand, kColourDepthCommand, kGrayFilterCommand, kColourSeparationCommand,
+        kBrightnessContrastCommand}},
   };
   WritePictureBitmap(TestPath("BILD.BMP"), kWidth, kHeight);
   WritePalettePdf(TestPath("PALETTE.PDF"), kWidth, kHeight);
   for (const Case& c : cases) {
     ProgramDriver driver;
     driver.Expect([] {
-      EXPECT_TRUE(Grey(1700));
-      EXPECT_TRUE(Grey(5511));
+      EXPECT_TRUE(Grey(kSaveAsCommand));
+      EXPECT_TRUE(Grey(kZoomInCommand));
     });
     OpenThroughDialog(driver, c.file);
     driver
@@ -140,12 +148,12 @@ TEST(OpenDocument, ShowsABitmapOrAPdfFileFittedWithItsNameAndTheFormatToSaveIn) 
           for (UINT id : c.grey) EXPECT_TRUE(Grey(id)) << c.file << " " << id;
           for (UINT id : c.enabled) EXPECT_FALSE(Grey(id)) << c.file << " " << id;
           // Unchanged: nothing to save, but it can be saved under another name.
-          EXPECT_TRUE(Grey(1600));
-          EXPECT_FALSE(Grey(1700));
-          EXPECT_FALSE(Grey(5502));
-          EXPECT_TRUE(Grey(5503));
-          EXPECT_TRUE(Grey(4001));
-          EXPECT_TRUE(Grey(4002));
+          EXPECT_TRUE(Grey(kSaveCommand));
+          EXPECT_FALSE(Grey(kSaveAsCommand));
+          EXPECT_FALSE(Grey(kShowOverviewCommand));
+          EXPECT_TRUE(Grey(kShowQuickViewCommand));
+          EXPECT_TRUE(Grey(kPrintCommand));
+          EXPECT_TRUE(Grey(kPrinterSetupCommand));
         })
         .ChooseMenu({"&Datei", "&Beenden"});
     EXPECT_EQ(RunProgram(), 0);
@@ -178,8 +186,8 @@ TEST(OpenDocument, AFileItCannotOpenLeavesNoDocument) {
           EXPECT_EQ(Document().documentName, "") << c.file;
           EXPECT_EQ(Document().image.state, kPDFFree) << c.file;
           EXPECT_EQ(ProgramDriver::Text(Shell().mainWindow), "Quillon für Windows");
-          EXPECT_TRUE(Grey(1700));
-          EXPECT_TRUE(Grey(6001));
+          EXPECT_TRUE(Grey(kSaveAsCommand));
+          EXPECT_TRUE(Grey(kImageInfoCommand));
           // The client area is blank, without scroll bars.
           int minimum = 0, maximum = 0;
           GetScrollRange(Shell().mainWindow, SB_VERT, &minimum, &maximum);
@@ -244,17 +252,19 @@ TEST(SaveDocument, SavesAsEveryFormatWithTheOptionsChosenInTheDialog) {
     std::string file;
   };
   const std::vector<Case> rgb = {
-      {"RAW", kFormatPDF, {9307}, "RAW.PDF"},
-      {"RLE", kFormatPDF, {9308}, "RLE.PDF"},
+      {"RAW", kFormatPDF, {kSaveCompressionOff}, "RAW.PDF"},
+      {"RLE", kFormatPDF, {kSaveCompressionOn}, "RLE.PDF"},
       {"OS2", kFormatBMP, {}, "OS2.BMP"},
       {"WIN", kFormatDIB, {}, "WIN.DIB"},
-      {"INTEL", kFormatTIF, {9312, 9310}, "INTEL.TIF"},
-      {"MOTO", kFormatTIF, {9313, 9311}, "MOTO.TIF"},
+      {"INTEL", kFormatTIF, {kSaveOrderFirst, kSaveOneStrip}, "INTEL.TIF"},
+      {"MOTO", kFormatTIF, {kSaveOrderSecond, kSaveManyStrips}, "MOTO.TIF"},
       {"TARGA", kFormatTGA, {}, "TARGA.TGA"},
   };
   const std::vector<Case> palette = {
-      {"PALRGB", kFormatTGA, {9312}, "PALRGB.TGA"},         {"PALBGR", kFormatTGA, {9313}, "PALBGR.TGA"},
-      {"PALETTE", kFormatTIF, {9312, 9311}, "PALETTE.TIF"}, {"PALETTE", kFormatBMP, {}, "PALETTE.BMP"},
+      {"PALRGB", kFormatTGA, {kSaveOrderFirst}, "PALRGB.TGA"},
+      {"PALBGR", kFormatTGA, {kSaveOrderSecond}, "PALBGR.TGA"},
+      {"PALETTE", kFormatTIF, {kSaveOrderFirst, kSaveManyStrips}, "PALETTE.TIF"},
+      {"PALETTE", kFormatBMP, {}, "PALETTE.BMP"},
       {"PALETTE", kFormatPCX, {}, "PALETTE.PCX"},
   };
   WritePictureBitmap(TestPath("BILD.BMP"), kWidth, kHeight);
@@ -319,7 +329,7 @@ TEST(SaveDocument, SaveWritesTheDocumentUnderItsNameInTheFormatTheNameSays) {
   ProgramDriver driver;
   OpenThroughDialog(driver, "PAL.PDF");
   driver
-      .Expect([] { EXPECT_TRUE(Grey(1600)); })
+      .Expect([] { EXPECT_TRUE(Grey(kSaveCommand)); })
       // F2 on an unchanged document does nothing.
       .Press(VK_F2)
       .Expect([] { EXPECT_EQ(ProgramDriver::TopLevelWindow("Datei Operation"), nullptr); })
@@ -338,7 +348,7 @@ TEST(SaveDocument, SaveWritesTheDocumentUnderItsNameInTheFormatTheNameSays) {
       .Expect([] {
         EXPECT_EQ(ProgramConvertSettings().ConvertFormat, kFormatTIF);
         EXPECT_EQ(ProgramDriver::Text(Shell().mainWindow), "Quillon - PAL.PDF (Schritt 1)");
-        EXPECT_FALSE(Grey(1600));
+        EXPECT_FALSE(Grey(kSaveCommand));
       })
       .Press(VK_F2);
   WaitForFileOperation(driver);
@@ -531,7 +541,7 @@ TEST(SavePrompt, YesSavesThroughTheSaveDialogAndAsksAgainForAnotherName) {
       // The dialog proposes the document's own name, which exists: No shows the dialog again.
       .When("the save dialog",
             [] { return ProgramDriver::Text(ProgramDriver::ActiveWindow()) == "Datei speichern unter ..."; })
-      .Expect([] { EXPECT_EQ(ProgramDriver::ControlText(9301), "PAL.PDF"); })
+      .Expect([] { EXPECT_EQ(ProgramDriver::ControlText(kSaveName), "PAL.PDF"); })
       .Press(VK_RETURN)
       .Answer(IDNO)
       .When("the save dialog again",

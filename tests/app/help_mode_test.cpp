@@ -8,6 +8,7 @@
 #include "document/view_state.h"
 #include "platform/gdi/display.h"
 #include "platform/user/user.h"
+#include "resources/app_ids.h"
 #include "shell/shell_state.h"
 #include "tests/app/viewer_support.h"
 #include "tests/support/test_files.h"
@@ -63,10 +64,10 @@ TEST(HelpMode, ACommandChosenInHelpModeShowsItsTopicInstead) {
   });
   // Through the menu: "Öffnen" shows its topic, not the open dialog.
   driver.ChooseMenu({"&Datei", "&Öffnen..."});
-  ExpectTopic(driver, 11500, "Öffnen");
+  ExpectTopic(driver, kOpenHelpContext, "Öffnen");
   // By its key: F5 shows the topic of "Datei anzeigen" and leaves the view as it is.
   driver.Then([] { SetActiveWindow(Shell().mainWindow); }).PressWith(VK_MENU, VK_F1).Press(VK_F5);
-  ExpectTopic(driver, 14100, "F5");
+  ExpectTopic(driver, kShowFileHelpContext, "F5");
   driver.Expect([] { EXPECT_EQ(ProgramShellSettings().ShowFullView, 1); });
   // A command without a topic.
   driver.Then([] { SetActiveWindow(Shell().mainWindow); })
@@ -98,7 +99,7 @@ TEST(HelpMode, FOneOnAHighlightedMenuItemShowsItsTopic) {
   driver.PressWith(VK_MENU, 'D')
       .Press(VK_DOWN)  // from "&Scannen..." to "&Öffnen..."
       .Hold(VK_F1);
-  ExpectTopic(driver, 11500, "F1 on Öffnen");
+  ExpectTopic(driver, kOpenHelpContext, "F1 on Öffnen");
   driver.Release(VK_F1)
       .Expect([] { EXPECT_EQ(ProgramDriver::TopLevelWindow("Datei öffnen ..."), nullptr); })
       .Then([] { SetActiveWindow(Shell().mainWindow); })
@@ -121,32 +122,32 @@ TEST(HelpMode, AClickOnAPartOfTheWindowShowsItsTopic) {
        [](const RECT& o) {
          return POINT{(o.left + o.right) / 2, o.top + 12};
        },
-       10007},
+       kCaptionHelpContext},
       {"system menu", HTSYSMENU,
        [](const RECT& o) {
          return POINT{o.left + 12, o.top + 12};
        },
-       10006},
+       kSystemMenuHelpContext},
       {"minimise", HTMINBUTTON,
        [](const RECT& o) {
          return POINT{o.right - 30, o.top + 12};
        },
-       10003},
+       kMinimiseButtonHelpContext},
       {"maximise", HTMAXBUTTON,
        [](const RECT& o) {
          return POINT{o.right - 12, o.top + 12};
        },
-       10002},
+       kMaximiseButtonHelpContext},
       {"left border", HTLEFT,
        [](const RECT& o) {
          return POINT{o.left + 1, (o.top + o.bottom) / 2};
        },
-       10008},
+       kBorderHelpContext},
       {"bottom border", HTBOTTOM,
        [](const RECT& o) {
          return POINT{(o.left + o.right) / 2, o.bottom - 2};
        },
-       10008},
+       kBorderHelpContext},
       {"scroll bar", HTVSCROLL,
        [](const RECT& o) {
          return POINT{o.right - 12, (o.top + o.bottom) / 2};
@@ -156,7 +157,7 @@ TEST(HelpMode, AClickOnAPartOfTheWindowShowsItsTopic) {
        [](const RECT& o) {
          return POINT{(o.left + o.right) / 2, (o.top + o.bottom) / 2};
        },
-       10001},
+       kClientAreaHelpContext},
   };
   ProgramDriver driver;
   OpenThroughDialog(driver, "GROSS.BMP");
@@ -195,9 +196,18 @@ TEST(HelpMode, TheFrameHasTopicsForEachOfItsParts) {
   struct Case {
     LRESULT hitTest;
     DWORD context;
-  } cases[] = {{HTCAPTION, 10007},     {HTSYSMENU, 10006}, {HTSIZE, 10005},  {HTMINBUTTON, 10003},
-               {HTMAXBUTTON, 10002},   {HTTOPLEFT, 10008}, {HTRIGHT, 10008}, {HTBORDER, 10008},
-               {HTBOTTOMRIGHT, 10008}, {HTHSCROLL, 0},     {HTNOWHERE, 0},   {HTMENU, 0}};
+  } cases[] = {{HTCAPTION, kCaptionHelpContext},
+               {HTSYSMENU, kSystemMenuHelpContext},
+               {HTSIZE, kSizeBoxHelpContext},
+               {HTMINBUTTON, kMinimiseButtonHelpContext},
+               {HTMAXBUTTON, kMaximiseButtonHelpContext},
+               {HTTOPLEFT, kBorderHelpContext},
+               {HTRIGHT, kBorderHelpContext},
+               {HTBORDER, kBorderHelpContext},
+               {HTBOTTOMRIGHT, kBorderHelpContext},
+               {HTHSCROLL, 0},
+               {HTNOWHERE, 0},
+               {HTMENU, 0}};
   for (const Case& c : cases) EXPECT_EQ(HitTestHelpContext(c.hitTest), c.context) << c.hitTest;
 }
 

@@ -4,13 +4,11 @@
 
 #include "base/options.h"
 #include "platform/user/user.h"
+#include "resources/app_ids.h"
 #include "tests/app/viewer_support.h"
 #include "tests/support/test_files.h"
 
 namespace {
-
-constexpr int kOk = 1;
-constexpr int kAbbruch = 2;
 
 void OpenOptions(ProgramDriver& driver) {
   driver.ChooseMenu({"&Optionen", "&Allgemein..."}).When("the options dialog", [] {
@@ -49,17 +47,17 @@ TEST(OptionsDialog, ShowsTheOptionsAndEveryClickChangesOneAtOnce) {
     int control;
     std::vector<int> values;  // afterwards
   } clicks[] = {
-      {5103, {2, 3, 0, 0, 1, 0, 1, 10, 1, 10, 10}},
-      {5101, {0, 3, 0, 0, 1, 0, 1, 10, 1, 10, 10}},
-      {5114, {0, 3, 0, 1, 1, 0, 1, 10, 1, 10, 10}},
-      {5115, {0, 3, 0, 1, 0, 0, 1, 10, 1, 10, 10}},
-      {5121, {0, 3, 0, 1, 0, 1, 1, 10, 1, 10, 10}},
-      {5122, {0, 3, 0, 1, 0, 1, 0, 10, 1, 10, 10}},
-      {5117, {0, 3, 0, 1, 0, 1, 0, 1, 1, 10, 10}},
+      {kOptionsAsInScanDialog, {2, 3, 0, 0, 1, 0, 1, 10, 1, 10, 10}},
+      {kOptionsBlackAndWhite, {0, 3, 0, 0, 1, 0, 1, 10, 1, 10, 10}},
+      {kOptionsCloseMenu, {0, 3, 0, 1, 1, 0, 1, 10, 1, 10, 10}},
+      {kOptionsCloseView, {0, 3, 0, 1, 0, 0, 1, 10, 1, 10, 10}},
+      {kOptionsInitBeforeQuickScan, {0, 3, 0, 1, 0, 1, 1, 10, 1, 10, 10}},
+      {kOptionsInitBeforeFullScan, {0, 3, 0, 1, 0, 1, 0, 10, 1, 10, 10}},
+      {kOptionsMultitaskScan, {0, 3, 0, 1, 0, 1, 0, 1, 1, 10, 10}},
       // Opening, saving and filtering share one box: both become what the box now says.
-      {5118, {0, 3, 0, 1, 0, 1, 0, 1, 10, 10, 10}},
-      {5118, {0, 3, 0, 1, 0, 1, 0, 1, 1, 1, 10}},
-      {5119, {0, 3, 0, 1, 0, 1, 0, 1, 1, 1, 1}},
+      {kOptionsMultitaskFileIO, {0, 3, 0, 1, 0, 1, 0, 1, 10, 10, 10}},
+      {kOptionsMultitaskFileIO, {0, 3, 0, 1, 0, 1, 0, 1, 1, 1, 10}},
+      {kOptionsMultitaskPrint, {0, 3, 0, 1, 0, 1, 0, 1, 1, 1, 1}},
   };
   WriteFileText(TestPath("bin/QUILLON.INI"), kSettings);
   ProgramDriver driver;
@@ -69,19 +67,22 @@ TEST(OptionsDialog, ShowsTheOptionsAndEveryClickChangesOneAtOnce) {
     struct Shown {
       int control;
       bool checked;
-    } shown[] = {{5101, false}, {5102, true}, {5103, false}, {5114, false}, {5115, true},
-                 {5121, false}, {5122, true}, {5117, false}, {5118, true},  {5119, false}};
+    } shown[] = {{kOptionsBlackAndWhite, false},     {kOptionsColour, true},
+                 {kOptionsAsInScanDialog, false},    {kOptionsCloseMenu, false},
+                 {kOptionsCloseView, true},          {kOptionsInitBeforeQuickScan, false},
+                 {kOptionsInitBeforeFullScan, true}, {kOptionsMultitaskScan, false},
+                 {kOptionsMultitaskFileIO, true},    {kOptionsMultitaskPrint, false}};
     for (const Shown& s : shown) EXPECT_EQ(IsChecked(s.control), s.checked) << s.control;
   });
   for (const Click& c : clicks)
     driver.Click(c.control).Expect([&c] { EXPECT_EQ(Values(), c.values) << "after " << c.control; });
   // Abbruch: all nine back, the display keys as they were.
-  driver.Click(kAbbruch).Expect([] { EXPECT_EQ(Values(), kRead); });
+  driver.Click(IDCANCEL).Expect([] { EXPECT_EQ(Values(), kRead); });
   // The close box cancels as well.
   OpenOptions(driver);
-  driver.Click(5102)
-      .Click(5114)
-      .Click(5118)
+  driver.Click(kOptionsColour)
+      .Click(kOptionsCloseMenu)
+      .Click(kOptionsMultitaskFileIO)
       .PressWith(VK_MENU, VK_SPACE)
       .Type("c")  // "S&chließen"
       .Expect([] {
@@ -90,7 +91,7 @@ TEST(OptionsDialog, ShowsTheOptionsAndEveryClickChangesOneAtOnce) {
       });
   // OK keeps them.
   OpenOptions(driver);
-  driver.Click(5103).Click(5118).Click(kOk).Expect([] {
+  driver.Click(kOptionsAsInScanDialog).Click(kOptionsMultitaskFileIO).Click(IDOK).Expect([] {
     EXPECT_EQ(Values(), (std::vector<int>{2, 3, 0, 0, 1, 0, 1, 10, 10, 10, 10}));
   });
   driver.ChooseMenu({"&Datei", "&Beenden"});
@@ -108,13 +109,14 @@ TEST(OptionsDialog, AQuickScanColourOutOfRangeChecksNoButtonAndHelpShowsItsTopic
   OpenOptions(driver);
   driver
       .Expect([] {
-        for (int control : {5101, 5102, 5103}) EXPECT_FALSE(IsChecked(control)) << control;
+        for (int control : {kOptionsBlackAndWhite, kOptionsColour, kOptionsAsInScanDialog})
+          EXPECT_FALSE(IsChecked(control)) << control;
         EXPECT_EQ(ProgramOptions().ScanQuickColor, 5);
       })
-      .Click(5116)
+      .Click(kOptionsHelpButton)
       .Expect([] { EXPECT_EQ(HelpWindowText().rfind("Thema 15300", 0), 0u) << HelpWindowText(); })
       .Then([] { SetActiveWindow(FindWindow("", "Optionen ...")); })
-      .Click(kAbbruch)
+      .Click(IDCANCEL)
       .Expect([] {
         EXPECT_EQ(ProgramOptions().ScanQuickColor, 5);
         // The dialog's help goes with it.

@@ -11,6 +11,7 @@
 #include "platform/gdi/display.h"
 #include "platform/kernel/global_memory.h"
 #include "platform/user/user.h"
+#include "resources/app_ids.h"
 #include "shell/document_state.h"
 #include "shell/shell_state.h"
 #include "tests/app/viewer_support.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr int kWidth = 700;
 constexpr int kHeight = 560;
 constexpr int kScale = 2;  // 700 / 480 and 560 / 360 on a 640 x 480 screen: q = 1.56, 2
-constexpr UINT kOverviewCommand = 5502;
 
 HWND Overview() { return ProgramDriver::TopLevelWindow("Quillon - Übersicht"); }
 
@@ -105,14 +105,14 @@ class OverviewTest : public ::testing::Test {
 TEST_F(OverviewTest, ShowsTheWholeImageInTheLowerRightCornerAndFollowsTheMainWindow) {
   ProgramDriver driver;
   OpenThroughDialog(driver, "GROSS.BMP");
-  driver.Expect([] { EXPECT_FALSE(MenuState(kOverviewCommand) & MF_CHECKED); }).Press(VK_F6).Expect([] {
+  driver.Expect([] { EXPECT_FALSE(MenuState(kShowOverviewCommand) & MF_CHECKED); }).Press(VK_F6).Expect([] {
     HWND overview = Overview();
     ASSERT_NE(overview, nullptr);
     RECT outer;
     GetWindowRect(overview, &outer);
     EXPECT_EQ(outer.right, 640);
     EXPECT_EQ(outer.bottom, 480);
-    EXPECT_TRUE(MenuState(kOverviewCommand) & MF_CHECKED);
+    EXPECT_TRUE(MenuState(kShowOverviewCommand) & MF_CHECKED);
     EXPECT_TRUE(MainView().overviewShown);
     EXPECT_TRUE(ShowsOverview(ExpectedFrame()));
   });
@@ -194,7 +194,7 @@ TEST_F(OverviewTest, ClosedWithItsSystemMenuItComesBackWithItsPicture) {
         EXPECT_EQ(Overview(), nullptr);
         EXPECT_EQ(Shell().overview, nullptr);
         EXPECT_FALSE(MainView().overviewShown);
-        EXPECT_FALSE(MenuState(kOverviewCommand) & MF_CHECKED);
+        EXPECT_FALSE(MenuState(kShowOverviewCommand) & MF_CHECKED);
         // The main window keeps its picture.
         EXPECT_TRUE(ShowsImage(PictureColour, kWidth, kHeight));
       })
@@ -208,15 +208,15 @@ TEST_F(OverviewTest, ClosedWithItsSystemMenuItComesBackWithItsPicture) {
       })
       .Press(VK_F6)
       .Expect([] {
-        EXPECT_TRUE(MenuState(kOverviewCommand) & MF_CHECKED);
+        EXPECT_TRUE(MenuState(kShowOverviewCommand) & MF_CHECKED);
         EXPECT_TRUE(ShowsOverview(ExpectedFrame()));
       })
       // Closing the document takes the overview with it.
       .PressWith(VK_MENU, VK_F3)
       .Expect([] {
         EXPECT_EQ(Overview(), nullptr);
-        EXPECT_TRUE(MenuState(kOverviewCommand) & MF_GRAYED);
-        EXPECT_FALSE(MenuState(kOverviewCommand) & MF_CHECKED);
+        EXPECT_TRUE(MenuState(kShowOverviewCommand) & MF_GRAYED);
+        EXPECT_FALSE(MenuState(kShowOverviewCommand) & MF_CHECKED);
       })
       .ChooseMenu({"&Datei", "&Beenden"});
   RunProgram();

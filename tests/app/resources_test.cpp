@@ -3,8 +3,12 @@
 #include "platform/kernel/module.h"
 #include "platform/kernel/resource_script.h"
 #include "platform/testing/program_driver.h"
-#include "platform/user/dialog_internal.h"
+#include "platform/user/dialog_create.h"
+#include "platform/user/dialog_template.h"
 #include "platform/user/user.h"
+#include "resources/app_ids.h"
+#include "resources/formats_ids.h"
+#include "resources/program_resources.h"
 #include "shell/shell_state.h"
 #include "shell/watch_box.h"
 
@@ -20,34 +24,40 @@ TEST(ProgramResources, TheMenuIsTheProgramsMenu) {
   HMENU menu = LoadMenu(ProgramInstance(), "TrevantMenu");
   ASSERT_NE(menu, nullptr);
   const std::vector<std::vector<Item>> popups = {
-      {{1100, "&Scannen...\bF4"},
-       {1500, "&Öffnen...\bF3"},
-       {1600, "&Speichern\bF2"},
-       {1700, "Speichern &unter...  \bAlt+F2"},
-       {1800, "&Verwerfen\bAlt+F3"},
+      {{kScanCommand, "&Scannen...\bF4"},
+       {kOpenCommand, "&Öffnen...\bF3"},
+       {kSaveCommand, "&Speichern\bF2"},
+       {kSaveAsCommand, "Speichern &unter...  \bAlt+F2"},
+       {kDiscardCommand, "&Verwerfen\bAlt+F3"},
        {0, ""},
-       {4001, "&Drucken..."},
-       {4002, "Drucker&installation..."},
+       {kPrintCommand, "&Drucken..."},
+       {kPrinterSetupCommand, "Drucker&installation..."},
        {0, ""},
-       {1900, "&Beenden"}},
-      {{2100, "&Palettensubstitution..."},
-       {2200, "&RGB/Graustufensubstitution..."},
-       {2300, "Farb&tiefe..."},
-       {2400, "&Graufilter..."},
-       {2500, "&Farbauszug..."},
-       {2700, "&Halbtonfilter..."},
-       {2600, "&Matrixfilter..."},
-       {2800, "Helligkeit und &Kontrast..."}},
-      {{5501, "&Datei anzeigen\bF5"},
-       {5502, "&Übersicht anzeigen\bF6"},
-       {5503, "&Quick-Scan anzeigen\bF7"},
+       {kQuitCommand, "&Beenden"}},
+      {{kPaletteSubstitutionCommand, "&Palettensubstitution..."},
+       {kRGBGraySubstitutionCommand, "&RGB/Graustufensubstitution..."},
+       {kColourDepthCommand, "Farb&tiefe..."},
+       {kGrayFilterCommand, "&Graufilter..."},
+       {kColourSeparationCommand, "&Farbauszug..."},
+       {kHalftoneFilterCommand, "&Halbtonfilter..."},
+       {kMatrixFilterCommand, "&Matrixfilter..."},
+       {kBrightnessContrastCommand, "Helligkeit und &Kontrast..."}},
+      {{kShowFileCommand, "&Datei anzeigen\bF5"},
+       {kShowOverviewCommand, "&Übersicht anzeigen\bF6"},
+       {kShowQuickViewCommand, "&Quick-Scan anzeigen\bF7"},
        {0, ""},
-       {5512, "Darstellung ver&kleinern  \bNum -"},
-       {5513, "Darstellung &normal\bEsc"},
-       {5511, "Darstellung ver&größern  \bNum +"}},
-      {{5001, "&Allgemein..."}, {5002, "&Scanneranschluß..."}},
-      {{6001, "&Bild..."}, {6003, "&Laufwerke..."}, {0, ""}, {6009, "Über &Quillon"}},
-      {{9001, "&Index\bF1"}, {9005, "&Hilfe verwenden"}, {0, ""}, {9006, "&Hilfe über...  \bShift+F1"}},
+       {kZoomOutCommand, "Darstellung ver&kleinern  \bNum -"},
+       {kZoomNormalCommand, "Darstellung &normal\bEsc"},
+       {kZoomInCommand, "Darstellung ver&größern  \bNum +"}},
+      {{kOptionsCommand, "&Allgemein..."}, {kScannerPortCommand, "&Scanneranschluß..."}},
+      {{kImageInfoCommand, "&Bild..."},
+       {kDiskInfoCommand, "&Laufwerke..."},
+       {0, ""},
+       {kAboutCommand, "Über &Quillon"}},
+      {{kHelpIndexCommand, "&Index\bF1"},
+       {kHelpOnHelpCommand, "&Hilfe verwenden"},
+       {0, ""},
+       {kHelpModeCommand, "&Hilfe über...  \bShift+F1"}},
   };
   ASSERT_EQ(GetMenuItemCount(menu), 6);
   for (std::size_t p = 0; p < popups.size(); ++p) {
@@ -97,6 +107,51 @@ TEST(ProgramResources, EveryDialogTemplateMakesItsDialog) {
     EXPECT_NE(LoadIcon(ProgramInstance(), name), nullptr) << name;
   for (const char* name : {"HelpCursor", "StopCursor"})
     EXPECT_NE(LoadCursor(ProgramInstance(), name), nullptr) << name;
+}
+
+// The parser reads the ids files as the compiler does.
+TEST(ProgramResources, TheTableOfNamesGivesTheNumbersTheCodeSees) {
+  const ResourceNames names = ParseResourceNames(ProgramResourceNames());
+  const std::pair<const char*, long> seen[] = {
+      {"kWatchCancel", kWatchCancel},
+      {"kMessageCaptionText", kMessageCaptionText},
+      {"kScanCommand", kScanCommand},
+      {"kOpenHelpContext", static_cast<long>(kOpenHelpContext)},
+      {"kSaveFormatList", kSaveFormatList},
+      {"kOptionsHelpButton", kOptionsHelpButton},
+      {"kFileInfoHelpContext", kFileInfoHelpContext},
+  };
+  for (const auto& [name, number] : seen) EXPECT_EQ(names.at(name), number) << name;
+}
+
+// What a new subsystem meets when it adds its pair of files: the faults name its file and line.
+TEST(ProgramResources, ANewSubsystemsFaultsNameItsFiles) {
+  auto faultOf = [](auto parse) -> std::string {
+    try {
+      parse();
+    } catch (const ResourceScriptError& e) {
+      return e.what();
+    }
+    return "";
+  };
+  const std::string twice = faultOf([] {
+    ParseResourceNames(std::string(ProgramResourceNames()) +
+                       "#line 1 \"resources/new_ids.h\"\n// The ids of resources/new.rc.\n"
+                       "inline constexpr int kWatchCancel = 2000;\n");
+  });
+  EXPECT_EQ(
+      twice.rfind(
+          "resources/new_ids.h line 2: kWatchCancel defined twice (first in resources/shell_ids.h line ", 0),
+      0u)
+      << twice;
+  const ResourceNames names = ParseResourceNames(ProgramResourceNames());
+  EXPECT_EQ(faultOf([&] {
+              ParseResourceScript(std::string(ProgramResourceScript()) +
+                                      "#line 1 \"resources/new.rc\"\nNewBox DIALOG 0, 0, 80, 40\nBEGIN\n"
+                                      "  DEFPUSHBUTTON \"Abbruch\", kNewCancel, 15, 20, 50, 14\nEND\n",
+                                  names);
+            }),
+            "resources/new.rc line 3: unknown name 'kNewCancel'");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/kernel/module.h"
 #include "platform/testing/program_driver.h"
+#include "resources/document_ids.h"
 #include "shell/message_boxes.h"
 #include "shell/result_messages.h"
 #include "shell/shell_state.h"
@@ -34,7 +35,7 @@ TEST(ResultBoxes, AreRealBoxesOwnedByTheMainWindow) {
         EXPECT_EQ(ProgramDriver::MessageBoxText(), "Die Ausgabedatei existiert schon. Überschreiben?");
       })
       .Answer(IDNO);
-  EXPECT_EQ(AskYesNo(main, 135), IDNO);
+  EXPECT_EQ(AskYesNo(main, kOverwriteText), IDNO);
   EXPECT_TRUE(driver.Finished()) << driver.Problems();
 }
 

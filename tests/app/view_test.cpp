@@ -8,16 +8,15 @@
 #include "document/view_state.h"
 #include "platform/gdi/display.h"
 #include "platform/gdi/gdi.h"
-#include "platform/user/scroll_internal.h"
+#include "platform/user/scroll_bar_layout.h"
 #include "platform/user/user.h"
+#include "resources/app_ids.h"
 #include "shell/document_state.h"
 #include "shell/shell_state.h"
 #include "tests/app/viewer_support.h"
 #include "tests/support/test_files.h"
 
 namespace {
-
-constexpr UINT kPaletteCommand = 5501;
 
 bool Checked(UINT command) {
   HMENU menu = GetMenu(Shell().mainWindow);
@@ -290,7 +289,7 @@ TEST(FullView, DateiAnzeigenShowsOrBlanksTheImage) {
   WritePictureBitmap(TestPath("BILD.BMP"), 120, 90);
   ProgramDriver driver;
   driver.Press(VK_F5).Expect([] {
-    EXPECT_FALSE(Checked(5501));
+    EXPECT_FALSE(Checked(kShowFileCommand));
     EXPECT_EQ(ProgramDriver::ClientPixel(Shell().mainWindow, 3, 3), RGB(255, 255, 255));
   });
   OpenThroughDialog(driver, "BILD.BMP");
@@ -302,7 +301,7 @@ TEST(FullView, DateiAnzeigenShowsOrBlanksTheImage) {
       })
       .ChooseMenu({"&Anzeige", "&Datei anzeigen"})
       .Expect([] {
-        EXPECT_TRUE(Checked(5501));
+        EXPECT_TRUE(Checked(kShowFileCommand));
         EXPECT_NE(Document().image.dib, nullptr);
         EXPECT_TRUE(ShowsImage(PictureColour, 120, 90));
       })
@@ -336,7 +335,7 @@ TEST(FullView, AnImageOfMoreColoursThanTheScreenIsShownOnlyWhenTheUserWantsIt) {
   driver
       .Expect([] {
         EXPECT_EQ(ProgramShellSettings().ShowFullView, 0);
-        EXPECT_FALSE(Checked(5501));
+        EXPECT_FALSE(Checked(kShowFileCommand));
         EXPECT_EQ(Document().image.dib, nullptr);
         EXPECT_EQ(ProgramDriver::ClientPixel(Shell().mainWindow, 60, 40), RGB(0, 0, 0));
       })

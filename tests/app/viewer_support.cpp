@@ -7,8 +7,8 @@
 #include "platform/kernel/module.h"
 #include "platform/screen/headless_presenter.h"
 #include "platform/user/desktop.h"
-#include "platform/user/system_classes.h"
 #include "platform/user/user.h"
+#include "platform/user/winhelp_internal.h"
 #include "shell/shell_state.h"
 #include "tests/image/fixtures/pdf_fixture.h"
 #include "tests/support/test_files.h"
@@ -42,7 +42,7 @@ PdfFixture EightBitFixture(int type, int width, int height, const std::function<
 }  // namespace
 
 COLORREF PictureColour(int x, int y) {
-  return RGB((x * 9 + y * 3) & 0xFF, (y * 7 + x) & 0xFF, (x * 5 + y * 11) & 0xFF);
+  return RGB(static_cast<BYTE>(x * 9 + y * 3), static_cast<BYTE>(y * 7 + x), static_cast<BYTE>(x * 5 + y * 11));
 }
 
 void WritePictureBitmap(const std::string& path, int width, int height) {
@@ -77,7 +77,9 @@ void WritePictureBitmap(const std::string& path, int width, int height) {
 
 int PaletteIndex(int x, int y) { return (x * 3 + y * 17) % 200; }
 
-COLORREF PaletteColour(int index) { return RGB(index, 255 - index, index / 2); }
+COLORREF PaletteColour(int index) {
+  return RGB(static_cast<BYTE>(index), static_cast<BYTE>(255 - index), static_cast<BYTE>(index / 2));
+}
 
 void WritePalettePdf(const std::string& path, int width, int height) {
   PdfFixture fixture = EightBitFixture(2, width, height, PaletteIndex);

@@ -16,6 +16,7 @@
 #include "platform/kernel/module.h"
 #include "platform/testing/program_driver.h"
 #include "platform/user/desktop.h"
+#include "platform/user/desktop_picture.h"
 #include "platform/user/user.h"
 #include "shell/shell_state.h"
 #include "tests/app/real_window.h"

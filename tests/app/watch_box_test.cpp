@@ -6,6 +6,11 @@
 #include "base/pump_messages.h"
 #include "platform/kernel/module.h"
 #include "platform/testing/program_driver.h"
+#include "resources/display_ids.h"
+#include "resources/document_ids.h"
+#include "resources/filters_ids.h"
+#include "resources/scan_ids.h"
+#include "resources/scanner_ids.h"
 #include "shell/shell_state.h"
 #include "tests/user/window_test_support.h"
 
@@ -35,7 +40,7 @@ class WatchBoxTest : public ::testing::Test {
 };
 
 TEST_F(WatchBoxTest, ShowsTheLinesAtEachStepAndAtTheEnd) {
-  ASSERT_TRUE(OpenWatchBox(main_, 312));
+  ASSERT_TRUE(OpenWatchBox(main_, kFileOperationText));
   HWND box = WatchBoxWindow();
   EXPECT_EQ(ProgramDriver::Text(box), "Datei Operation");
   EXPECT_FALSE(IsWindowEnabled(main_));
@@ -54,17 +59,17 @@ TEST_F(WatchBoxTest, ShowsTheLinesAtEachStepAndAtTheEnd) {
     EXPECT_EQ(WatchProgress(c.line, c.total), 1);
     EXPECT_EQ(Lines(), c.shown) << c.line;
   }
-  SetProgressFormat(233, 10);
+  SetProgressFormat(kScanGreenPassText, 10);
   WatchProgress(19, 30);
   EXPECT_EQ(Lines()[0], "GRÜN:  Zeile 20 von 30");
   ResetProgressFormat();
   WatchProgress(29, 30);
   EXPECT_EQ(Lines()[0], "Zeile 30 von 30");
   // A second box is not opened; the first keeps its caption.
-  EXPECT_TRUE(OpenWatchBox(main_, 902));
+  EXPECT_TRUE(OpenWatchBox(main_, kScreenOperationText));
   EXPECT_EQ(WatchBoxWindow(), box);
   EXPECT_EQ(ProgramDriver::Text(box), "Datei Operation");
-  SetWatchCaption(902);
+  SetWatchCaption(kScreenOperationText);
   EXPECT_EQ(ProgramDriver::Text(box), "Bildschirm Operation");
   EnableWatchCancel(FALSE);
   EXPECT_FALSE(IsWindowEnabled(GetDlgItem(box, kWatchCancel)));
@@ -86,7 +91,7 @@ int RunOperation(int lines) {
 }
 
 TEST_F(WatchBoxTest, AbbruchPressedDuringALongOperationStopsIt) {
-  ASSERT_TRUE(OpenWatchBox(main_, 294));
+  ASSERT_TRUE(OpenWatchBox(main_, kFilterOperationText));
   ShowPleaseWait();
   driver_.Click(kWatchCancel);
   const int stopped = RunOperation(1000);
@@ -98,14 +103,14 @@ TEST_F(WatchBoxTest, AbbruchPressedDuringALongOperationStopsIt) {
   CloseWatchBox(main_);
   // Without a box the flag keeps its last value; a new box clears it.
   EXPECT_EQ(WatchProgress(1, 2), 0);
-  ASSERT_TRUE(OpenWatchBox(main_, 294));
+  ASSERT_TRUE(OpenWatchBox(main_, kFilterOperationText));
   EXPECT_EQ(WatchProgress(1, 2), 1);
   CloseWatchBox(main_);
   EXPECT_TRUE(driver_.Finished()) << driver_.Problems();
 }
 
 TEST_F(WatchBoxTest, AGreyedAbbruchCannotStopAStep) {
-  ASSERT_TRUE(OpenWatchBox(main_, 902));
+  ASSERT_TRUE(OpenWatchBox(main_, kScreenOperationText));
   EnableWatchCancel(FALSE);
   driver_.Click(kWatchCancel);
   EXPECT_EQ(RunOperation(50), 50);
@@ -116,7 +121,7 @@ TEST_F(WatchBoxTest, AGreyedAbbruchCannotStopAStep) {
 }
 
 TEST_F(WatchBoxTest, EnterPressesAbbruchAndEscIsIgnored) {
-  ASSERT_TRUE(OpenWatchBox(main_, 490));
+  ASSERT_TRUE(OpenWatchBox(main_, kScannerOperationText));
   driver_.Press(VK_ESCAPE).Then([] { EXPECT_EQ(WatchProgress(0, 5), 1); }).Press(VK_RETURN);
   EXPECT_LT(RunOperation(1000), 1000);
   CloseWatchBox(main_);

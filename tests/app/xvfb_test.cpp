@@ -12,6 +12,7 @@
 #include "platform/screen/frame.h"
 #include "platform/testing/program_driver.h"
 #include "platform/user/desktop.h"
+#include "platform/user/desktop_picture.h"
 #include "platform/user/user.h"
 #include "shell/shell_state.h"
 #include "tests/app/real_window.h"

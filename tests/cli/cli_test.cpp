@@ -3,23 +3,10 @@
 #include <string>
 
 #include "tests/image/fixtures/pdf_fixture.h"
+#include "tests/support/cli_run.h"
 #include "tests/support/test_files.h"
 
 namespace {
-
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun Cli(const std::string& arguments) {
-  CliRun run;
-  const std::string errFile = TestPath("stderr.txt");
-  run.status = RunCommand(std::string(QUILLON_CLI_PATH) + " " + arguments + " 2>" + errFile, &run.out);
-  run.err = ReadFileText(errFile);
-  return run;
-}
 
 // A 20 x 3 gray image of 4 bits per sample: rows of a ramp.
 PdfFixture GrayRamp() {
@@ -30,8 +17,8 @@ PdfFixture GrayRamp() {
   image.type = 1;
   image.planes = 1;
   image.samples.assign(3, std::vector<std::vector<int>>(1, std::vector<int>(20)));
-  for (int y = 0; y < 3; ++y)
-    for (int x = 0; x < 20; ++x) image.samples[y][0][x] = (x + y) % 16;
+  for (std::size_t y = 0; y < 3; ++y)
+    for (std::size_t x = 0; x < 20; ++x) image.samples[y][0][x] = static_cast<int>((x + y) % 16);
   return image;
 }
 
@@ -41,7 +28,7 @@ class CliTest : public ::testing::Test {
 };
 
 TEST_F(CliTest, InfoTellsTheFactsOfAPDFFile) {
-  const CliRun run = Cli("info ramp.pdf");
+  const CliRun run = RunCli("info ramp.pdf");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("20 x 3"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("300 x 300 dpi"), std::string::npos) << run.out;
@@ -55,7 +42,7 @@ TEST_F(CliTest, ConvertWritesTheCompressionAsSet) {
     int compression;
   } cases[] = {{"", 1}, {"--set ConvertCompressed=0", 0}, {"--set ConvertCompressed=1", 1}};
   for (const Case& c : cases) {
-    const CliRun run = Cli(std::string("convert ramp.pdf out.pdf ") + c.options);
+    const CliRun run = RunCli(std::string("convert ramp.pdf out.pdf ") + c.options);
     ASSERT_EQ(run.status, 0) << c.options << ": " << run.err;
     const Bytes out = ReadFileBytes(TestPath("out.pdf"));
     ASSERT_GT(out.size(), kCompressionByte);
@@ -63,7 +50,7 @@ TEST_F(CliTest, ConvertWritesTheCompressionAsSet) {
     // Written as one bit per sample: 4 sample planes of 1 bit.
     EXPECT_EQ(out[8 + 8 + 8], 1);
     EXPECT_EQ(out[8 + 8 + 10], 4);
-    const CliRun info = Cli("info out.pdf");
+    const CliRun info = RunCli("info out.pdf");
     EXPECT_NE(info.out.find("20 x 3"), std::string::npos);
   }
 }
@@ -71,9 +58,9 @@ TEST_F(CliTest, ConvertWritesTheCompressionAsSet) {
 TEST_F(CliTest, SetLinesWinOverTheSettingsFile) {
   WriteFileText(TestPath("my.ini"), "[Quillon for Windows]\r\nConvertCompressed=0\r\n");
   constexpr std::size_t kCompressionByte = 8 + 8 + 11;
-  ASSERT_EQ(Cli("convert ramp.pdf a.pdf --settings my.ini").status, 0);
+  ASSERT_EQ(RunCli("convert ramp.pdf a.pdf --settings my.ini").status, 0);
   EXPECT_EQ(ReadFileBytes(TestPath("a.pdf"))[kCompressionByte], 0);
-  ASSERT_EQ(Cli("convert ramp.pdf b.pdf --settings my.ini --set ConvertCompressed=1").status, 0);
+  ASSERT_EQ(RunCli("convert ramp.pdf b.pdf --settings my.ini --set ConvertCompressed=1").status, 0);
   EXPECT_EQ(ReadFileBytes(TestPath("b.pdf"))[kCompressionByte], 1);
   // The program's own settings file is never read or written by the tool.
   EXPECT_FALSE(PathExists(TestPath("bin/QUILLON.INI")));
@@ -98,7 +85,7 @@ TEST_F(CliTest, FailuresShowTheProgramsMessageAndFail) {
       {"convert ramp.pdf", 2, "Aufruf:"},
   };
   for (const Case& c : cases) {
-    const CliRun run = Cli(c.arguments);
+    const CliRun run = RunCli(c.arguments);
     EXPECT_EQ(run.status, c.status) << c.arguments;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << ": " << run.err;
   }
@@ -111,7 +98,7 @@ TEST_F(CliTest, AFailedConvertLeavesAnExistingOutputAlone) {
   Bytes broken = ReadFileBytes(TestPath("ramp.pdf"));
   broken.resize(broken.size() - 3);
   WriteFileBytes(TestPath("broken.pdf"), broken);
-  const CliRun run = Cli("convert broken.pdf keep.pdf");
+  const CliRun run = RunCli("convert broken.pdf keep.pdf");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(ReadFileText(TestPath("keep.pdf")), "old contents");
 }

@@ -12,7 +12,10 @@
 #include "platform/kernel/module.h"
 #include "platform/kernel/resource_script.h"
 #include "platform/testing/program_driver.h"
-#include "platform/user/dialog_internal.h"
+#include "platform/user/dialog_create.h"
+#include "platform/user/dialog_template.h"
+#include "resources/filters_ids.h"
+#include "resources/formats_ids.h"
 #include "shell/shell_state.h"
 #include "tests/user/window_test_support.h"
 
@@ -182,7 +185,7 @@ TEST_F(DialogFieldsTest, PlainNumbersAndTextsGoIntoFieldsAndComeBack) {
     Type(c.text);
     EXPECT_EQ(ReadInt(dialog_, kField), c.value) << c.text;
   }
-  ShowText(dialog_, kField, 905);
+  ShowText(dialog_, kField, kUnknownText);
   EXPECT_EQ(Text(kField), "unbekannt");
 }
 
@@ -192,11 +195,11 @@ TEST_F(DialogFieldsTest, AddTextsSendsAsManyPiecesAsTheCountAsks) {
     int count;
     std::vector<std::string> added;
   } cases[] = {
-      {600, 3, {"8", "64", "512"}},
-      {237, -1, {"2", "4", "8", "16", "32", "64", "128", "256"}},
-      {237, 20, {"2", "4", "8", "16", "32", "64", "128", "256"}},
-      {237, 0, {}},
-      {905, -1, {"unbekannt"}},
+      {kColourCountsText, 3, {"8", "64", "512"}},
+      {kGrayCountsText, -1, {"2", "4", "8", "16", "32", "64", "128", "256"}},
+      {kGrayCountsText, 20, {"2", "4", "8", "16", "32", "64", "128", "256"}},
+      {kGrayCountsText, 0, {}},
+      {kUnknownText, -1, {"unbekannt"}},
   };
   HWND list = GetDlgItem(dialog_, kList);
   for (const Case& c : cases) {
@@ -205,11 +208,11 @@ TEST_F(DialogFieldsTest, AddTextsSendsAsManyPiecesAsTheCountAsks) {
     EXPECT_EQ(ListTexts(), c.added) << c.text << " " << c.count;
   }
   SendMessage(list, LB_RESETCONTENT, 0, 0);
-  AddText(list, 906, LB_ADDSTRING);
+  AddText(list, kNoLabelText, LB_ADDSTRING);
   EXPECT_EQ(ListTexts(), std::vector<std::string>{"kein Label"});
   // A combo box takes the pieces through its own message.
   HWND combo = GetDlgItem(dialog_, kCombo);
-  AddTexts(combo, 315, CB_ADDSTRING, 3);
+  AddTexts(combo, kFormatNamesText, CB_ADDSTRING, 3);
   ASSERT_EQ(SendMessage(combo, CB_GETCOUNT, 0, 0), 3);
   std::string third;
   SendMessage(combo, CB_GETLBTEXT, 2, reinterpret_cast<LPARAM>(&third));

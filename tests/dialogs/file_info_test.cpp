@@ -10,6 +10,9 @@
 #include "formats/file_facts.h"
 #include "image/pdf_image.h"
 #include "platform/kernel/files.h"
+#include "resources/app_ids.h"
+#include "resources/document_ids.h"
+#include "resources/formats_ids.h"
 #include "shell/shell_state.h"
 #include "tests/dialogs/dialog_test_support.h"
 #include "tests/formats/test_images.h"
@@ -19,10 +22,9 @@ namespace {
 
 constexpr const char* kOpenCaption = "Datei öffnen ...";
 constexpr const char* kInfoCaption = "Dateiinformation";
-constexpr int kOpenName = 9101;
-constexpr int kOpenInfo = 9105;
-constexpr int kSize = 9806;
-constexpr std::array<int, 7> kFactFields = {9801, 9802, 9803, 9804, 9806, 9805, 9807};
+constexpr std::array<int, 7> kFactFields = {kFileInfoName,       kFileInfoFileSize,     kFileInfoImageData,
+                                            kFileInfoResolution, kFileInfoPhysicalSize, kFileInfoDimensions,
+                                            kFileInfoColours};
 constexpr DWORD kOpenFlags = FileDialogFlags(kFileInfo | kFileMustOpen, OF_EXIST);
 
 using Facts = std::array<std::string, 7>;
@@ -91,7 +93,7 @@ class FileInfoTest : public DialogTest {
 
   int Open() {
     std::string name = "C:\\INFO\\";
-    return OpenFileDialog(owner_, 105, 11500, kOpenFlags, "*.*", name);
+    return OpenFileDialog(owner_, kOpenTitleText, kOpenHelpContext, kOpenFlags, "*.*", name);
   }
 };
 
@@ -166,9 +168,9 @@ TEST_F(FileInfoTest, AClickOnTheSizeCyclesTheUnitOfTheWholeProgram) {
     driver_.PressWith(VK_MENU, 'N').Type(file).Click(kOpenInfo);
     WaitFor(kInfoCaption);
     for (const Click& click : clicks)
-      driver_.Click(kSize).Expect([click, letter] {
+      driver_.Click(kFileInfoPhysicalSize).Expect([click, letter] {
         EXPECT_EQ(ProgramShellSettings().SystemUnit, click.unit);
-        EXPECT_EQ(ProgramDriver::ControlText(kSize), letter ? click.letter : click.os2);
+        EXPECT_EQ(ProgramDriver::ControlText(kFileInfoPhysicalSize), letter ? click.letter : click.os2);
       });
     driver_.Press(VK_ESCAPE);
     WaitFor(kOpenCaption);
@@ -182,24 +184,24 @@ TEST_F(FileInfoTest, TheSaveDialogsInfoShowsTheFactsToo) {
   ProgramConvertSettings().ConvertFormat = kFormatBMP;
   std::string name = "C:\\INFO\\LETTER.PDF";
   WaitFor("Datei speichern unter ...");
-  driver_.Click(9305);
+  driver_.Click(kSaveInfo);
   WaitFor(kInfoCaption);
   driver_
       .Expect([] {
-        EXPECT_EQ(ProgramDriver::ControlText(9801), "LETTER.BMP");
-        EXPECT_EQ(ProgramDriver::ControlText(9805), "2550 x 3300");
+        EXPECT_EQ(ProgramDriver::ControlText(kFileInfoName), "LETTER.BMP");
+        EXPECT_EQ(ProgramDriver::ControlText(kFileInfoDimensions), "2550 x 3300");
       })
       .Press(VK_ESCAPE)
       .Press(VK_ESCAPE);
-  EXPECT_EQ(
-      SaveFileDialog(owner_, 106, 11700, FileDialogFlags(kFileInfo | kFileSaveOptions, OF_EXIST), "", name),
-      0);
+  EXPECT_EQ(SaveFileDialog(owner_, kSaveTitleText, kSaveAsHelpContext,
+                           FileDialogFlags(kFileInfo | kFileSaveOptions, OF_EXIST), "", name),
+            0);
   EXPECT_TRUE(driver_.Finished()) << driver_.Problems();
 }
 
 TEST_F(FileInfoTest, HelpShowsTheTopicUntilTheDialogCloses) {
   WaitFor(kInfoCaption);
-  ScriptHelp(driver_, 9808, 16400, IDOK);
+  ScriptHelp(driver_, kFileInfoHelpButton, kFileInfoHelpContext, IDOK);
   ShowFileInfo(owner_, TestPath("c/INFO/letter.bmp"));
   EXPECT_TRUE(driver_.Finished()) << driver_.Problems();
   EXPECT_EQ(HelpText(), "");

@@ -9,6 +9,8 @@
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/global_memory.h"
 #include "platform/kernel/text.h"
+#include "resources/app_ids.h"
+#include "resources/formats_ids.h"
 #include "shell/document_state.h"
 #include "shell/shell_state.h"
 #include "tests/dialogs/dialog_test_support.h"
@@ -19,8 +21,9 @@ namespace {
 
 constexpr const char* kImageCaption = "Bildinformation";
 constexpr const char* kDiskCaption = "Laufwerke";
-constexpr int kDriveList = 9501;
-constexpr std::array<int, 9> kImageFields = {9401, 9402, 9403, 9409, 9410, 9404, 9406, 9405, 9407};
+constexpr std::array<int, 9> kImageFields = {
+    kImageInfoName,       kImageInfoFileSize,     kImageInfoImageData,  kImageInfoDIBSize, kImageInfoDDBSize,
+    kImageInfoResolution, kImageInfoPhysicalSize, kImageInfoDimensions, kImageInfoColours};
 
 using Fields = std::array<std::string, 9>;
 
@@ -80,10 +83,11 @@ TEST_F(InfoMenuTest, ImageInfoShowsTheCurrentImageAndTheSizesOfItsFileAndBitmaps
   WaitFor(kImageCaption);
   driver_
       .Expect([&] {
-        EXPECT_EQ(ProgramDriver::ControlText(9401), AnsiUpper(path));
-        EXPECT_EQ(ProgramDriver::ControlText(9402), "1234 bytes");
-        EXPECT_EQ(ProgramDriver::ControlText(9409), "4096 bytes");
-        EXPECT_EQ(ProgramDriver::ControlText(9410), std::to_string(37 * 11 * bitsPerPixel / 8) + " bytes");
+        EXPECT_EQ(ProgramDriver::ControlText(kImageInfoName), AnsiUpper(path));
+        EXPECT_EQ(ProgramDriver::ControlText(kImageInfoFileSize), "1234 bytes");
+        EXPECT_EQ(ProgramDriver::ControlText(kImageInfoDIBSize), "4096 bytes");
+        EXPECT_EQ(ProgramDriver::ControlText(kImageInfoDDBSize),
+                  std::to_string(37 * 11 * bitsPerPixel / 8) + " bytes");
       })
       .Press(VK_ESCAPE);
   ImageInfoDialog(owner_);
@@ -94,11 +98,11 @@ TEST_F(InfoMenuTest, ImageInfoCyclesTheUnitAndHasItsHelp) {
   BuildPDFImage(MakeTestImage(kImageRGB, 24, 600, 300), Document().image);
   ProgramShellSettings().SystemUnit = 0;
   WaitFor(kImageCaption);
-  driver_.Click(9406)
-      .Expect([] { EXPECT_EQ(ProgramDriver::ControlText(9406), "2.000 x 2.000 inch"); })
-      .Click(9406)
-      .Expect([] { EXPECT_EQ(ProgramDriver::ControlText(9406), "144.0 x 144.0 pt"); });
-  ScriptHelp(driver_, 9408, 16100, IDOK);
+  driver_.Click(kImageInfoPhysicalSize)
+      .Expect([] { EXPECT_EQ(ProgramDriver::ControlText(kImageInfoPhysicalSize), "2.000 x 2.000 inch"); })
+      .Click(kImageInfoPhysicalSize)
+      .Expect([] { EXPECT_EQ(ProgramDriver::ControlText(kImageInfoPhysicalSize), "144.0 x 144.0 pt"); });
+  ScriptHelp(driver_, kImageInfoHelpButton, kImageInfoHelpContext, IDOK);
   ImageInfoDialog(owner_);
   EXPECT_EQ(ProgramShellSettings().SystemUnit, 2);
   EXPECT_TRUE(driver_.Finished()) << driver_.Problems();
@@ -140,7 +144,7 @@ TEST_F(InfoMenuTest, ADriveLineHoldsItsFiguresInColumns) {
 
 std::vector<std::string> DriveLines() {
   std::vector<std::string> lines;
-  HWND list = ProgramDriver::Control(kDriveList);
+  HWND list = ProgramDriver::Control(kDiskInfoDrives);
   for (LRESULT i = 0; i < SendMessage(list, LB_GETCOUNT, 0, 0); ++i) {
     HLOCAL block = reinterpret_cast<HLOCAL>(SendMessage(list, LB_GETITEMDATA, static_cast<WPARAM>(i), 0));
     lines.emplace_back(static_cast<const char*>(LocalLock(block)));
@@ -167,7 +171,7 @@ TEST_F(InfoMenuTest, TheDriveListShowsTheDrivesThereFromCOn) {
       EXPECT_EQ(lines[i].substr(lines[i].size() - 2), "%)") << lines[i];
     }
     // A line is as high as the system fixed font.
-    HWND list = ProgramDriver::Control(kDriveList);
+    HWND list = ProgramDriver::Control(kDiskInfoDrives);
     RECT item;
     SendMessage(list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item));
     HDC dc = GetDC(list);
@@ -175,7 +179,7 @@ TEST_F(InfoMenuTest, TheDriveListShowsTheDrivesThereFromCOn) {
     EXPECT_EQ(item.bottom - item.top, HIWORD(GetTextExtent(dc, "X")));
     ReleaseDC(list, dc);
   });
-  ScriptHelp(driver_, 9502, 16300, IDOK);
+  ScriptHelp(driver_, kDiskInfoHelpButton, kDiskInfoHelpContext, IDOK);
   DiskInfoDialog(owner_);
   EXPECT_TRUE(driver_.Finished()) << driver_.Problems();
   EXPECT_EQ(HelpText(), "");

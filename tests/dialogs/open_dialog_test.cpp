@@ -6,17 +6,14 @@
 
 #include "formats/file_dialogs.h"
 #include "platform/kernel/files.h"
+#include "resources/app_ids.h"
+#include "resources/document_ids.h"
+#include "resources/formats_ids.h"
 #include "tests/dialogs/dialog_test_support.h"
 #include "tests/support/test_files.h"
 
 namespace {
 
-constexpr int kName = 9101;
-constexpr int kFiles = 9102;
-constexpr int kDirectories = 9103;
-constexpr int kCurrent = 9104;
-constexpr int kInfo = 9105;
-constexpr int kHelp = 9106;
 constexpr const char* kPatterns = "*.PDF;*.DIB;*.BMP";
 constexpr const char* kCaption = "Datei öffnen ...";
 constexpr DWORD kImageFlags = FileDialogFlags(kFileInfo | kFileMustOpen, OF_EXIST);
@@ -32,13 +29,14 @@ class OpenDialogTest : public DialogTest {
   }
 
   int Open(DWORD flags, std::string& name) {
-    return OpenFileDialog(owner_, 105, 11500, FileDialogFlags(flags, OF_EXIST), kPatterns, name);
+    return OpenFileDialog(owner_, kOpenTitleText, kOpenHelpContext, FileDialogFlags(flags, OF_EXIST),
+                          kPatterns, name);
   }
 
   void ExpectLists(const std::string& current, const Entries& files, const Entries& directories) {
-    EXPECT_EQ(ProgramDriver::ControlText(kCurrent), current);
-    EXPECT_EQ(ListEntries(kFiles), files);
-    EXPECT_EQ(ListEntries(kDirectories), directories);
+    EXPECT_EQ(ProgramDriver::ControlText(kOpenCurrent), current);
+    EXPECT_EQ(ListEntries(kOpenFiles), files);
+    EXPECT_EQ(ListEntries(kOpenDirectories), directories);
   }
 };
 
@@ -105,12 +103,12 @@ TEST_F(OpenDialogTest, OpensInTheDirectoryOfTheNameAndListsWhatMatches) {
     driver_
         .Expect([&] {
           ExpectLists(c.current, c.files, c.directories);
-          EXPECT_EQ(ProgramDriver::ControlText(kName), c.field);
-          EXPECT_EQ(SelectedEntry(kFiles), c.selected);
+          EXPECT_EQ(ProgramDriver::ControlText(kOpenName), c.field);
+          EXPECT_EQ(SelectedEntry(kOpenFiles), c.selected);
           EXPECT_EQ(IsEnabled(IDOK), *c.field != '\0');
           const std::string field = c.field;
-          EXPECT_EQ(IsEnabled(kInfo), (c.flags & kFileInfo) && !field.empty() &&
-                                          field.find_first_of("*?") == std::string::npos);
+          EXPECT_EQ(IsEnabled(kOpenInfo), (c.flags & kFileInfo) && !field.empty() &&
+                                              field.find_first_of("*?") == std::string::npos);
         })
         .Press(VK_ESCAPE);
     EXPECT_EQ(Open(c.flags, name), 0);
@@ -130,8 +128,8 @@ TEST_F(OpenDialogTest, ADriveTypedGoesToThatDrivesCurrentDirectory) {
       .Expect([&] {
         EXPECT_EQ(ProgramDriver::Text(ProgramDriver::ActiveWindow()), kCaption);
         ExpectLists(TestPath("d/TIFS"), {"z.pdf"}, {"[..]", "[-c-]", "[-d-]"});
-        EXPECT_EQ(ProgramDriver::ControlText(kName), kPatterns);
-        EXPECT_EQ(GetFocus(), ProgramDriver::Control(kName));
+        EXPECT_EQ(ProgramDriver::ControlText(kOpenName), kPatterns);
+        EXPECT_EQ(GetFocus(), ProgramDriver::Control(kOpenName));
       })
       .Type("c:")
       .Press(VK_RETURN)
@@ -169,9 +167,9 @@ TEST_F(OpenDialogTest, APatternTypedRefillsTheListsAndTheDialogStays) {
         .Press(VK_RETURN)
         .Expect([&] {
           EXPECT_EQ(ProgramDriver::Text(ProgramDriver::ActiveWindow()), kCaption);
-          EXPECT_EQ(ProgramDriver::ControlText(kCurrent), c.current);
-          EXPECT_EQ(ListEntries(kFiles), c.files);
-          EXPECT_EQ(ProgramDriver::ControlText(kName), c.field);
+          EXPECT_EQ(ProgramDriver::ControlText(kOpenCurrent), c.current);
+          EXPECT_EQ(ListEntries(kOpenFiles), c.files);
+          EXPECT_EQ(ProgramDriver::ControlText(kOpenName), c.field);
           EXPECT_EQ(driver_.Beeps() - beeps, c.beeps);
         })
         .Press(VK_ESCAPE);
@@ -223,32 +221,32 @@ TEST_F(OpenDialogTest, TheListsFillTheNameFieldAndADoubleClickActsAsOK) {
   driver_.PressWith(VK_MENU, 'D')
       .Press(VK_DOWN)
       .Expect([] {
-        EXPECT_EQ(GetFocus(), ProgramDriver::Control(kFiles));
-        EXPECT_EQ(ProgramDriver::ControlText(kName), "B.PDF");
+        EXPECT_EQ(GetFocus(), ProgramDriver::Control(kOpenFiles));
+        EXPECT_EQ(ProgramDriver::ControlText(kOpenName), "B.PDF");
       })
       .PressWith(VK_MENU, 'V')
       .Press(VK_DOWN)
-      .Expect([] { EXPECT_EQ(ProgramDriver::ControlText(kName), ".."); })
+      .Expect([] { EXPECT_EQ(ProgramDriver::ControlText(kOpenName), ".."); })
       .Press(VK_DOWN)
-      .Expect([] { EXPECT_EQ(ProgramDriver::ControlText(kName), "sub"); })
+      .Expect([] { EXPECT_EQ(ProgramDriver::ControlText(kOpenName), "sub"); })
       .Press(VK_END)
       // A drive names the directory it is in now.
-      .Expect([] { EXPECT_EQ(ProgramDriver::ControlText(kName), "d:."); })
+      .Expect([] { EXPECT_EQ(ProgramDriver::ControlText(kOpenName), "d:."); })
       // Where an entry lies is known once the list is filled: each step that clicks one adds
       // the rest of the script when it runs.
       .Then([this] {
-        driver_.DoubleClickAt(EntryPoint(kDirectories, "[sub]"))
+        driver_.DoubleClickAt(EntryPoint(kOpenDirectories, "[sub]"))
             .Expect([] {
-              EXPECT_EQ(ProgramDriver::ControlText(kCurrent), TestPath("c/BILDER/sub"));
-              EXPECT_EQ(ListEntries(kFiles), Entries{"inner.pdf"});
-              EXPECT_EQ(ProgramDriver::ControlText(kName), kPatterns);
-              EXPECT_EQ(GetFocus(), ProgramDriver::Control(kDirectories));
+              EXPECT_EQ(ProgramDriver::ControlText(kOpenCurrent), TestPath("c/BILDER/sub"));
+              EXPECT_EQ(ListEntries(kOpenFiles), Entries{"inner.pdf"});
+              EXPECT_EQ(ProgramDriver::ControlText(kOpenName), kPatterns);
+              EXPECT_EQ(GetFocus(), ProgramDriver::Control(kOpenDirectories));
             })
             // Enter in the directory list enters the directory chosen.
             .Press(VK_HOME)
             .Press(VK_RETURN)
-            .Expect([] { EXPECT_EQ(ProgramDriver::ControlText(kCurrent), TestPath("c/BILDER")); })
-            .Then([this] { driver_.DoubleClickAt(EntryPoint(kFiles, "B.PDF")); });
+            .Expect([] { EXPECT_EQ(ProgramDriver::ControlText(kOpenCurrent), TestPath("c/BILDER")); })
+            .Then([this] { driver_.DoubleClickAt(EntryPoint(kOpenFiles, "B.PDF")); });
       });
   EXPECT_EQ(Open(kFileInfo | kFileMustOpen, name), 1);
   EXPECT_EQ(name, TestPath("c/BILDER/B.PDF"));
@@ -268,13 +266,13 @@ TEST_F(OpenDialogTest, OKAndInfoFollowTheNameField) {
     std::string name = "C:\\BILDER\\A.PDF";
     WaitFor(kCaption);
     for (const Case& c : cases)
-      driver_.Then([c] { SetDlgItemText(GetActiveWindow(), kName, c.text); }).Expect([c, flags] {
+      driver_.Then([c] { SetDlgItemText(GetActiveWindow(), kOpenName, c.text); }).Expect([c, flags] {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(IsEnabled(IDOK), c.ok);
-        EXPECT_EQ(IsEnabled(kInfo), c.info && (flags & kFileInfo));
+        EXPECT_EQ(IsEnabled(kOpenInfo), c.info && (flags & kFileInfo));
       });
     // Enter with OK greyed only beeps.
-    driver_.Then([] { SetDlgItemText(GetActiveWindow(), kName, ""); })
+    driver_.Then([] { SetDlgItemText(GetActiveWindow(), kOpenName, ""); })
         .Press(VK_RETURN)
         .Expect([] { EXPECT_EQ(ProgramDriver::Text(ProgramDriver::ActiveWindow()), kCaption); })
         .Press(VK_ESCAPE);
@@ -286,7 +284,7 @@ TEST_F(OpenDialogTest, OKAndInfoFollowTheNameField) {
 TEST_F(OpenDialogTest, HelpShowsTheDialogsTopicUntilTheDialogCloses) {
   std::string name = "C:\\BILDER\\A.PDF";
   WaitFor(kCaption);
-  ScriptHelp(driver_, kHelp, 11500, IDCANCEL);
+  ScriptHelp(driver_, kOpenHelpButton, kOpenHelpContext, IDCANCEL);
   EXPECT_EQ(Open(kFileInfo | kFileMustOpen, name), 0);
   EXPECT_TRUE(driver_.Finished()) << driver_.Problems();
   EXPECT_EQ(HelpText(), "");

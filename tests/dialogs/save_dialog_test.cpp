@@ -7,9 +7,13 @@
 
 #include "formats/convert_settings.h"
 #include "formats/file_dialogs.h"
+#include "formats/image_formats.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/files.h"
 #include "platform/kernel/text.h"
+#include "resources/app_ids.h"
+#include "resources/document_ids.h"
+#include "resources/formats_ids.h"
 #include "shell/dialog_fields.h"
 #include "shell/document_state.h"
 #include "tests/dialogs/dialog_test_support.h"
@@ -17,20 +21,6 @@
 
 namespace {
 
-constexpr int kName = 9301;
-constexpr int kFiles = 9302;
-constexpr int kFormats = 9306;
-constexpr int kCompressOff = 9307;
-constexpr int kCompressOn = 9308;
-constexpr int kOneStrip = 9310;
-constexpr int kManyStrips = 9311;
-constexpr int kOrderFirst = 9312;
-constexpr int kOrderSecond = 9313;
-constexpr int kExpandOff = 9314;
-constexpr int kExpandOn = 9315;
-constexpr int kHelp = 9318;
-constexpr int kSeparator = 9319;
-constexpr int kOrderGroup = 9323;
 constexpr const char* kCaption = "Datei speichern unter ...";
 constexpr DWORD kImageFlags = kFileInfo | kFileSaveOptions;
 
@@ -46,7 +36,8 @@ class SaveDialogTest : public DialogTest {
   }
 
   int Save(DWORD flags, std::string& name, std::string_view patterns = "") {
-    return SaveFileDialog(owner_, 106, 11700, FileDialogFlags(flags, OF_EXIST), patterns, name);
+    return SaveFileDialog(owner_, kSaveTitleText, kSaveAsHelpContext, FileDialogFlags(flags, OF_EXIST),
+                          patterns, name);
   }
 };
 
@@ -73,8 +64,8 @@ TEST_F(SaveDialogTest, ANameGetsTheFormatsExtensionAndComesBackAsAFullPath) {
     WaitFor(kCaption);
     driver_
         .Expect([&] {
-          EXPECT_EQ(ProgramDriver::ControlText(kName), "NONAME." + extension);
-          for (const std::string& file : ListEntries(kFiles))
+          EXPECT_EQ(ProgramDriver::ControlText(kSaveName), "NONAME." + extension);
+          for (const std::string& file : ListEntries(kSaveFiles))
             EXPECT_EQ(AnsiUpper(file.substr(file.size() - 3)), extension);
         })
         .Type(c.typed)
@@ -107,17 +98,18 @@ constexpr FormatRow kFormatRows[] = {
 };
 
 std::string OrderCaptions() {
-  return ProgramDriver::ControlText(kOrderGroup) + "|" + ProgramDriver::ControlText(kOrderFirst) + "|" +
-         ProgramDriver::ControlText(kOrderSecond) + "|" + ProgramDriver::ControlText(kExpandOff);
+  return ProgramDriver::ControlText(kSaveOrderGroup) + "|" + ProgramDriver::ControlText(kSaveOrderFirst) +
+         "|" + ProgramDriver::ControlText(kSaveOrderSecond) + "|" +
+         ProgramDriver::ControlText(kSaveExpansionOff);
 }
 
 void ExpectRow(const FormatRow& row, int kind) {
   SCOPED_TRACE(row.format);
   EXPECT_EQ(ProgramConvertSettings().ConvertFormat, row.format);
-  for (const int id : {kCompressOff, kCompressOn}) EXPECT_EQ(IsEnabled(id), row.compression);
-  for (const int id : {kOneStrip, kManyStrips}) EXPECT_EQ(IsEnabled(id), row.strips);
-  for (const int id : {kExpandOff, kExpandOn}) EXPECT_EQ(IsEnabled(id), row.expansion[kind]);
-  for (const int id : {kOrderFirst, kOrderSecond}) EXPECT_EQ(IsEnabled(id), row.order[kind]);
+  for (const int id : {kSaveCompressionOff, kSaveCompressionOn}) EXPECT_EQ(IsEnabled(id), row.compression);
+  for (const int id : {kSaveOneStrip, kSaveManyStrips}) EXPECT_EQ(IsEnabled(id), row.strips);
+  for (const int id : {kSaveExpansionOff, kSaveExpansionOn}) EXPECT_EQ(IsEnabled(id), row.expansion[kind]);
+  for (const int id : {kSaveOrderFirst, kSaveOrderSecond}) EXPECT_EQ(IsEnabled(id), row.order[kind]);
   EXPECT_EQ(OrderCaptions(), row.orderCaptions);
 }
 
@@ -130,7 +122,7 @@ TEST_F(SaveDialogTest, EachFormatOffersItsOwnOptionsForTheKindOfImage) {
     WaitFor(kCaption);
     driver_
         .Expect([] {
-          HWND formats = ProgramDriver::Control(kFormats);
+          HWND formats = ProgramDriver::Control(kSaveFormatList);
           std::vector<std::string> texts;
           for (LRESULT i = 0; i < SendMessage(formats, CB_GETCOUNT, 0, 0); ++i) {
             std::string text;
@@ -162,30 +154,30 @@ TEST_F(SaveDialogTest, AFormatChangeBringsItsPatternAndExtension) {
   WaitFor(kCaption);
   driver_
       .Expect([] {
-        EXPECT_EQ(ProgramDriver::ControlText(kName), "NONAME.TIF");
-        EXPECT_EQ(ListEntries(kFiles), (Entries{"pict.TIF", "scan.tif"}));
+        EXPECT_EQ(ProgramDriver::ControlText(kSaveName), "NONAME.TIF");
+        EXPECT_EQ(ListEntries(kSaveFiles), (Entries{"pict.TIF", "scan.tif"}));
       })
       .Type("scan")
       .PressWith(VK_MENU, 'F')
       .Press(VK_UP)
       .Expect([] {
         EXPECT_EQ(ProgramConvertSettings().ConvertFormat, kFormatPCX);
-        EXPECT_EQ(ProgramDriver::ControlText(kName), "scan.PCX");
-        EXPECT_EQ(ListEntries(kFiles), Entries{"x.pcx"});
+        EXPECT_EQ(ProgramDriver::ControlText(kSaveName), "scan.PCX");
+        EXPECT_EQ(ListEntries(kSaveFiles), Entries{"x.pcx"});
       })
       .PressWith(VK_MENU, 'N')
       .Type("*.TIF")
       .Press(VK_RETURN)
       .Expect([] {
-        EXPECT_EQ(ProgramDriver::ControlText(kName), "*.TIF");
-        EXPECT_EQ(ListEntries(kFiles), (Entries{"pict.TIF", "scan.tif"}));
+        EXPECT_EQ(ProgramDriver::ControlText(kSaveName), "*.TIF");
+        EXPECT_EQ(ListEntries(kSaveFiles), (Entries{"pict.TIF", "scan.tif"}));
       })
       // The typed pattern gives way to the next format's.
       .PressWith(VK_MENU, 'F')
       .Press(VK_END)
       .Expect([] {
-        EXPECT_EQ(ProgramDriver::ControlText(kName), "*.TGA");
-        EXPECT_EQ(ListEntries(kFiles), Entries{"y.tga"});
+        EXPECT_EQ(ProgramDriver::ControlText(kSaveName), "*.TGA");
+        EXPECT_EQ(ListEntries(kSaveFiles), Entries{"y.tga"});
       })
       .Press(VK_ESCAPE);
   EXPECT_EQ(Save(kImageFlags, name), 0);
@@ -201,7 +193,7 @@ TEST_F(SaveDialogTest, AShorterGroupCaptionLeavesNothingOfTheLongerOneStanding) 
   driver_.PressWith(VK_MENU, 'F')
       .Press(VK_UP)
       .Expect([] {
-        HWND box = ProgramDriver::Control(kOrderGroup);
+        HWND box = ProgramDriver::Control(kSaveOrderGroup);
         RECT client;
         GetClientRect(box, &client);
         HDC dc = GetDC(box);
@@ -235,17 +227,17 @@ TEST_F(SaveDialogTest, AnOptionClickedIsKeptAtOnceEvenWhenTheDialogIsCancelled) 
     int after;
   } cases[] = {
       {"mehrere", kFormatTIF, kImageGray, &ConvertSettings::ConvertMultiStrip, 0,
-       [](ProgramDriver& d) { d.Click(kManyStrips); }, 1},
+       [](ProgramDriver& d) { d.Click(kSaveManyStrips); }, 1},
       {"einer, by the keyboard", kFormatTIF, kImageGray, &ConvertSettings::ConvertMultiStrip, 1,
        [](ProgramDriver& d) { d.PressWith(VK_MENU, 'S').Press(VK_RIGHT).Press(VK_LEFT); }, 0},
       {"aus", kFormatPDF, kImageGray, &ConvertSettings::ConvertCompressed, 1,
-       [](ProgramDriver& d) { d.Click(kCompressOff); }, 0},
+       [](ProgramDriver& d) { d.Click(kSaveCompressionOff); }, 0},
       {"24 bit", kFormatTGA, kImageRGB, &ConvertSettings::ConvertExpanded, 0,
-       [](ProgramDriver& d) { d.Click(kExpandOn); }, 1},
+       [](ProgramDriver& d) { d.Click(kSaveExpansionOn); }, 1},
       {"Motorola", kFormatTIF, kImageRGB, &ConvertSettings::ConvertMotorola, 0,
-       [](ProgramDriver& d) { d.Click(kOrderSecond); }, 1},
+       [](ProgramDriver& d) { d.Click(kSaveOrderSecond); }, 1},
       {"BGR", kFormatTGA, kImagePalette, &ConvertSettings::ConvertPaletteBGR, 0,
-       [](ProgramDriver& d) { d.Click(kOrderSecond); }, 1},
+       [](ProgramDriver& d) { d.Click(kSaveOrderSecond); }, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -276,21 +268,21 @@ TEST_F(SaveDialogTest, TheOrderButtonsShowTheSettingOfTheFormatTheyStandFor) {
   ProgramConvertSettings().ConvertPaletteBGR = 0;
   std::string name = "C:\\BILDER\\NONAME.PDF";
   WaitFor(kCaption);
-  driver_.Expect([] { EXPECT_TRUE(IsChecked(kOrderSecond)); })
+  driver_.Expect([] { EXPECT_TRUE(IsChecked(kSaveOrderSecond)); })
       .PressWith(VK_MENU, 'F')
       .Press(VK_DOWN)
       .Expect([] {
-        EXPECT_TRUE(IsChecked(kOrderFirst));
-        EXPECT_FALSE(IsChecked(kOrderSecond));
+        EXPECT_TRUE(IsChecked(kSaveOrderFirst));
+        EXPECT_FALSE(IsChecked(kSaveOrderSecond));
       })
-      .Click(kOrderSecond)
+      .Click(kSaveOrderSecond)
       .Expect([] {
         EXPECT_EQ(ProgramConvertSettings().ConvertPaletteBGR, 1);
         EXPECT_EQ(ProgramConvertSettings().ConvertMotorola, 1);
       })
       .PressWith(VK_MENU, 'F')
       .Press(VK_UP)
-      .Click(kOrderFirst)
+      .Click(kSaveOrderFirst)
       .Expect([] {
         EXPECT_EQ(ProgramConvertSettings().ConvertMotorola, 0);
         EXPECT_EQ(ProgramConvertSettings().ConvertPaletteBGR, 1);
@@ -308,22 +300,22 @@ TEST_F(SaveDialogTest, WithoutTheOptionPanelTheDialogEndsAtTheSeparator) {
       .Expect([] {
         HWND dialog = ProgramDriver::ActiveWindow();
         RECT separator;
-        GetWindowRect(GetDlgItem(dialog, kSeparator), &separator);
+        GetWindowRect(GetDlgItem(dialog, kSavePanelSeparator), &separator);
         POINT edge{separator.left, separator.top};
         ScreenToClient(dialog, &edge);
         RECT client;
         GetClientRect(dialog, &client);
         EXPECT_EQ(client.right, edge.x);
-        for (const int id :
-             {kFormats, kCompressOff, kManyStrips, kOrderFirst, kExpandOn, kOrderGroup, kSeparator})
+        for (const int id : {kSaveFormatList, kSaveCompressionOff, kSaveManyStrips, kSaveOrderFirst,
+                             kSaveExpansionOn, kSaveOrderGroup, kSavePanelSeparator})
           EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, id))) << id;
         // The scan parameter file keeps its extension, and the format list its pattern.
-        EXPECT_EQ(ProgramDriver::ControlText(kName), "SCAN.SCN");
-        EXPECT_EQ(ListEntries(kFiles), Entries{"old.SCN"});
+        EXPECT_EQ(ProgramDriver::ControlText(kSaveName), "SCAN.SCN");
+        EXPECT_EQ(ListEntries(kSaveFiles), Entries{"old.SCN"});
       })
       // The keyboard goes round the visible controls only.
       .PressWith(VK_SHIFT, VK_TAB)
-      .Expect([] { EXPECT_EQ(GetFocus(), ProgramDriver::Control(kHelp)); })
+      .Expect([] { EXPECT_EQ(GetFocus(), ProgramDriver::Control(kSaveHelpButton)); })
       .PressWith(VK_MENU, 'N')
       .Type("new")
       .Press(VK_RETURN);

@@ -77,8 +77,10 @@ TEST(BuildDIBColorTable, FillsTheEntriesOfEachKind) {
 TEST(BuildDIBColorTable, KeepsTheDocumentedLevels) {
   TestImage gray3({"Gray3", kImageGray, 3}, 9, 2, 2, [](int, int) { return 0u; });
   const std::vector<RGBQUAD> grays = ColorTable(gray3.image(), 8);
-  for (int k = 0; k < 8; ++k)
-    EXPECT_EQ(EntryColor(grays[static_cast<std::size_t>(k)]), RGB(36 * k, 36 * k, 36 * k));
+  for (std::size_t k = 0; k < 8; ++k) {
+    const auto level = static_cast<BYTE>(36 * k);
+    EXPECT_EQ(EntryColor(grays[k]), RGB(level, level, level));
+  }
 
   TestImage rgb6({"Rgb6", kImageRGB, 6}, 9, 2, 2, [](int, int) { return 0u; });
   const std::vector<RGBQUAD> colours = ColorTable(rgb6.image(), 64);

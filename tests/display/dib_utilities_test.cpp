@@ -114,7 +114,7 @@ TEST(CreateDIBPalette, CopiesExactlyTheEntriesOfTheTable) {
   HPALETTE palette = CreateDIBPalette(header.data());
   const std::vector<PALETTEENTRY> entries = Entries(palette);
   ASSERT_EQ(entries.size(), 17u);
-  for (int k = 0; k < 17; ++k) {
+  for (std::size_t k = 0; k < 17; ++k) {
     EXPECT_EQ(entries[k].peRed, 3 * k) << k;
     EXPECT_EQ(entries[k].peGreen, 2 * k) << k;
     EXPECT_EQ(entries[k].peBlue, k) << k;

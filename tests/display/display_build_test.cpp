@@ -12,6 +12,7 @@
 #include "platform/screen/headless_presenter.h"
 #include "platform/user/desktop.h"
 #include "platform/user/user.h"
+#include "resources/document_ids.h"
 #include "shell/shell_state.h"
 #include "shell/watch_box.h"
 #include "tests/display/display_test_support.h"
@@ -132,7 +133,7 @@ TEST_F(BuildPDFDisplayTest, BuildsInsideItsOwnWatchBox) {
 }
 
 TEST_F(BuildPDFDisplayTest, UsesAWatchBoxAlreadyShownAndLeavesItOpen) {
-  ASSERT_TRUE(OpenWatchBox(main_, 312));
+  ASSERT_TRUE(OpenWatchBox(main_, kFileOperationText));
   HWND box = WatchBoxWindow();
   TestImage test(kGray8, 16, 10, 10, [](int x, int y) { return Noise(x, y, 8); });
   EXPECT_EQ(BuildPDFDisplay(main_, test.image()), 1);

@@ -124,8 +124,8 @@ TEST_F(PaintEdges, RealisesTheImagePaletteOnlyWhileDrawing) {
       EXPECT_EQ(target.dc()->palette, before);
       const std::vector<COLORREF>& colors = TestPalette(4);
       for (int k = 0; k < 16; ++k) {
-        const bool held =
-            DisplaySystemPalette().InUse(10 + k) && DisplaySystemPalette().Color(10 + k) == colors[k];
+        const bool held = DisplaySystemPalette().InUse(10 + k) &&
+                          DisplaySystemPalette().Color(10 + k) == colors[static_cast<std::size_t>(k)];
         EXPECT_EQ(held, paletteDevice) << "system entry " << 10 + k;
       }
     }

@@ -95,7 +95,8 @@ TEST_F(ProtocolTest, EachClassAndLevelHasItsOwnSettings) {
     auto rig = MakePipeRig(c.options);
     for (const char letter : std::string(kSettingLetters)) {
       const bool has = c.settings.find(letter) != std::string::npos;
-      EXPECT_EQ(SendSetting(rig->host, letter, ValidParameters(letter)), has ? host::kAck : host::kNak)
+      EXPECT_EQ(SendSetting(rig->host, static_cast<std::uint8_t>(letter), ValidParameters(letter)),
+                has ? host::kAck : host::kNak)
           << c.options << " " << letter;
     }
     const auto report = RequestReport(rig->host, 'S');
@@ -165,7 +166,7 @@ TEST_F(ProtocolTest, ValuesTheDeviceCannotTakeAreAnsweredNakAndChangeNothing) {
   for (const Case& c : cases) {
     auto rig = MakePipeRig(c.options);
     const DeviceSetup before = rig->device.Setup();
-    EXPECT_EQ(SendSetting(rig->host, c.letter, c.parameters), c.answer) << c.options << " " << c.letter;
+    EXPECT_EQ(SendSetting(rig->host, static_cast<std::uint8_t>(c.letter), c.parameters), c.answer) << c.options << " " << c.letter;
     // A refused value changes nothing; each value taken here differs from the power-on one.
     EXPECT_EQ(rig->device.Setup() == before, c.answer == host::kNak) << c.options << " " << c.letter;
   }

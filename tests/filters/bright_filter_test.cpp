@@ -19,7 +19,7 @@ TransferCurve CurveOf(int kind, int steps, BrightAdjustment adjustment = {}, int
 
 TEST(TransferCurve, TheDefaultSettingsGiveTheIdentity) {
   const TransferCurve curve = TransferCurveOf(FilterSettings{});
-  for (int i = 0; i < 256; ++i) EXPECT_EQ(curve[i], i);
+  for (std::size_t i = 0; i < 256; ++i) EXPECT_EQ(curve[i], static_cast<int>(i));
 }
 
 TEST(TransferCurve, ExamplesOfTheBaseCurvesAndSliders) {
@@ -60,7 +60,8 @@ TEST(TransferCurve, ExamplesOfTheBaseCurvesAndSliders) {
       {"unknown kind", CurveOf(9, 4), {{0, 0}, {200, 200}}},
   };
   for (const Case& c : cases)
-    for (auto [input, value] : c.entries) EXPECT_EQ(c.curve[input], value) << c.what << " at " << input;
+    for (auto [input, value] : c.entries)
+      EXPECT_EQ(c.curve[static_cast<std::size_t>(input)], value) << c.what << " at " << input;
 }
 
 TEST(TransferCurve, LinearityBendsTheCurveThroughBothEnds) {
@@ -72,7 +73,7 @@ TEST(TransferCurve, LinearityBendsTheCurveThroughBothEnds) {
   EXPECT_EQ(up[255], 255);
   EXPECT_LT(down[128], 64);
   EXPECT_GT(up[128], 192);
-  for (int i = 1; i < 256; ++i) {
+  for (std::size_t i = 1; i < 256; ++i) {
     EXPECT_LE(down[i - 1], down[i]) << i;
     EXPECT_LE(up[i - 1], up[i]) << i;
   }
@@ -89,7 +90,7 @@ int ReferenceLevel(const TransferCurve& curve, int bits, int value) {
   const int levels = 1 << bits;
   const int width = 256 / levels;
   long long sum = 0;
-  for (int j = 0; j < width; ++j) sum += curve[width * value + j];
+  for (int j = 0; j < width; ++j) sum += curve[static_cast<std::size_t>(width * value + j)];
   return static_cast<int>(std::clamp<long long>(sum / width / width, 0, levels - 1));
 }
 

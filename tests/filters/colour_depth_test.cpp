@@ -119,7 +119,7 @@ TEST(CompressPalette, MergesLaterEntriesIntoTheFirstAndFillsWithWhite) {
   for (const Case& c : cases) {
     BYTE input[8][3];
     for (std::size_t k = 0; k < c.entries.size(); ++k)
-      for (int j = 0; j < 3; ++j) input[k][j] = static_cast<BYTE>(c.entries[k][j]);
+      for (std::size_t j = 0; j < 3; ++j) input[k][j] = static_cast<BYTE>(c.entries[k][j]);
     BYTE output[256][3];
     SHORT index[256];
     EXPECT_EQ(CompressPalette(static_cast<int>(c.entries.size()), input, c.bits, output, index), c.size)
@@ -132,7 +132,7 @@ TEST(CompressPalette, MergesLaterEntriesIntoTheFirstAndFillsWithWhite) {
           << c.what << " entry " << k;
     // Each old entry's colour, reduced, is the colour of its new entry.
     for (std::size_t k = 0; k < c.entries.size(); ++k)
-      for (int j = 0; j < 3; ++j)
+      for (std::size_t j = 0; j < 3; ++j)
         EXPECT_EQ(output[index[k]][j], ReduceComponent(c.entries[k][j], c.bits)) << c.what << " entry " << k;
   }
 }
@@ -193,7 +193,8 @@ TEST_P(RGBGraySubstitution, EachIndexTakesItsEntryAtTheTargetDepth) {
       const Rgb& entry = palette[static_cast<std::size_t>(Noise(x, y, 0, indexBits))];
       if (toRGB) {
         for (int g = 0; g < 3; ++g)
-          ASSERT_EQ(PixelOf(image, x, y, g), entry[2 - g] >> (8 - bits)) << x << "," << y;
+          ASSERT_EQ(PixelOf(image, x, y, g), entry[static_cast<std::size_t>(2 - g)] >> (8 - bits))
+              << x << "," << y;
       } else {
         ASSERT_EQ(PixelOf(image, x, y, 0),
                   (entry[0] * 30 + entry[1] * 59 + entry[2] * 11) / 100 >> (8 - bits));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "filters/matrix_filter.h"
+#include "resources/filters_ids.h"
 #include "tests/filters/filter_images.h"
 
 namespace {
@@ -24,14 +25,14 @@ TEST(FilterChoices, TheListsEachDialogOffersForAnImage) {
     UINT label;
     int count, openingLimit;
   } cases[] = {
-      {"depth of 24-bit RGB", ColourDepthList(rgb24), 605, 8, 7},
-      {"depth of 12-bit RGB", ColourDepthList(rgb12), 605, 8, 3},
-      {"depth of 4-bit gray", ColourDepthList(gray4), 606, 8, 3},
-      {"possible of 24-bit RGB", PossibleColoursList(rgb24), 601, 8, 7},
-      {"simultaneous for 8 colours", SimultaneousColoursList(rgb24, 0), 602, 3, 2},
-      {"simultaneous for 4096 colours", SimultaneousColoursList(rgb24, 3), 602, 8, 7},
-      {"possible of 4-bit gray", PossibleColoursList(gray4), 603, 4, 3},
-      {"simultaneous for 4 grays", SimultaneousColoursList(gray4, 1), 604, 2, 1},
+      {"depth of 24-bit RGB", ColourDepthList(rgb24), kDepthRGBText, 8, 7},
+      {"depth of 12-bit RGB", ColourDepthList(rgb12), kDepthRGBText, 8, 3},
+      {"depth of 4-bit gray", ColourDepthList(gray4), kDepthGrayText, 8, 3},
+      {"possible of 24-bit RGB", PossibleColoursList(rgb24), kPossibleColoursText, 8, 7},
+      {"simultaneous for 8 colours", SimultaneousColoursList(rgb24, 0), kSimultaneousColoursText, 3, 2},
+      {"simultaneous for 4096 colours", SimultaneousColoursList(rgb24, 3), kSimultaneousColoursText, 8, 7},
+      {"possible of 4-bit gray", PossibleColoursList(gray4), kPossibleGraysText, 4, 3},
+      {"simultaneous for 4 grays", SimultaneousColoursList(gray4, 1), kSimultaneousGraysText, 2, 1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.list.label, c.label) << c.what;

@@ -5,22 +5,10 @@
 #include "image/pdf_image.h"
 #include "tests/filters/filter_images.h"
 #include "tests/image/fixtures/pdf_fixture.h"
+#include "tests/support/cli_run.h"
 #include "tests/support/test_files.h"
 
 namespace {
-
-struct CliRun {
-  int status;
-  std::string err;
-};
-
-CliRun Cli(const std::string& arguments) {
-  const std::string errFile = TestPath("stderr.txt");
-  CliRun run;
-  run.status = RunCommand(std::string(QUILLON_CLI_PATH) + " " + arguments + " 2>" + errFile);
-  run.err = ReadFileText(errFile);
-  return run;
-}
 
 // A 12 x 3 image of one sample plane per group: gray of the given bits, or RGB of 8 bits.
 void WriteInput(const std::string& name, int type, int bits) {
@@ -32,9 +20,10 @@ void WriteInput(const std::string& name, int type, int bits) {
   image.planes = type == kImageRGB ? 3 : 1;
   image.samples.assign(
       3, std::vector<std::vector<int>>(static_cast<std::size_t>(image.planes), std::vector<int>(12)));
-  for (int y = 0; y < 3; ++y)
-    for (int p = 0; p < image.planes; ++p)
-      for (int x = 0; x < 12; ++x) image.samples[y][p][x] = (20 * x + 7 * y + 30 * p) % (1 << bits);
+  for (std::size_t y = 0; y < 3; ++y)
+    for (std::size_t p = 0; p < static_cast<std::size_t>(image.planes); ++p)
+      for (std::size_t x = 0; x < 12; ++x)
+        image.samples[y][p][x] = static_cast<int>(20 * x + 7 * y + 30 * p) % (1 << bits);
   WriteFileBytes(TestPath(name), EncodePdfFixture(image));
 }
 
@@ -55,7 +44,8 @@ class FilterCommand : public ::testing::Test {
 };
 
 TEST_F(FilterCommand, RunsAFilterAndWritesItsOutput) {
-  const CliRun run = Cli("filter gray rgb.pdf out.pdf --set GrayRed=100 --set GrayGreen=0 --set GrayBlue=0");
+  const CliRun run =
+      RunCli("filter gray rgb.pdf out.pdf --set GrayRed=100 --set GrayGreen=0 --set GrayBlue=0");
   ASSERT_EQ(run.status, 0) << run.err;
   PDFImage image = Output("out.pdf");
   EXPECT_EQ(image.type, kImageGray);
@@ -66,12 +56,12 @@ TEST_F(FilterCommand, RunsAFilterAndWritesItsOutput) {
 
 TEST_F(FilterCommand, TheBrightnessCurveComesFromTheSettingsAsTheDialogMakesIt) {
   // The curve kind is chosen first (it resets the sliders), then the brightness.
-  CliRun run = Cli("filter bright gray.pdf out.pdf --set BrightBright=100 --set BrightFilter=0");
+  CliRun run = RunCli("filter bright gray.pdf out.pdf --set BrightBright=100 --set BrightFilter=0");
   ASSERT_EQ(run.status, 0) << run.err;
   PDFImage bright = Output("out.pdf");
   for (int value : GroupValues(bright, 0)) EXPECT_EQ(value, 255);
   ClosePDF(bright);
-  run = Cli("filter bright gray.pdf poster.pdf --set BrightFilter=1 --set BrightFilterSteps=2");
+  run = RunCli("filter bright gray.pdf poster.pdf --set BrightFilter=1 --set BrightFilterSteps=2");
   ASSERT_EQ(run.status, 0) << run.err;
   PDFImage poster = Output("poster.pdf");
   for (int x = 0; x < 12; ++x) EXPECT_EQ(PixelOf(poster, x, 0, 0), (20 * x) % 256 >= 128 ? 255 : 0) << x;
@@ -79,12 +69,12 @@ TEST_F(FilterCommand, TheBrightnessCurveComesFromTheSettingsAsTheDialogMakesIt) 
 }
 
 TEST_F(FilterCommand, ThePaletteDialogChoosesItsListsWhenItOpens) {
-  ASSERT_EQ(Cli("filter palette gray4.pdf out.pdf").status, 0);
+  ASSERT_EQ(RunCli("filter palette gray4.pdf out.pdf").status, 0);
   PDFImage image = Output("out.pdf");
   EXPECT_EQ(image.type, kImagePalette);
   EXPECT_EQ(image.paletteSize, 16);
   ClosePDF(image);
-  ASSERT_EQ(Cli("filter palette gray4.pdf two.pdf --set PalPalBits=1 --set PalMemBits=1").status, 0);
+  ASSERT_EQ(RunCli("filter palette gray4.pdf two.pdf --set PalPalBits=1 --set PalMemBits=1").status, 0);
   PDFImage reduced = Output("two.pdf");
   EXPECT_EQ(reduced.paletteSize, 4);
   ClosePDF(reduced);
@@ -114,7 +104,7 @@ TEST_F(FilterCommand, RefusesWhatTheDialogWouldNotOffer) {
       {"filter dither gray.pdf out.pdf --set Dithering=6", "Dithering=6 bietet der Dialog"},
   };
   for (const Case& c : cases) {
-    const CliRun run = Cli(c.arguments);
+    const CliRun run = RunCli(c.arguments);
     EXPECT_EQ(run.status, 2) << c.arguments;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << ": " << run.err;
     EXPECT_FALSE(PathExists(TestPath("out.pdf"))) << c.arguments;
@@ -123,7 +113,7 @@ TEST_F(FilterCommand, RefusesWhatTheDialogWouldNotOffer) {
 
 TEST_F(FilterCommand, AStoredValueOutsideItsRangeIsNamed) {
   WriteFileText(TestPath("settings.ini"), "[Quillon for Windows]\r\nColSepBlue=300\r\n");
-  const CliRun run = Cli("filter colsep rgb.pdf out.pdf --settings settings.ini --set ColSepRed=50");
+  const CliRun run = RunCli("filter colsep rgb.pdf out.pdf --settings settings.ini --set ColSepRed=50");
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("Der gespeicherte Wert ColSepBlue=300 liegt außerhalb von 0 bis 100."),
             std::string::npos)
@@ -144,7 +134,7 @@ TEST_F(FilterCommand, TheEnginesRefusalsAreTheProgramsMessages) {
        "Die Einträge der Matrix sind nicht korrekt."},
   };
   for (const Case& c : cases) {
-    const CliRun run = Cli(c.arguments);
+    const CliRun run = RunCli(c.arguments);
     EXPECT_EQ(run.status, 1) << c.arguments;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << ": " << run.err;
     EXPECT_FALSE(PathExists(TestPath("out.pdf"))) << c.arguments;

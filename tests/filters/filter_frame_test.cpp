@@ -110,7 +110,7 @@ void LeaveRoomFor(int lines, LONG lineBytes, DWORD workBytes) {
 TEST(FilterRun, ImagesLargerThanTheBufferRunThroughBufferFiles) {
   const int width = 40, height = 23;
   const PixelValue value = [](int x, int y, int) { return Noise(x, y, 0, 8); };
-  SetMemoryPoolSize(16384 + 4 * (PlaneBytes(width) * 8 + 22) + 600);
+  SetMemoryPoolSize(static_cast<DWORD>(16384 + 4 * (PlaneBytes(width) * 8 + 22) + 600));
   PDFImage image = MakeImage(kImageGray, 8, width, height, value);
   ASSERT_EQ(image.usesBufferFile, 1);
   // The matrix filter's work: six lines of the width and its padding, rounded to 8.

@@ -40,9 +40,9 @@ PDFImage MakeImage(int type, int componentBits, int width, int height, const Pix
   if (CreatePDF(image, "") != 0) throw std::runtime_error("CreatePDF failed");
   if (type == kImagePalette) {
     auto* entries = static_cast<BYTE*>(GlobalLock(image.palette));
-    for (int k = 0; k < image.paletteSize; ++k)
-      for (int c = 0; c < 3; ++c)
-        entries[3 * k + c] = k < static_cast<int>(palette.size()) ? static_cast<BYTE>(palette[k][c]) : 0;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(image.paletteSize); ++k)
+      for (std::size_t c = 0; c < 3; ++c)
+        entries[3 * k + c] = k < palette.size() ? static_cast<BYTE>(palette[k][c]) : 0;
     GlobalUnlock(image.palette);
   }
   const auto producer = [&value](PDFImage& out, int first) -> ResultCode {

@@ -30,32 +30,44 @@ TEST(ThresholdTable, RanksRunFromOneBelowTheBrightestDownToZero) {
 // The plain ordered dither: pixel x of line y is light when the threshold in row x mod 4, column
 // y mod 4 lies below its value.
 int ReferenceOrdered(const ThresholdTable& table, int x, int y, int value) {
-  return table[x % 4][y % 4] < value ? 1 : 0;
+  return table[static_cast<std::size_t>(x % 4)][static_cast<std::size_t>(y % 4)] < value ? 1 : 0;
 }
 
+// Values by line and pixel, addressed as the image is.
+class Grid {
+ public:
+  Grid(int height, int width)
+      : height_(height), width_(width), cells_(static_cast<std::size_t>(height * width)) {}
+  int height() const { return height_; }
+  int width() const { return width_; }
+  int& operator()(int y, int x) { return cells_[static_cast<std::size_t>(y * width_ + x)]; }
+  int operator()(int y, int x) const { return cells_[static_cast<std::size_t>(y * width_ + x)]; }
+
+ private:
+  int height_, width_;
+  std::vector<int> cells_;
+};
+
 // The plain error diffusion, with errors held in wide integers and weights in eighths.
-std::vector<std::vector<int>> ReferenceDiffusion(const std::vector<std::vector<int>>& values, bool wide,
-                                                 int bits) {
-  const int height = static_cast<int>(values.size());
-  const int width = static_cast<int>(values[0].size());
+Grid ReferenceDiffusion(const Grid& values, bool wide, int bits) {
+  const int height = values.height(), width = values.width();
   const int max = (1 << bits) - 1, half = (max + 1) / 2;
-  std::vector<std::vector<int>> error(static_cast<std::size_t>(height),
-                                      std::vector<int>(static_cast<std::size_t>(width)));
-  std::vector<std::vector<int>> out = error;
-  const auto e = [&](int y, int x) { return y < 0 || x < 0 || x >= width ? 0 : error[y][x]; };
+  Grid error(height, width);
+  Grid out(height, width);
+  const auto e = [&](int y, int x) { return y < 0 || x < 0 || x >= width ? 0 : error(y, x); };
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
-      int sum = 8 * values[y][x];
+      int sum = 8 * values(y, x);
       if (wide)
         sum +=
             2 * e(y, x - 1) + e(y, x - 2) + 2 * e(y - 1, x) + e(y - 1, x - 1) + e(y - 1, x + 1) + e(y - 2, x);
       else
         sum += 3 * e(y, x - 1) + 3 * e(y - 1, x) + 2 * e(y - 1, x - 1);
       sum /= 8;
-      out[y][x] = sum >= half ? 1 : 0;
-      error[y][x] = sum >= half ? sum - max : sum;
-      EXPECT_GE(error[y][x], -128);
-      EXPECT_LE(error[y][x], 127);
+      out(y, x) = sum >= half ? 1 : 0;
+      error(y, x) = sum >= half ? sum - max : sum;
+      EXPECT_GE(error(y, x), -128);
+      EXPECT_LE(error(y, x), 127);
     }
   return out;
 }
@@ -65,24 +77,24 @@ class Halftone : public ::testing::TestWithParam<std::tuple<int, int>> {};
 TEST_P(Halftone, EveryPixelAsThePlainAlgorithmMakesIt) {
   const auto [algorithm, bits] = GetParam();
   const int width = 29, height = 9;
-  std::vector<std::vector<int>> values(height, std::vector<int>(width));
+  Grid values(height, width);
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) values[y][x] = Noise(x, y, 0, bits);
+    for (int x = 0; x < width; ++x) values(y, x) = Noise(x, y, 0, bits);
   PDFImage image =
-      MakeImage(kImageGray, bits, width, height, [&](int x, int y, int) { return values[y][x]; });
+      MakeImage(kImageGray, bits, width, height, [&](int x, int y, int) { return values(y, x); });
   ASSERT_EQ(DitherPDF(image, algorithm), 0);
   ASSERT_EQ(image.type, kImageGray);
   ASSERT_EQ(image.bits * image.planes, 1);
   ASSERT_EQ(image.width, width);
-  std::vector<std::vector<int>> expected;
-  if (algorithm >= kNearMinimumError)
-    expected = ReferenceDiffusion(values, algorithm == kWideMinimumError, bits);
+  const Grid expected = algorithm >= kNearMinimumError
+                            ? ReferenceDiffusion(values, algorithm == kWideMinimumError, bits)
+                            : Grid(height, width);
   const ThresholdTable table =
       algorithm < kNearMinimumError ? MakeThresholdTable(algorithm, bits) : ThresholdTable{};
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       const int want =
-          algorithm >= kNearMinimumError ? expected[y][x] : ReferenceOrdered(table, x, y, values[y][x]);
+          algorithm >= kNearMinimumError ? expected(y, x) : ReferenceOrdered(table, x, y, values(y, x));
       ASSERT_EQ(PixelOf(image, x, y, 0), want) << x << "," << y;
     }
   ClosePDF(image);

@@ -76,7 +76,7 @@ TEST(MatrixBorders, SofteningAndReliefOfAUniformImage) {
       {4, 200, 255, 127, 127, 255},
   };
   for (const Case& c : cases) {
-    MatrixRecord kernel = MatrixPresets()[c.preset];
+    MatrixRecord kernel = MatrixPresets()[static_cast<std::size_t>(c.preset)];
     PDFImage image = MakeImage(kImageGray, 8, 6, 5, [&](int, int, int) { return c.value; });
     ASSERT_EQ(MatrixFilterPDF(image, kernel), 0);
     EXPECT_EQ(PixelOf(image, 0, 0, 0), c.corner) << c.preset;

@@ -12,11 +12,19 @@
 #include "filters/palette_computation.h"
 #include "image/line_packing.h"
 #include "platform/kernel/files.h"
+#include "resources/filters_ids.h"
 #include "tests/filters/filter_images.h"
 
 namespace {
 
 using Counts = std::vector<std::int64_t>;
+
+// Colour codes and entry numbers are ints, as in the program; the plain algorithms below index
+// their tables with them through this.
+template <class Table>
+auto& At(Table& table, int index) {
+  return table[static_cast<std::size_t>(index)];
+}
 
 // The program's Shell sort, written out: exchanges while the earlier record compares greater.
 template <class Greater>
@@ -24,16 +32,17 @@ void ShellSort(std::vector<int>& items, Greater greater) {
   const int n = static_cast<int>(items.size());
   for (int gap = n / 2; gap > 0; gap /= 2)
     for (int i = gap; i < n; ++i)
-      for (int j = i - gap; j >= 0 && greater(items[j], items[j + gap]); j -= gap)
-        std::swap(items[j], items[j + gap]);
+      for (int j = i - gap; j >= 0 && greater(At(items, j), At(items, j + gap)); j -= gap)
+        std::swap(At(items, j), At(items, j + gap));
 }
 
 std::vector<int> PlainFrequency(const ColourCodes& codes, Counts counts, int k) {
   std::vector<int> order(static_cast<std::size_t>(codes.Count()));
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-  ShellSort(order, [&](int a, int b) { return counts[a] > counts[b]; });
+  ShellSort(order, [&](int a, int b) { return At(counts, a) > At(counts, b); });
   std::vector<int> entries;
-  for (int i = 0; i < k; ++i) entries.push_back(order[order.size() - 1 - i]);
+  for (std::size_t i = 0; i < static_cast<std::size_t>(k); ++i)
+    entries.push_back(order[order.size() - 1 - i]);
   return entries;
 }
 
@@ -43,12 +52,12 @@ std::vector<int> PlainColourGroups(const ColourCodes& codes, Counts counts, int 
   for (int i = 0; i < k; ++i) {
     int chosen = 0;
     for (int c = 1; c < codes.Count(); ++c)
-      if (counts[c] > counts[chosen]) chosen = c;
+      if (At(counts, c) > At(counts, chosen)) chosen = c;
     entries.push_back(chosen);
-    counts[chosen] = 0;
+    At(counts, chosen) = 0;
     for (int c = 0; c < codes.Count(); ++c) {
       const int index = codes.Distance(c, chosen) * 8 / codes.bits;
-      if (counts[c] != 0 && index <= 9) counts[c] = (counts[c] * factors[index] * 2 + 100) / 200;
+      if (At(counts, c) != 0 && index <= 9) At(counts, c) = (At(counts, c) * factors[index] * 2 + 100) / 200;
     }
   }
   return entries;
@@ -61,23 +70,23 @@ std::vector<int> PlainMinimumError(const ColourCodes& codes, Counts counts, int 
   for (int i = 0; i < k; ++i) {
     std::vector<int> occurring;
     for (int c = 0; c < codes.Count(); ++c)
-      if (counts[c] != 0) occurring.push_back(c);
+      if (At(counts, c) != 0) occurring.push_back(c);
     int chosen = 0;
     std::int64_t least = INT64_MAX;
     for (int j = 0; j < codes.Count(); ++j) {
       std::int64_t error = 0;
       for (int c : occurring) {
         int d = codes.Distance(c, j);
-        if (nearest[c] >= 0) d = std::min(d, codes.Distance(c, entries[nearest[c]]));
-        error += counts[c] * d;
+        if (At(nearest, c) >= 0) d = std::min(d, codes.Distance(c, At(entries, At(nearest, c))));
+        error += At(counts, c) * d;
       }
       if (error < least) least = error, chosen = j;
     }
     entries.push_back(chosen);
-    counts[chosen] = 0;
+    At(counts, chosen) = 0;
     for (int c = 0; c < codes.Count(); ++c)
-      if (nearest[c] < 0 || codes.Distance(c, chosen) < codes.Distance(c, entries[nearest[c]]))
-        nearest[c] = i;
+      if (At(nearest, c) < 0 || codes.Distance(c, chosen) < codes.Distance(c, At(entries, At(nearest, c))))
+        At(nearest, c) = i;
   }
   return entries;
 }
@@ -108,7 +117,7 @@ Expected PlainSubstitution(PDFImage& image, const ColourCodes& codes, int palett
   std::vector<int> pixelCodes;
   for (int y = 0; y < image.height; ++y)
     for (int x = 0; x < rowPixels; ++x) pixelCodes.push_back(CodeOf(image, codes, x, y));
-  for (int c : pixelCodes) ++counts[c];
+  for (int c : pixelCodes) ++At(counts, c);
   std::vector<int> entries = PlainChoice(algorithm, codes, counts, 1 << paletteBits);
   std::sort(entries.begin(), entries.end());
   Expected expected;
@@ -118,7 +127,7 @@ Expected PlainSubstitution(PDFImage& image, const ColourCodes& codes, int palett
   for (int c : pixelCodes) {
     int best = 0;
     for (int i = 1; i < static_cast<int>(entries.size()); ++i)
-      if (codes.Distance(c, entries[i]) < codes.Distance(c, entries[best])) best = i;
+      if (codes.Distance(c, At(entries, i)) < codes.Distance(c, At(entries, best))) best = i;
     expected.indices.push_back(best);
   }
   return expected;
@@ -171,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Algorithms, ComputedPalette,
 TEST(PaletteComputation, LargeCountsDoNotOverflowTheSums) {
   const ColourCodes codes{true, 3};
   std::vector<LONG> counts(512, 0);
-  for (int k = 0; k < 512; k += 3) counts[k] = 1'000'000'000 - 977 * k;
+  for (int k = 0; k < 512; k += 3) At(counts, k) = 1'000'000'000 - 977 * k;
   for (int algorithm : {kColourGroups, kMinimumError}) {
     std::vector<LONG> changed = counts;
     std::vector<int> entries(16);
@@ -219,7 +228,7 @@ TEST(DirectPalette, AGrayImageOfAsManyLevelsAsThePaletteIsConvertedInPlace) {
   EXPECT_EQ(image.bits * image.planes, 4);
   const std::vector<Rgb> palette = PaletteOf(image);
   ASSERT_EQ(palette.size(), 16u);
-  for (int v = 0; v < 16; ++v) EXPECT_EQ(palette[v], (Rgb{17 * v, 17 * v, 17 * v}));
+  for (int v = 0; v < 16; ++v) EXPECT_EQ(At(palette, v), (Rgb{17 * v, 17 * v, 17 * v}));
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 11; ++x) EXPECT_EQ(PixelOf(image, x, y, 0), (x + y) % 16);
   EXPECT_NE(image.name, oldName);
@@ -244,7 +253,7 @@ TEST(LinearPalette, TheTopBitsOfEachComponentAreTheIndex) {
   const std::vector<Rgb> palette = PaletteOf(gray);
   ASSERT_EQ(palette.size(), 256u);
   EXPECT_EQ(palette[10], (Rgb{170, 170, 170}));
-  for (int k = 16; k < 256; ++k) ASSERT_EQ(palette[k], (Rgb{255, 255, 255})) << k;
+  for (int k = 16; k < 256; ++k) ASSERT_EQ(At(palette, k), (Rgb{255, 255, 255})) << k;
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 40; ++x) EXPECT_EQ(PixelOf(gray, x, y, 0), (6 * x + y) >> 4);
   ClosePDF(gray);
@@ -267,7 +276,7 @@ TEST(PalettePhases, EachPhaseAnnouncesItsText) {
   SetPalettePhaseHook(RecordPhase);
   PDFImage image = MakeImage(kImageGray, 8, 8, 3, [](int x, int y, int) { return 30 * x + y; });
   ASSERT_EQ(PaletteSubstPDF(image, 8, 2, kMinimumError), 0);
-  EXPECT_EQ(g_phases, (std::vector<UINT>{422, 423, 424}));
+  EXPECT_EQ(g_phases, (std::vector<UINT>{kCountingText, kComputingText, kReplacingText}));
   SetPalettePhaseHook(nullptr);
   ClosePDF(image);
 }

@@ -10,23 +10,10 @@
 #include "formats/tga_writer.h"
 #include "formats/tiff_writer.h"
 #include "tests/formats/test_images.h"
+#include "tests/support/cli_run.h"
 #include "tests/support/test_files.h"
 
 namespace {
-
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun Cli(const std::string& arguments) {
-  CliRun run;
-  const std::string errFile = TestPath("stderr.txt");
-  run.status = RunCommand(std::string(QUILLON_CLI_PATH) + " " + arguments + " 2>" + errFile, &run.out);
-  run.err = ReadFileText(errFile);
-  return run;
-}
 
 ResultCode SavePDFAs(PDFImage& image, const std::string& name) {
   const ResultCode r = RenamePDF(image, name);
@@ -84,7 +71,7 @@ TEST_F(CliFormatsTest, InfoPrintsTheFactsOfEveryFormat) {
   };
   for (const Case& c : cases) {
     Make(*c.image, c.name, c.write);
-    const CliRun run = Cli(std::string("info ") + c.name);
+    const CliRun run = RunCli(std::string("info ") + c.name);
     EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
     std::string upper = c.name;
     for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
@@ -93,10 +80,10 @@ TEST_F(CliFormatsTest, InfoPrintsTheFactsOfEveryFormat) {
         c.bitmap + "\nDateigröße: " + std::to_string(ReadFileBytes(TestPath(c.name)).size()) + " bytes\n";
     EXPECT_EQ(run.out, expected) << c.name;
   }
-  const CliRun unknown = Cli("info a.jpg");
+  const CliRun unknown = RunCli("info a.jpg");
   EXPECT_EQ(unknown.status, 1);
   EXPECT_NE(unknown.err.find("Unbekanntes Bildformat."), std::string::npos) << unknown.err;
-  const CliRun missing = Cli("info missing.tif");
+  const CliRun missing = RunCli("info missing.tif");
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.err.find("Fehler beim Öffnen der Datei\nMISSING.TIF."), std::string::npos) << missing.err;
 }
@@ -127,7 +114,7 @@ TEST_F(CliFormatsTest, ConvertWritesEveryFormatWithTheSaveOptions) {
   for (const char* input : {"in.pdf", "in.bmp", "in.dib"})
     for (const Case& c : cases) {
       const std::string what = std::string(input) + " " + c.output + " " + c.arguments;
-      const CliRun run = Cli(std::string("convert ") + input + " " + c.output + " " + c.arguments);
+      const CliRun run = RunCli(std::string("convert ") + input + " " + c.output + " " + c.arguments);
       ASSERT_EQ(run.status, 0) << what << ": " << run.err;
       const Bytes converted = ReadFileBytes(TestPath(c.output));
       EXPECT_EQ(converted, WriteFrom(input, c.output, c.write)) << what;
@@ -142,7 +129,7 @@ TEST_F(CliFormatsTest, ConvertPalettesAndGrayToPCXAndBack) {
   Make(palette, "in.dib", [](PDFImage& i, const std::string& n) { return PDF2BMP(i, n, 0); });
   for (const char* arguments : {"in.dib out.pcx", "in.dib out.pdf", "out.pdf again.dib",
                                 "in.dib paletted.tga --set ConvertPaletteBGR=1"}) {
-    const CliRun run = Cli(std::string("convert ") + arguments);
+    const CliRun run = RunCli(std::string("convert ") + arguments);
     EXPECT_EQ(run.status, 0) << arguments << ": " << run.err;
   }
   const Bytes pcx = ReadFileBytes(TestPath("out.pcx"));
@@ -172,7 +159,7 @@ TEST_F(CliFormatsTest, ConvertRefusals) {
       {"convert rgb.dib nowhere/out.tif", 1, "Fehler beim Anlegen der Datei\nnowhere/out.tif."},
   };
   for (const Case& c : cases) {
-    const CliRun run = Cli(c.arguments);
+    const CliRun run = RunCli(c.arguments);
     EXPECT_EQ(run.status, c.status) << c.arguments;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << ": " << run.err;
   }

@@ -89,7 +89,8 @@ TEST_F(DriveRoutinesTest, DiskSpaceIsTheFileSystemOfTheFolder) {
   EXPECT_EQ(DiskTotalBytes(3), total);
   EXPECT_EQ(DiskTotalBytes(0), total);
   // Other processes write to the same file system meanwhile.
-  EXPECT_NEAR(static_cast<double>(DiskFreeBytes(4)), static_cast<double>(available), total / 100.0);
+  EXPECT_NEAR(static_cast<double>(DiskFreeBytes(4)), static_cast<double>(available),
+              static_cast<double>(total) / 100.0);
   EXPECT_LE(DiskFreeBytes(3), total);
   for (int missing : {1, 5, 6, 27, 40}) {
     EXPECT_EQ(DiskTotalBytes(missing), 0u) << missing;

@@ -12,11 +12,13 @@
 #include "formats/tga_writer.h"
 #include "formats/tiff_writer.h"
 #include "platform/kernel/format_text.h"
-#include "platform/kernel/module.h"
-#include "platform/kernel/resources.h"
 #include "platform/user/message_box.h"
+#include "resources/formats_ids.h"
+#include "resources/program_text.h"
+#include "resources/shell_ids.h"
 #include "tests/formats/expected_bytes.h"
 #include "tests/formats/test_images.h"
+#include "tests/formats/tiff6.h"
 
 namespace {
 
@@ -30,9 +32,7 @@ std::optional<FileFacts> g_shown;
 void RecordFacts(HWND, const FileFacts& facts) { g_shown = facts; }
 
 std::string Message(UINT number, const std::string& name) {
-  std::string format;
-  LoadString(ProgramInstance(), number, format, 128);
-  return FormatText(format, name);
+  return FormatText(ProgramText(number, 127), name);
 }
 
 // A TIFF file put together byte by byte.
@@ -40,7 +40,7 @@ class TiffBytes {
  public:
   explicit TiffBytes(bool big, std::size_t size = 512) : big_(big), bytes_(size, 0) {
     bytes_[0] = bytes_[1] = big ? 'M' : 'I';
-    Put(2, 42, 2);
+    Put(2, tiff6::kVersion, 2);
   }
   TiffBytes& Put(std::size_t at, std::uint32_t value, int n) {
     Bytes number;
@@ -58,14 +58,14 @@ class TiffBytes {
     Put(at, static_cast<std::uint32_t>(entries.size()), 2);
     for (std::size_t i = 0; i < entries.size(); ++i) {
       const Entry& e = entries[i];
-      const std::size_t p = at + 2 + 12 * i;
+      const std::size_t p = at + 2 + tiff6::kEntryBytes * i;
       Put(p, e.tag, 2).Put(p + 2, e.type, 2).Put(p + 4, e.count, 4);
-      if (e.type == 3 && e.count == 1)
+      if (e.type == tiff6::kShort && e.count == 1)
         Put(p + 8, e.value, 2);
       else
         Put(p + 8, e.value, 4);
     }
-    return Put(at + 2 + 12 * entries.size(), next, 4);
+    return Put(at + 2 + tiff6::kEntryBytes * entries.size(), next, 4);
   }
   TiffBytes& Rational(std::size_t at, std::uint32_t numerator, std::uint32_t denominator) {
     return Put(at, numerator, 4).Put(at + 4, denominator, 4);
@@ -81,16 +81,14 @@ class TiffBytes {
   Bytes bytes_;
 };
 
-constexpr std::uint16_t kShort = 3, kLong = 4, kRational = 5;
-
 // A gray TIFF directory of 640 x 480 at 300 / 1 dpi: the rational at 200, the next directory given.
 std::vector<TiffBytes::Entry> GrayEntries(std::uint32_t resolutionAt = 200) {
-  return {{256, kShort, 1, 640},
-          {257, kLong, 1, 480},
-          {258, kShort, 1, 4},
-          {262, kShort, 1, 1},
-          {282, kRational, 1, resolutionAt},
-          {283, kRational, 1, resolutionAt}};
+  return {{tiff6::kImageWidth, tiff6::kShort, 1, 640},
+          {tiff6::kImageLength, tiff6::kLong, 1, 480},
+          {tiff6::kBitsPerSample, tiff6::kShort, 1, 4},
+          {tiff6::kPhotometricInterpretation, tiff6::kShort, 1, tiff6::kBlackIsZero},
+          {tiff6::kXResolution, tiff6::kRational, 1, resolutionAt},
+          {tiff6::kYResolution, tiff6::kRational, 1, resolutionAt}};
 }
 
 struct Expected {
@@ -137,22 +135,20 @@ class FileFactsTest : public ::testing::Test {
     EXPECT_EQ(g_shown->xRes, e.xRes) << what;
     EXPECT_EQ(g_shown->yRes, e.yRes) << what;
     EXPECT_EQ(g_shown->colours, e.colours) << what;
-    std::string kind;
-    if (e.kind) LoadString(ProgramInstance(), e.kind, kind, 81);
-    EXPECT_EQ(g_shown->kindText, kind) << what;
+    EXPECT_EQ(g_shown->kindText, e.kind ? ProgramText(e.kind, 80) : "") << what;
     EXPECT_EQ(g_shown->bitmapSize, e.bitmapSize) << what;
   }
 };
 
 TEST_F(FileFactsTest, NamesWithoutAKnownExtension) {
   Show("");
-  EXPECT_EQ(g_messages, std::vector<std::string>{Message(152, "")});
+  EXPECT_EQ(g_messages, std::vector<std::string>{Message(kNoNameText, "")});
   for (const char* name : {"picture", "picture.jpg", "picture.tif.bak", "dir.tif/picture"}) {
     Show(name);
-    ExpectMessage(154, "", name);
+    ExpectMessage(kUnknownFormatText, "", name);
   }
   Show("missing.tif");
-  ExpectMessage(117, "MISSING.TIF", "missing file");
+  ExpectMessage(kOpenFailedText, "MISSING.TIF", "missing file");
 }
 
 TEST_F(FileFactsTest, FilesOfOurWritersShowTheirFacts) {
@@ -167,57 +163,57 @@ TEST_F(FileFactsTest, FilesOfOurWritersShowTheirFacts) {
   const TestImage rgb = MakeTestImage(kImageRGB, 24, 37, 11);
   const auto tiff = [](PDFImage& i, const std::string& n) { return PDF2TIF(i, n, 0, 0, 0); };
   const Case cases[] = {
-      {"gray.tif", gray, tiff, {37, 11, 300, 150, 16, 170, 5 * 4 * 11}},
-      {"palette.tif", palette, tiff, {37, 11, 300, 150, 256, 169, 5 * 8 * 11}},
+      {"gray.tif", gray, tiff, {37, 11, 300, 150, 16, kGrayKindText, 5 * 4 * 11}},
+      {"palette.tif", palette, tiff, {37, 11, 300, 150, 256, kPaletteKindText, 5 * 8 * 11}},
       {"rgb.tif",
        rgb,
        [](PDFImage& i, const std::string& n) { return PDF2TIF(i, n, 1, 1, 1); },
-       {37, 11, 300, 150, 16777216, 171, 5 * 24 * 11}},
-      {"gray.pcx", gray, PDF2PCX, {37, 11, 300, 150, 16, 170, 5 * 11 * 4}},
-      {"palette.pcx", palette, PDF2PCX, {37, 11, 300, 150, 256, 169, 5 * 11 * 8}},
+       {37, 11, 300, 150, 16777216, kRGBKindText, 5 * 24 * 11}},
+      {"gray.pcx", gray, PDF2PCX, {37, 11, 300, 150, 16, kGrayKindText, 5 * 11 * 4}},
+      {"palette.pcx", palette, PDF2PCX, {37, 11, 300, 150, 256, kPaletteKindText, 5 * 11 * 8}},
       {"rgb.tga",
        rgb,
        [](PDFImage& i, const std::string& n) { return PDF2TGA(i, n, 1, 0); },
-       {37, 11, 0, 0, 4294967296, 171, 5 * 32 * 11}},
+       {37, 11, 0, 0, 4294967296, kRGBKindText, 5 * 32 * 11}},
       {"gray.tga",
        gray,
        [](PDFImage& i, const std::string& n) { return PDF2TGA(i, n, 1, 0); },
-       {37, 11, 0, 0, 256, 170, 5 * 8 * 11}},
+       {37, 11, 0, 0, 256, kGrayKindText, 5 * 8 * 11}},
       {"palette.tga",
        palette,
        [](PDFImage& i, const std::string& n) { return PDF2TGA(i, n, 1, 0); },
-       {37, 11, 0, 0, 256, 169, 5 * 8 * 11}},
+       {37, 11, 0, 0, 256, kPaletteKindText, 5 * 8 * 11}},
       // 300 dpi is 11811 pixels per metre, which is 299 dpi.
       {"rgb.dib",
        rgb,
        [](PDFImage& i, const std::string& n) { return PDF2BMP(i, n, 0); },
-       {37, 11, 299, 149, 16777216, 171, 24 * 5 * 11}},
+       {37, 11, 299, 149, 16777216, kRGBKindText, 24 * 5 * 11}},
       {"palette.dib",
        palette,
        [](PDFImage& i, const std::string& n) { return PDF2BMP(i, n, 0); },
-       {37, 11, 299, 149, 256, 169, 8 * 5 * 11}},
+       {37, 11, 299, 149, 256, kPaletteKindText, 8 * 5 * 11}},
       {"gray.dib",
        gray,
        [](PDFImage& i, const std::string& n) { return PDF2BMP(i, n, 0); },
-       {37, 11, 299, 149, 16, 169, 4 * 5 * 11}},
+       {37, 11, 299, 149, 16, kPaletteKindText, 4 * 5 * 11}},
       {"gray.bmp",
        gray,
        [](PDFImage& i, const std::string& n) { return PDF2BMP(i, n, 1); },
-       {37, 11, 0, 0, 16, 169, 4 * 5 * 11}},
+       {37, 11, 0, 0, 16, kPaletteKindText, 4 * 5 * 11}},
       {"rgb.pdf",
        rgb,
        [](PDFImage& i, const std::string& n) {
          const ResultCode r = RenamePDF(i, n);
          return r ? r : SavePDF(i);
        },
-       {37, 11, 300, 150, 16777216, 171, 5 * 11 * 24}},
+       {37, 11, 300, 150, 16777216, kRGBKindText, 5 * 11 * 24}},
       {"palette.pdf",
        palette,
        [](PDFImage& i, const std::string& n) {
          const ResultCode r = RenamePDF(i, n);
          return r ? r : SavePDF(i);
        },
-       {37, 11, 300, 150, 256, 169, 5 * 11 * 8}},
+       {37, 11, 300, 150, 256, kPaletteKindText, 5 * 11 * 8}},
   };
   for (const Case& c : cases) {
     PDFImage image;
@@ -253,27 +249,33 @@ TEST_F(FileFactsTest, DamagedHeadersShowTheirMessage) {
     return b;
   };
   const Case cases[] = {
-      {"short.pcx", Bytes(127, 10), 121},
-      {"short.tga", Bytes(17, 0), 121},
-      {"short.bmp", Bytes(dib.begin(), dib.begin() + 10), 121},
-      {"noheader.dib", Bytes(dib.begin(), dib.begin() + 16), 121},
-      {"shortinfo.dib", Bytes(dib.begin(), dib.begin() + 40), 121},
-      {"type.bmp", changed(dib, 0, 0x4142, 2), 154},
-      {"v3size.bmp", changed(dib, 14, 64, 4), 154},
-      {"v5size.dib", changed(dib, 14, 124, 4), 154},
-      {"topbit.dib", changed(dib, 46, 0x80000001, 4), 154},
-      {"short.tif", {'I', 'I', 42, 0, 8}, 121},
-      {"order.tif", {'I', 'M', 42, 0, 8, 0, 0, 0}, 550},
-      {"noimages.tif", TiffBytes(false).First(0).bytes(), 551},
-      {"farout.tif", TiffBytes(false).First(507).bytes(), 552},
-      {"shortdir.tif", TiffBytes(false).First(8).Put(8, 10, 2).bytes(40), 552},
-      {"nonext.tif", TiffBytes(false).First(8).Directory(8, {{256, kShort, 1, 5}}, 0).bytes(8 + 2 + 12), 552},
+      {"short.pcx", Bytes(127, 10), kReadFailedText},
+      {"short.tga", Bytes(17, 0), kReadFailedText},
+      {"short.bmp", Bytes(dib.begin(), dib.begin() + 10), kReadFailedText},
+      {"noheader.dib", Bytes(dib.begin(), dib.begin() + 16), kReadFailedText},
+      {"shortinfo.dib", Bytes(dib.begin(), dib.begin() + 40), kReadFailedText},
+      {"type.bmp", changed(dib, 0, 0x4142, 2), kUnknownFormatText},
+      {"v3size.bmp", changed(dib, 14, 64, 4), kUnknownFormatText},
+      {"v5size.dib", changed(dib, 14, 124, 4), kUnknownFormatText},
+      {"topbit.dib", changed(dib, 46, 0x80000001, 4), kUnknownFormatText},
+      {"short.tif", {'I', 'I', 42, 0, 8}, kReadFailedText},
+      {"order.tif", {'I', 'M', 42, 0, 8, 0, 0, 0}, kNotTIFFText},
+      {"noimages.tif", TiffBytes(false).First(0).bytes(), kNoTIFFImagesText},
+      {"farout.tif", TiffBytes(false).First(507).bytes(), kTIFFUnreadableText},
+      {"shortdir.tif", TiffBytes(false).First(8).Put(8, 10, 2).bytes(40), kTIFFUnreadableText},
+      {"nonext.tif",
+       TiffBytes(false)
+           .First(8)
+           .Directory(8, {{tiff6::kImageWidth, tiff6::kShort, 1, 5}}, 0)
+           .bytes(8 + 2 + 12),
+       kTIFFUnreadableText},
       {"shortentries.tif",
        TiffBytes(false)
            .First(8)
-           .Directory(8, {{256, kShort, 1, 5}, {257, kShort, 1, 5}}, 0)
+           .Directory(
+               8, {{tiff6::kImageWidth, tiff6::kShort, 1, 5}, {tiff6::kImageLength, tiff6::kShort, 1, 5}}, 0)
            .bytes(8 + 2 + 12 + 5),
-       552},
+       kTIFFUnreadableText},
   };
   for (const Case& c : cases) {
     Show(c.name, c.bytes);
@@ -292,64 +294,81 @@ TEST_F(FileFactsTest, TheTIFFWalk) {
   const Case cases[] = {
       {"one directory",
        TiffBytes(false).First(8).Directory(8, GrayEntries(), 0).Rational(200, 300, 1).bytes(),
-       {640, 480, 300, 300, 16, 170, 80 * 4 * 480}},
+       {640, 480, 300, 300, 16, kGrayKindText, 80 * 4 * 480}},
       {"Motorola order",
        TiffBytes(true).First(8).Directory(8, GrayEntries(), 0).Rational(200, 300, 1).bytes(),
-       {640, 480, 300, 300, 16, 170, 80 * 4 * 480}},
+       {640, 480, 300, 300, 16, kGrayKindText, 80 * 4 * 480}},
       {"a chain back to itself",
        TiffBytes(false).First(8).Directory(8, GrayEntries(), 8).Rational(200, 300, 1).bytes(),
-       {640, 480, 300, 300, 16, 170, 80 * 4 * 480}},
+       {640, 480, 300, 300, 16, kGrayKindText, 80 * 4 * 480}},
       {"a chain back to the first",
        TiffBytes(false)
            .First(8)
            .Directory(8, GrayEntries(), 100)
-           .Directory(100, {{256, kShort, 1, 7}, {262, kShort, 1, 3}}, 8)
+           .Directory(100,
+                      {{tiff6::kImageWidth, tiff6::kShort, 1, 7},
+                       {tiff6::kPhotometricInterpretation, tiff6::kShort, 1, tiff6::kPaletteColor}},
+                      8)
            .Rational(200, 300, 1)
            .bytes(),
-       {7, 480, 300, 300, 16, 169, 1 * 4 * 480}},
+       {7, 480, 300, 300, 16, kPaletteKindText, 1 * 4 * 480}},
       {"a zero denominator",
        TiffBytes(false).First(8).Directory(8, GrayEntries(), 0).Rational(200, 300, 0).bytes(),
-       {640, 480, 0, 0, 16, 170, 80 * 4 * 480}},
+       {640, 480, 0, 0, 16, kGrayKindText, 80 * 4 * 480}},
       {"centimetres",
        TiffBytes(false)
            .First(8)
-           .Directory(8, {{282, kRational, 1, 200}, {283, kRational, 1, 208}, {296, kShort, 1, 3}}, 0)
+           .Directory(8,
+                      {{tiff6::kXResolution, tiff6::kRational, 1, 200},
+                       {tiff6::kYResolution, tiff6::kRational, 1, 208},
+                       {tiff6::kResolutionUnit, tiff6::kShort, 1, tiff6::kCentimeter}},
+                      0)
            .Rational(200, 118, 1)
            .Rational(208, 1181, 10)
            .bytes(),
-       {0, 0, 300, 300, 2, 170, 0}},
+       {0, 0, 300, 300, 2, kGrayKindText, 0}},
       {"a resolution beyond 16 bits",
        TiffBytes(false).First(8).Directory(8, GrayEntries(), 0).Rational(200, 4000000000u, 1).bytes(),
-       {640, 480, 0, 0, 16, 170, 80 * 4 * 480}},
+       {640, 480, 0, 0, 16, kGrayKindText, 80 * 4 * 480}},
       {"a resolution stored past the end",
        TiffBytes(false).First(8).Directory(8, GrayEntries(508), 0).bytes(),
-       {640, 480, 0, 0, 16, 170, 80 * 4 * 480}},
+       {640, 480, 0, 0, 16, kGrayKindText, 80 * 4 * 480}},
       // RGB whose BitsPerSample has count 1: the three per-sample values stay 0.
       {"RGB with one BitsPerSample",
        TiffBytes(false)
            .First(8)
-           .Directory(8, {{256, kShort, 1, 8}, {257, kShort, 1, 2}, {258, kShort, 1, 8}, {277, kShort, 1, 3}},
+           .Directory(8,
+                      {{tiff6::kImageWidth, tiff6::kShort, 1, 8},
+                       {tiff6::kImageLength, tiff6::kShort, 1, 2},
+                       {tiff6::kBitsPerSample, tiff6::kShort, 1, 8},
+                       {tiff6::kSamplesPerPixel, tiff6::kShort, 1, 3}},
                       0)
            .bytes(),
-       {8, 2, 0, 0, 1, 171, 0}},
+       {8, 2, 0, 0, 1, kRGBKindText, 0}},
       {"RGB with three",
        TiffBytes(false)
            .First(8)
-           .Directory(
-               8, {{256, kShort, 1, 8}, {257, kShort, 1, 2}, {258, kShort, 3, 300}, {277, kShort, 1, 3}}, 0)
+           .Directory(8,
+                      {{tiff6::kImageWidth, tiff6::kShort, 1, 8},
+                       {tiff6::kImageLength, tiff6::kShort, 1, 2},
+                       {tiff6::kBitsPerSample, tiff6::kShort, 3, 300},
+                       {tiff6::kSamplesPerPixel, tiff6::kShort, 1, 3}},
+                      0)
            .Put(300, 5, 2)
            .Put(302, 6, 2)
            .Put(304, 5, 2)
            .bytes(),
-       {8, 2, 0, 0, 65536, 171, 1 * 16 * 2}},
+       {8, 2, 0, 0, 65536, kRGBKindText, 1 * 16 * 2}},
       {"a later directory overrides",
        TiffBytes(false)
            .First(8)
            .Directory(8, GrayEntries(), 120)
-           .Directory(120, {{257, kShort, 1, 9}, {258, kShort, 1, 8}}, 0)
+           .Directory(
+               120,
+               {{tiff6::kImageLength, tiff6::kShort, 1, 9}, {tiff6::kBitsPerSample, tiff6::kShort, 1, 8}}, 0)
            .Rational(200, 300, 1)
            .bytes(),
-       {640, 9, 300, 300, 256, 170, 80 * 8 * 9}},
+       {640, 9, 300, 300, 256, kGrayKindText, 80 * 8 * 9}},
   };
   for (const Case& c : cases) {
     Show("walk.tif", c.bytes);
@@ -383,10 +402,10 @@ TEST_F(FileFactsTest, BitmapHeaders) {
     Bytes bytes;
     Expected facts;
   } cases[] = {
-      {"24 bits", dib(24, 0), {20, 10, 299, 99, 16777216, 171, 24 * 3 * 10}},
-      {"256 colours, colours used 0", dib(8, 0), {20, 10, 299, 99, 256, 169, 8 * 3 * 10}},
-      {"colours used 10", dib(8, 10), {20, 10, 299, 99, 10, 169, 3 * 3 * 10}},
-      {"an OS/2 bitmap", dib(4, 0, 12), {20, 10, 0, 0, 16, 169, 4 * 3 * 10}},
+      {"24 bits", dib(24, 0), {20, 10, 299, 99, 16777216, kRGBKindText, 24 * 3 * 10}},
+      {"256 colours, colours used 0", dib(8, 0), {20, 10, 299, 99, 256, kPaletteKindText, 8 * 3 * 10}},
+      {"colours used 10", dib(8, 10), {20, 10, 299, 99, 10, kPaletteKindText, 3 * 3 * 10}},
+      {"an OS/2 bitmap", dib(4, 0, 12), {20, 10, 0, 0, 16, kPaletteKindText, 4 * 3 * 10}},
   };
   for (const Case& c : cases) {
     Show("facts.dib", c.bytes);

@@ -1,18 +1,19 @@
-// The bytes of TIFF files: the directory of 20 entries, the items from offset 254 in their order,
-// string padding, strip arrays and the image data.
+// The bytes of TIFF files, laid out as TIFF 6.0 describes them (its numbers in tiff6.h): the
+// directory of 20 fields, the values that do not fit their entries from offset 254 in the
+// program's order, string padding, the strip arrays and the image data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "formats/convert_settings.h"
 #include "formats/tiff_writer.h"
 #include "tests/formats/expected_bytes.h"
 #include "tests/formats/test_images.h"
+#include "tests/formats/tiff6.h"
 #include "tests/formats/tiff_rows.h"
 
 namespace {
-
-constexpr int kAscii = 2, kShort = 3, kLong = 4, kRational = 5;
 
 struct TiffCase {
   const char* name;  // also the file name the writer is given
@@ -28,154 +29,153 @@ struct TiffCase {
 // Cases print as their name in test listings.
 void PrintTo(const TiffCase& c, std::ostream* os) { *os << c.name; }
 
-// The file as the layout describes it, built field by field.
+// One field of the directory: its tag, field type, count, and its values in the file's byte order.
+struct Field {
+  std::uint16_t tag;
+  std::uint16_t type;
+  std::uint32_t count;
+  Bytes values;
+};
+
+// The values that do not fit in their entries follow the directory in this order, each starting
+// on a word boundary (Section 2, "Value/Offset"); the strips follow them.
+constexpr std::uint16_t kValueOrder[] = {tiff6::kXResolution,  tiff6::kYResolution,    tiff6::kBitsPerSample,
+                                         tiff6::kPageName,     tiff6::kColorMap,       tiff6::kHostComputer,
+                                         tiff6::kSoftware,     tiff6::kMake,           tiff6::kModel,
+                                         tiff6::kStripOffsets, tiff6::kStripByteCounts};
+
+// The file a case must give: the fields it must hold, then their layout.
 class ExpectedTiff {
  public:
   ExpectedTiff(const TiffCase& c, const TestImage& t) : big_(c.motorola) {
+    using namespace tiff6;
     const bool rgb = t.type == kImageRGB;
-    const int sampleBits = rgb && c.expanded ? 8 : TiffSampleBits(t.BitsPerColour());
-    const std::vector<Bytes> strips = ExpectedTiffStrips(t, c.singleStrip, c.expanded);
-
-    const auto xres = Item(Rational(static_cast<std::uint32_t>(t.xRes)));
-    const auto yres = Item(Rational(static_cast<std::uint32_t>(t.yRes)));
-    Entry bitsPerSample, entry17, entry20;
-    if (rgb) {
-      bitsPerSample = {
-          258, kShort, 3,
-          Offset(Item(Numbers({static_cast<std::uint32_t>(sampleBits), static_cast<std::uint32_t>(sampleBits),
-                               static_cast<std::uint32_t>(sampleBits)},
-                              2)))};
-      entry17 = Short(284, c.expanded ? 1 : 2);
-    } else {
-      bitsPerSample = Short(258, static_cast<std::uint32_t>(sampleBits));
-      entry17 = Text(285, c.name);
-    }
-    if (t.type == kImagePalette) {
-      const int n = 1 << sampleBits;
-      std::vector<std::uint32_t> map(3 * static_cast<std::size_t>(n));
-      for (int i = 0; i < n; ++i) {
-        Colour colour{(i % 8) * 32, ((i / 8) % 8) * 32, (i / 64) * 64};
-        if (i < (1 << t.depth)) colour = t.palette[static_cast<std::size_t>(i)];
-        for (int k = 0; k < 3; ++k)
-          map[static_cast<std::size_t>(k * n + i)] =
-              static_cast<std::uint32_t>(colour[static_cast<std::size_t>(k)] * 257);
-      }
-      entry20 = {320, kShort, static_cast<std::uint32_t>(3 * n), Offset(Item(Numbers(map, 2)))};
-    } else {
-      entry20 = Text(316, "IBM-AT");
-    }
-    const Entry software = Text(305, "QUILLONW");
-    const Entry make = Text(271, "unknown");
-    const Entry model = Text(272, "unknown");
-
-    const auto count = static_cast<std::uint32_t>(strips.size());
-    std::size_t stripBytes = 0;
-    for (const Bytes& s : strips) stripBytes += s.size();
-    const bool longCounts = count == 1 || c.singleStrip || strips[0].size() > 0xFFFF;
-    const std::size_t arrays =
-        (count > 1 ? 4 * count : 0) + (count * (longCounts ? 4 : 2) > 4 ? count * (longCounts ? 4 : 2) : 0);
-    std::uint32_t position = static_cast<std::uint32_t>(254 + items_.size() + arrays);
-    std::vector<std::uint32_t> offsets, counts;
-    for (const Bytes& s : strips) {
-      offsets.push_back(position);
-      counts.push_back(static_cast<std::uint32_t>(s.size()));
-      position += static_cast<std::uint32_t>(s.size());
-    }
-    const Entry stripOffsets = Array(273, kLong, offsets);
-    const Entry stripCounts = Array(279, longCounts ? kLong : kShort, counts);
-    for (const Bytes& s : strips) items_.insert(items_.end(), s.begin(), s.end());
-
-    PutText(bytes_, big_ ? "MM" : "II");
-    Put(42, 2);
-    Put(8, 4);
-    Put(20, 2);
-    for (const Entry& e : {Short(255, 1),
-                           Short(256, static_cast<std::uint32_t>(t.width)),
-                           Short(257, static_cast<std::uint32_t>(t.height)),
-                           bitsPerSample,
-                           Short(259, 1),
-                           Short(262, rgb                    ? 2
-                                      : t.type == kImageGray ? 1
-                                                             : 3),
-                           Short(266, 1),
-                           make,
-                           model,
-                           stripOffsets,
-                           Short(274, 1),
-                           Short(277, rgb ? 3 : 1),
-                           Long(278, c.singleStrip ? 0xFFFFFFFF : 1),
-                           stripCounts,
-                           Rational282(xres),
-                           Rational283(yres),
-                           entry17,
-                           Short(296, 2),
-                           software,
-                           entry20}) {
-      Put(e.tag, 2);
-      Put(static_cast<std::uint32_t>(e.type), 2);
-      Put(e.count, 4);
-      bytes_.insert(bytes_.end(), e.value.begin(), e.value.end());
-    }
-    Put(0, 4);
-    bytes_.insert(bytes_.end(), items_.begin(), items_.end());
+    const auto bits = static_cast<std::uint32_t>(rgb && c.expanded ? 8 : TiffSampleBits(t.BitsPerColour()));
+    strips_ = ExpectedTiffStrips(t, c.singleStrip, c.expanded);
+    std::vector<std::uint32_t> counts;
+    for (const Bytes& s : strips_) counts.push_back(static_cast<std::uint32_t>(s.size()));
+    // The counts are LONG unless every strip is one row that a SHORT can count.
+    const bool longCounts = strips_.size() == 1 || c.singleStrip || strips_[0].size() > 0xFFFF;
+    // The texts are the program's own, the same in every file (Make, Model, Software, HostComputer).
+    fields_ = {
+        Shorts(kSubfileType, {kFullResolutionImage}),
+        Shorts(kImageWidth, {static_cast<std::uint32_t>(t.width)}),
+        Shorts(kImageLength, {static_cast<std::uint32_t>(t.height)}),
+        Shorts(kBitsPerSample, rgb ? std::vector{bits, bits, bits} : std::vector{bits}),
+        Shorts(kCompression, {kNoCompression}),
+        Shorts(kPhotometricInterpretation, {rgb                    ? kRGB
+                                            : t.type == kImageGray ? kBlackIsZero
+                                                                   : kPaletteColor}),
+        Shorts(kFillOrder, {kHigherOrderBitsFirst}),
+        Text(kMake, "unknown"),
+        Text(kModel, "unknown"),
+        Longs(kStripOffsets, std::vector<std::uint32_t>(strips_.size())),  // known once laid out
+        Shorts(kOrientation, {kRow0TopColumn0Left}),
+        Shorts(kSamplesPerPixel, {rgb ? 3u : 1u}),
+        Longs(kRowsPerStrip, {c.singleStrip ? kAllRows : 1}),
+        longCounts ? Longs(kStripByteCounts, counts) : Shorts(kStripByteCounts, counts),
+        Rational(kXResolution, static_cast<std::uint32_t>(t.xRes)),
+        Rational(kYResolution, static_cast<std::uint32_t>(t.yRes)),
+        rgb ? Shorts(kPlanarConfiguration, {c.expanded ? kChunky : kPlanar}) : Text(kPageName, c.name),
+        Shorts(kResolutionUnit, {kInch}),
+        Text(kSoftware, "QUILLONW"),
+        t.type == kImagePalette ? Shorts(kColorMap, ColorMap(t, bits)) : Text(kHostComputer, "IBM-AT"),
+    };
   }
 
-  const Bytes& bytes() const { return bytes_; }
+  Bytes bytes() {
+    // Where each value that does not fit stands, and where the strips begin.
+    std::map<std::uint16_t, std::uint32_t> at;
+    auto next = static_cast<std::uint32_t>(8 + 2 + tiff6::kEntryBytes * fields_.size() + 4);
+    for (const std::uint16_t tag : kValueOrder) {
+      const Field* f = Find(tag);
+      if (!f || f->values.size() <= 4) continue;
+      at[tag] = next;
+      next += static_cast<std::uint32_t>((f->values.size() + 1) / 2 * 2);
+    }
+    std::vector<std::uint32_t> offsets;
+    for (const Bytes& s : strips_) {
+      offsets.push_back(next);
+      next += static_cast<std::uint32_t>(s.size());
+    }
+    Find(tiff6::kStripOffsets)->values = Numbers(offsets, 4);
+
+    Bytes out;
+    PutText(out, big_ ? "MM" : "II");
+    PutNumber(out, tiff6::kVersion, 2, big_);
+    PutNumber(out, 8, 4, big_);
+    PutNumber(out, fields_.size(), 2, big_);
+    for (const Field& f : fields_) {
+      PutNumber(out, f.tag, 2, big_);
+      PutNumber(out, f.type, 2, big_);
+      PutNumber(out, f.count, 4, big_);
+      if (f.values.size() > 4) {
+        PutNumber(out, at.at(f.tag), 4, big_);
+        continue;
+      }
+      // Left-justified (Section 2). Behind a single SHORT the program repeats the top bit of its
+      // second byte, as every file it ever wrote has it; elsewhere the rest is zero.
+      Bytes value = f.values;
+      const bool singleShort = f.type == tiff6::kShort && f.count == 1;
+      value.resize(4, singleShort && (value[1] & 0x80) ? 0xFF : 0x00);
+      out.insert(out.end(), value.begin(), value.end());
+    }
+    PutNumber(out, 0, 4, big_);  // no next IFD
+    for (const std::uint16_t tag : kValueOrder) {
+      if (!at.contains(tag)) continue;
+      const Bytes& values = Find(tag)->values;
+      out.insert(out.end(), values.begin(), values.end());
+      if (values.size() % 2 != 0) out.push_back(0);
+    }
+    for (const Bytes& s : strips_) out.insert(out.end(), s.begin(), s.end());
+    return out;
+  }
 
  private:
-  struct Entry {
-    std::uint32_t tag = 0;
-    int type = 0;
-    std::uint32_t count = 0;
-    Bytes value;
-  };
-
-  void Put(std::uint64_t v, int n) { PutNumber(bytes_, v, n, big_); }
   Bytes Numbers(const std::vector<std::uint32_t>& values, int n) const {
     Bytes out;
     for (std::uint32_t v : values) PutNumber(out, v, n, big_);
     return out;
   }
-  Bytes Rational(std::uint32_t numerator) const { return Numbers({numerator, 1}, 4); }
-  // The next item, at an even offset.
-  std::uint32_t Item(const Bytes& b) {
-    const auto at = static_cast<std::uint32_t>(254 + items_.size());
-    items_.insert(items_.end(), b.begin(), b.end());
-    if (items_.size() % 2) items_.push_back(0);
-    return at;
+  Field Shorts(std::uint16_t tag, const std::vector<std::uint32_t>& values) const {
+    return {tag, tiff6::kShort, static_cast<std::uint32_t>(values.size()), Numbers(values, 2)};
   }
-  Bytes Offset(std::uint32_t at) const { return Numbers({at}, 4); }
-  // A SHORT in its entry: two bytes, then 0xFFFF when the second byte has its top bit set.
-  Entry Short(std::uint32_t tag, std::uint32_t v) const {
-    Bytes value = Numbers({v}, 2);
-    const std::uint8_t fill = (value[1] & 0x80) ? 0xFF : 0x00;
-    value.insert(value.end(), {fill, fill});
-    return {tag, kShort, 1, value};
+  Field Longs(std::uint16_t tag, const std::vector<std::uint32_t>& values) const {
+    return {tag, tiff6::kLong, static_cast<std::uint32_t>(values.size()), Numbers(values, 4)};
   }
-  Entry Long(std::uint32_t tag, std::uint32_t v) const { return {tag, kLong, 1, Numbers({v}, 4)}; }
-  Entry Rational282(std::uint32_t at) const { return {282, kRational, 1, Offset(at)}; }
-  Entry Rational283(std::uint32_t at) const { return {283, kRational, 1, Offset(at)}; }
-  // Values of up to four bytes stand in the entry, padded with zeros; larger ones are an item.
-  Entry Fits(std::uint32_t tag, int type, std::uint32_t count, const Bytes& values) {
-    if (values.size() <= 4) {
-      Bytes value = values;
-      value.resize(4, 0);
-      return {tag, type, count, value};
-    }
-    return {tag, type, count, Offset(Item(values))};
+  // Section 2: a RATIONAL is two LONGs, numerator and denominator.
+  Field Rational(std::uint16_t tag, std::uint32_t numerator) const {
+    return {tag, tiff6::kRational, 1, Numbers({numerator, 1}, 4)};
   }
-  Entry Text(std::uint32_t tag, const std::string& text) {
+  // Section 2: ASCII values end with a NUL, which the count includes.
+  Field Text(std::uint16_t tag, const std::string& text) const {
     Bytes values(text.begin(), text.end());
     values.push_back(0);
-    return Fits(tag, kAscii, static_cast<std::uint32_t>(values.size()), values);
+    return {tag, tiff6::kAscii, static_cast<std::uint32_t>(values.size()), values};
   }
-  Entry Array(std::uint32_t tag, int type, const std::vector<std::uint32_t>& values) {
-    return Fits(tag, type, static_cast<std::uint32_t>(values.size()), Numbers(values, type == kLong ? 4 : 2));
+  // Section 5, "ColorMap": all red values, then all green, then all blue, 65535 the brightest. The
+  // program fills entries past the palette with a 3-3-2 colour cube.
+  static std::vector<std::uint32_t> ColorMap(const TestImage& t, std::uint32_t bits) {
+    const int n = 1 << bits;
+    std::vector<std::uint32_t> map(3 * static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      Colour colour{(i % 8) * 32, ((i / 8) % 8) * 32, (i / 64) * 64};
+      if (i < (1 << t.depth)) colour = t.palette[static_cast<std::size_t>(i)];
+      for (int k = 0; k < 3; ++k)
+        map[static_cast<std::size_t>(k * n + i)] =
+            static_cast<std::uint32_t>(colour[static_cast<std::size_t>(k)] * 257);
+    }
+    return map;
+  }
+  Field* Find(std::uint16_t tag) {
+    const auto f =
+        std::find_if(fields_.begin(), fields_.end(), [tag](const Field& field) { return field.tag == tag; });
+    return f == fields_.end() ? nullptr : &*f;
   }
 
   bool big_;
-  Bytes items_;
-  Bytes bytes_;
+  std::vector<Field> fields_;  // in the directory's order: ascending tags (Section 2)
+  std::vector<Bytes> strips_;
 };
 
 class TiffLayoutTest : public ::testing::TestWithParam<TiffCase> {

@@ -15,6 +15,7 @@
 #include "formats/tga_writer.h"
 #include "formats/tiff_writer.h"
 #include "platform/kernel/global_memory.h"
+#include "resources/formats_ids.h"
 #include "tests/formats/test_images.h"
 #include "tests/support/test_files.h"
 
@@ -117,7 +118,8 @@ TEST_F(WriterFailuresTest, PlanarTIFFReportsEachColourPassOfEachWindow) {
     for (int pass = 0; pass < 3; ++pass)
       for (int line = first; line <= last; ++line) expected.emplace_back(line, 6);
   EXPECT_EQ(g_reported, expected);
-  EXPECT_EQ(g_passTexts, (std::vector<UINT>{514, 515, 516, 514, 515, 516}));
+  EXPECT_EQ(g_passTexts, (std::vector<UINT>{kTIFFRedPassText, kTIFFGreenPassText, kTIFFBluePassText,
+                                            kTIFFRedPassText, kTIFFGreenPassText, kTIFFBluePassText}));
 }
 
 TEST_F(WriterFailuresTest, YieldsEveryMultitaskInterval) {
@@ -138,9 +140,11 @@ TEST_F(WriterFailuresTest, YieldsEveryMultitaskInterval) {
 }
 
 TEST_F(WriterFailuresTest, ACancelLeavesTheTargetAsItWas) {
-  const TestImage t = MakeTestImage(kImageRGB, 24, 50, 40);
+  const TestImage rgb = MakeTestImage(kImageRGB, 24, 50, 40);
+  const TestImage palette = MakeTestImage(kImagePalette, 8, 50, 40);
   for (const Writer& w : kWriters) {
-    if (std::string(w.name) == "PCX") continue;  // 24 bits are refused before the first line
+    // PCX refuses 24 bits before the first line.
+    const TestImage& t = std::string(w.name) == "PCX" ? palette : rgb;
     for (int at : {0, 17, 39}) {
       PDFImage image;
       BuildPDFImage(t, image);

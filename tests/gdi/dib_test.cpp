@@ -113,8 +113,9 @@ TEST(SetDIBitsToDevice, SourceRowsCountFromTheBottom) {
   ASSERT_NE(SetDIBitsToDevice(canvas.dc(), 0, 0, width, h, 0, height - sy - h, 0, height, dib.bits(),
                               dib.info(), DIB_RGB_COLORS),
             0);
-  EXPECT_TRUE(
-      PixelsAre(canvas.surface(), [&](int x, int y) { return RgbPixelFromColor(table[(sy + y) * 2 + x]); }));
+  EXPECT_TRUE(PixelsAre(canvas.surface(), [&](int x, int y) {
+    return RgbPixelFromColor(table[static_cast<std::size_t>((sy + y) * 2 + x)]);
+  }));
 }
 
 // An information block of just the header and its biClrUsed entries, the rows elsewhere: exactly
@@ -132,8 +133,9 @@ TEST(SetDIBitsToDevice, ReadsExactlyTheUsedColorEntries) {
   ASSERT_NE(SetDIBitsToDevice(canvas.dc(), 0, 0, 6, 1, 0, 0, 0, 1, rows.data(),
                               reinterpret_cast<const BITMAPINFO*>(info.data()), DIB_RGB_COLORS),
             0);
-  EXPECT_TRUE(
-      PixelsAre(canvas.surface(), [&](int x, int) { return x < 4 ? RgbPixelFromColor(table[x]) : 0u; }));
+  EXPECT_TRUE(PixelsAre(canvas.surface(), [&](int x, int) {
+    return x < 4 ? RgbPixelFromColor(table[static_cast<std::size_t>(x)]) : 0u;
+  }));
 }
 
 TEST(SetDIBitsToDevice, TakesTheCoreHeader) {
@@ -207,8 +209,9 @@ TEST(CreateDIBitmap, MakesADeviceBitmapOfTheDib) {
   ASSERT_NE(SelectObject(memory, bitmap), nullptr);
   Canvas canvas(7, 5, PixelFormat::kRgb32);
   ASSERT_TRUE(BitBlt(canvas.dc(), 0, 0, 7, 5, memory, 0, 0, SRCCOPY));
-  EXPECT_TRUE(
-      PixelsAre(canvas.surface(), [&](int x, int y) { return RgbPixelFromColor(table[(x + 2 * y) % 16]); }));
+  EXPECT_TRUE(PixelsAre(canvas.surface(), [&](int x, int y) {
+    return RgbPixelFromColor(table[static_cast<std::size_t>((x + 2 * y) % 16)]);
+  }));
 
   DeleteDC(memory);
   DeleteDC(screen);

@@ -118,7 +118,7 @@ TEST(LinePacking, PackedFormsToPlanes) {
         const int planeBytes = PlaneBytes(W);
         const std::size_t lineBytes = static_cast<std::size_t>(D * planeBytes);
         const auto check = [&](const Bytes& line, int fieldBits, const Bytes& rows, std::size_t rowBytes) {
-          for (int r = 0; r < kRows; ++r)
+          for (std::size_t r = 0; r < kRows; ++r)
             for (int k = 0; k < D; ++k)
               for (int x = 0; x < GroupPixels(W); ++x) {
                 const int field = PackedField(rows, r * rowBytes, fieldBits, x);
@@ -295,7 +295,7 @@ TEST(LinePacking, ConvertersTouchOnlyTheirBytesAtAnyAlignment) {
           ASSERT_EQ(expected[i], dirty[i]) << conversion.name << " W=" << W << " byte " << i;
         }
       }
-      for (std::size_t offset : {1, 3, 7}) {
+      for (std::size_t offset : {1u, 3u, 7u}) {
         Bytes in(offset, 0);
         in.insert(in.end(), source.begin(), source.end());
         Bytes out(offset, 0);

@@ -21,10 +21,11 @@ class CodeStream {
  public:
   CodeStream& Put(int code) {
     for (int bit = width_ - 1; bit >= 0; --bit) {
-      accumulator_ = (accumulator_ << 1) | ((code >> bit) & 1);
+      accumulator_ = (accumulator_ << 1) | static_cast<unsigned>((code >> bit) & 1);
       if (++bits_ == 8) {
         bytes_.push_back(static_cast<std::uint8_t>(accumulator_));
-        accumulator_ = bits_ = 0;
+        accumulator_ = 0;
+        bits_ = 0;
       }
     }
     if (code == kClear) {

@@ -72,7 +72,7 @@ TEST(RunLength, CodingAgreesWithTheIndependentCoder) {
   std::mt19937 random(29);
   for (int trial = 0; trial < 3000; ++trial) {
     const int length = 1 + static_cast<int>(random() % (trial < 1000 ? 20 : 600));
-    const unsigned alphabet = 1 + random() % 6;
+    const auto alphabet = static_cast<unsigned>(1 + random() % 6);
     Bytes row;
     while (static_cast<int>(row.size()) < length) {
       const std::size_t run = random() % 4 == 0 ? 1 + random() % 260 : 1;

@@ -3,6 +3,7 @@
 
 #include "platform/kernel/drives.h"
 #include "platform/kernel/files.h"
+#include "platform/kernel/profile.h"
 #include "platform/kernel/temp_files.h"
 #include "tests/support/test_files.h"
 
@@ -39,6 +40,18 @@ TEST(Files, DriveLettersFollowTheDrivesSection) {
   EXPECT_EQ(DriveOfPath("/usr"), 'C');
   EXPECT_FALSE(DriveFolder('Q').has_value());
   EXPECT_EQ(_lopen("Q:\\README.TXT", OF_READ), HFILE_ERROR);
+}
+
+// The drive mapping lives in WIN.INI, so WIN.INI's own path never goes through it: a path that
+// looks like a drive letter is a POSIX name (here one in the current directory).
+TEST(Files, WinIniIsFoundByItsPosixPath) {
+  ::mkdir(TestPath("d").c_str(), 0700);
+  WriteFileText(TestPath("d/readme.txt"), "x");
+  WriteFileText(TestPath("D:WIN.INI"), "[drives]\nD=" + TestPath("d") + "\n[desktop]\nWidth=640\n");
+  ::setenv("QUILLON_WININI", "D:WIN.INI", 1);
+  EXPECT_EQ(ResolvePath("D:\\README.TXT"), TestPath("d/readme.txt"));
+  EXPECT_EQ(GetProfileInt("desktop", "Width", 0), 640);
+  ::setenv("QUILLON_WININI", TestPath("WIN.INI").c_str(), 1);
 }
 
 TEST(Files, ReadWriteSeekAndClose) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/options.h"
+#include "resources/scan_ids.h"
 #include "scan/full_scan.h"
 #include "scan/quick_scan.h"
 #include "scan/scan_area.h"
@@ -87,7 +88,7 @@ TEST_F(SetupTest, ARowWiderThan4096PixelsIsRefusedWithItsMessage) {
   Connect("");
   Set(300, 200, 200, 4100, 1);
   EXPECT_EQ(FullScan(nullptr), 0);
-  EXPECT_EQ(Messages(), std::vector<std::string>{MessageText(502)});
+  EXPECT_EQ(Messages(), std::vector<std::string>{MessageText(kRowTooWideText)});
   EXPECT_EQ(Document().image.state, kPDFFree);
 }
 
@@ -147,13 +148,15 @@ TEST_F(SetupTest, TheQuickScanFillsThreeQuartersOfTheScreen) {
     ScanSettings& s = ProgramScanSettings();
     s.quickWidth = c.width;
     s.quickHeight = c.height;
-    ASSERT_TRUE(SetupQuickScan()) << c.scanner;
+    const std::optional<QuickPlacement> placement = SetupQuickScan();
+    ASSERT_TRUE(placement) << c.scanner;
     const ScannerSetup& q = RequestedSetup();
     EXPECT_EQ(q.resolutionX, c.resolution) << c.scanner << " " << c.width;
     EXPECT_EQ(q.resolutionY, c.resolution) << c.scanner << " " << c.width;
     EXPECT_EQ(q.zoomX, c.zoom) << c.scanner << " " << c.width;
     EXPECT_EQ(q.dataFormat, 1);
-    EXPECT_FLOAT_EQ(QuickScanImage().scaleX, c.resolution * c.zoom / 100.0f);
+    EXPECT_FLOAT_EQ(placement->scaleX, static_cast<float>(c.resolution * c.zoom) / 100.0f);
+    EXPECT_FLOAT_EQ(placement->scaleY, static_cast<float>(c.resolution * c.zoom) / 100.0f);
   }
 }
 
@@ -199,8 +202,9 @@ TEST_F(SetupTest, AQuickScanMakesAOneBitImageAtItsOwnResolution) {
   EXPECT_EQ(image.xRes, 144);
   EXPECT_EQ(image.bits, 1);
   EXPECT_EQ(image.planes, 1);
-  EXPECT_EQ(quick.originX, 0.5f);
-  EXPECT_EQ(quick.originY, 0.25f);
+  EXPECT_FLOAT_EQ(quick.placement.scaleX, 144.0f);
+  EXPECT_EQ(quick.placement.originX, 0.5f);
+  EXPECT_EQ(quick.placement.originY, 0.25f);
   // The preview is dithered (halftoning type A).
   const ScanGeometry geometry{72, 36, 576, 576, 150, 150, 96, 96};
   EXPECT_TRUE(MatchesChart(ImagePlanes(image), geometry, Channel::kGray, 1, 0, Halftone::kTypeA));

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "base/options.h"
+#include "resources/scanner_ids.h"
+#include "resources/shell_ids.h"
 #include "scan/full_scan.h"
 #include "scanner/scan_watch.h"
 #include "scanner/scanner_state.h"
@@ -58,9 +60,11 @@ TEST_P(ScanFaultTest, EndsWithTheMessagesOfItsKindAndNoImage) {
   // A code raised by 100 is the scan's own; a modifier's (raised by 200) reads as a file error,
   // followed by the message of the code itself.
   std::vector<std::string> expected;
-  if (c.says == Says::kScanError) expected = {MessageText(499)};
-  if (c.says == Says::kWriteError) expected = {MessageText(123, image.name), MessageText(123, image.name)};
-  if (c.says == Says::kReadError) expected = {MessageText(123, image.name), MessageText(121, image.name)};
+  if (c.says == Says::kScanError) expected = {MessageText(kScanFailedText)};
+  if (c.says == Says::kWriteError)
+    expected = {MessageText(kWriteFailedText, image.name), MessageText(kWriteFailedText, image.name)};
+  if (c.says == Says::kReadError)
+    expected = {MessageText(kWriteFailedText, image.name), MessageText(kReadFailedText, image.name)};
   EXPECT_EQ(Messages(), expected);
   // The scanner may still be sending: the next scan opens the connection again.
   EXPECT_FALSE(Connection().linkOpened);
@@ -147,7 +151,8 @@ TEST_F(ScannerTest, ASilentScannerIsNotInitialised) {
   PipeScanner("fault=silent");
   SetSmallScan(0, 0, 1);
   EXPECT_EQ(FullScan(nullptr), 0);
-  EXPECT_EQ(Messages(), (std::vector<std::string>{MessageText(493), MessageText(493)}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{MessageText(kScannerInitFailedText),
+                                                  MessageText(kScannerInitFailedText)}));
   EXPECT_EQ(Document().image.state, kPDFFree);
 }
 

@@ -26,7 +26,7 @@ SerialRegisters Call(std::uint8_t function, int port, std::uint8_t al = 0) {
 
 TEST_F(ScannerTest, ReceivingWaitsThePortsTimeOutInSeconds) {
   PipeScanner("fault=silent");
-  for (std::uint8_t units : {0, 1, 10}) {
+  for (const std::uint8_t units : {std::uint8_t{0}, std::uint8_t{1}, std::uint8_t{10}}) {
     PokeBiosByte(bios_data::kSerialTimeOuts, units);
     const std::uint64_t start = clock_.NowMicroseconds();
     const SerialRegisters registers = Call(2, 0);

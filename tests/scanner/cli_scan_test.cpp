@@ -1,10 +1,12 @@
 // quillon-cli scan against the emulator program on a pseudo-terminal, as a user runs it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "image/pdf_image.h"
 #include "tests/scanner/scan_pixels.h"
+#include "tests/support/cli_run.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -13,13 +15,9 @@ class CliScanTest : public ::testing::Test {
  protected:
   void SetUp() override {
     WriteFileText(TestPath("WIN.INI"), "[ports]\r\nCOM1=emulator,baud=1000000,latency_us=100\r\nCOM2=\r\n");
-  }
-
-  // Runs the tool; returns its exit status, with what it wrote to both streams in output.
-  int Scan(const std::string& arguments, std::string& output) {
-    return RunCommand("PATH='" + std::string(QUILLON_SCANNER_DIR) + "':\"$PATH\" '" + QUILLON_CLI +
-                          "' scan " + arguments + " 2>&1",
-                      &output);
+    // The emulator's port driver starts the scanner program from the path.
+    const std::string path = std::string(QUILLON_SCANNER_DIR) + ":" + std::getenv("PATH");
+    ::setenv("PATH", path.c_str(), 1);
   }
 };
 
@@ -27,10 +25,9 @@ constexpr const char* kSmallArea =
     " --set ScanFullOfsX=0.25 --set ScanFullOfsY=0.5 --set ScanFullSizeX=0.5 --set ScanFullSizeY=0.25";
 
 TEST_F(CliScanTest, WritesTheScanAsAPdfFile) {
-  std::string output;
-  ASSERT_EQ(
-      Scan(TestPath("OUT") + " --device 1 --set ScanColor=1 --set ScanDataFormat=8" + kSmallArea, output), 0)
-      << output;
+  const CliRun run =
+      RunCli("scan " + TestPath("OUT") + " --device 1 --set ScanColor=1 --set ScanDataFormat=8" + kSmallArea);
+  ASSERT_EQ(run.status, 0) << run.err;
   PDFImage image;
   ASSERT_EQ(OpenPDF(image, TestPath("OUT")), 0);
   ASSERT_EQ(LoadPDF(image, image.height), 0);
@@ -49,10 +46,9 @@ TEST_F(CliScanTest, SetLinesTakePrecedenceOverTheScnFile) {
   WriteFileText(TestPath("A.SCN"),
                 "\r\n[Quillon for Windows]\r\nScanResX=200\r\nScanResY=200\r\nScanDataFormat=4\r\n"
                 "ScanFullSizeX=0.5\r\nScanFullSizeY=0.25\r\n");
-  std::string output;
-  ASSERT_EQ(
-      Scan(TestPath("OUT.PDF") + " --device 1 --scn " + TestPath("A.SCN") + " --set ScanResY=100", output), 0)
-      << output;
+  const CliRun run = RunCli("scan " + TestPath("OUT.PDF") + " --device 1 --scn " + TestPath("A.SCN") +
+                            " --set ScanResY=100");
+  ASSERT_EQ(run.status, 0) << run.err;
   PDFImage image;
   ASSERT_EQ(OpenPDF(image, TestPath("OUT.PDF")), 0);
   EXPECT_EQ(image.xRes, 200);
@@ -78,9 +74,9 @@ TEST_F(CliScanTest, RefusesWhatItCannotScan) {
       {" --device 0", 1, "Es wurde kein Scanneranschluß angegeben."},
   };
   for (const Case& c : cases) {
-    std::string output;
-    EXPECT_EQ(Scan(TestPath("OUT.PDF") + c.arguments, output), c.status) << c.arguments << ": " << output;
-    EXPECT_NE(output.find(c.says), std::string::npos) << c.arguments << ": " << output;
+    const CliRun run = RunCli("scan " + TestPath("OUT.PDF") + c.arguments);
+    EXPECT_EQ(run.status, c.status) << c.arguments << ": " << run.err;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << c.arguments << ": " << run.err;
     EXPECT_FALSE(PathExists(TestPath("OUT.PDF")));
   }
 }

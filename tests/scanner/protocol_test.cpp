@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/scanner_ids.h"
 #include "scan/scan_settings.h"
 #include "scanner/connection_settings.h"
 #include "scanner/scan_commands.h"
@@ -204,12 +205,12 @@ TEST_F(ScannerTest, ScanConnectTellsWhyAScannerCannotBeUsed) {
     int levelAfter;
   } cases[] = {
       {"class=B,level=2", TRUE, {}, 2},
-      {"class=A,level=0", FALSE, {MessageText(495)}, 0},
-      {"class=B,level=5", TRUE, {MessageText(496, 'B', 5)}, 3},
-      {"class=A,level=3", TRUE, {MessageText(496, 'A', 3)}, 3},
-      {"fault=silent", FALSE, {MessageText(493)}, 0},
+      {"class=A,level=0", FALSE, {MessageText(kNotNorvaScannerText)}, 0},
+      {"class=B,level=5", TRUE, {MessageText(kNewerScannerText, 'B', 5)}, 3},
+      {"class=A,level=3", TRUE, {MessageText(kNewerScannerText, 'A', 3)}, 3},
+      {"fault=silent", FALSE, {MessageText(kScannerInitFailedText)}, 0},
       // The identity read so far stays.
-      {"fault=report:nobedsize", FALSE, {MessageText(493)}, 3},
+      {"fault=report:nobedsize", FALSE, {MessageText(kScannerInitFailedText)}, 3},
   };
   for (const Case& c : cases) {
     PipeScanner(c.scanner);
@@ -220,7 +221,7 @@ TEST_F(ScannerTest, ScanConnectTellsWhyAScannerCannotBeUsed) {
     EXPECT_EQ(ProgramIdentity().level, c.levelAfter) << c.scanner;
     EXPECT_EQ(Connection().scannerIdentified, c.connects != FALSE) << c.scanner;
   }
-  EXPECT_TRUE(MessageText(496, 'B', 5).find("Klasse B5.") != std::string::npos);
+  EXPECT_TRUE(MessageText(kNewerScannerText, 'B', 5).find("Klasse B5.") != std::string::npos);
 }
 
 TEST_F(ScannerTest, ANewerScannerIsDrivenAsLevelThree) {
@@ -238,7 +239,7 @@ TEST_F(ScannerTest, ANewerScannerIsDrivenAsLevelThree) {
 TEST_F(ScannerTest, WithoutADeviceThereIsNothingToConnect) {
   ProgramConnectionSettings().ScanDevice = 0;
   EXPECT_FALSE(ScanConnect(FALSE, FALSE));
-  EXPECT_EQ(Messages(), std::vector<std::string>{MessageText(525)});
+  EXPECT_EQ(Messages(), std::vector<std::string>{MessageText(kNoScannerPortText)});
 }
 
 TEST_F(ScannerTest, AConnectionToAnotherDeviceClosesTheOldOne) {

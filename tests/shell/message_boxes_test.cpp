@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "resources/document_ids.h"
+#include "resources/shell_ids.h"
+
 namespace {
 
 std::string g_text;
@@ -18,17 +21,17 @@ int AnsweringBox(HWND, std::string_view text, std::string_view, UINT style) {
 
 TEST(MessageBoxes, HelpersFormatTheirTextAndChooseTheirButtons) {
   SetMessageBoxPresenter(AnsweringBox);
-  ShowMessage(nullptr, 117, "C:\\A.PDF");
+  ShowMessage(nullptr, kOpenFailedText, "C:\\A.PDF");
   EXPECT_EQ(g_text, "Fehler beim Öffnen der Datei\nC:\\A.PDF.");
   EXPECT_EQ(g_style, MB_ICONINFORMATION | MB_OK);
 
   g_answer = IDNO;
-  EXPECT_EQ(AskYesNo(nullptr, 135), IDNO);
+  EXPECT_EQ(AskYesNo(nullptr, kOverwriteText), IDNO);
   EXPECT_EQ(g_text, "Die Ausgabedatei existiert schon. Überschreiben?");
   EXPECT_EQ(g_style, MB_ICONQUESTION | MB_YESNO);
 
   g_answer = IDCANCEL;
-  EXPECT_EQ(AskYesNoCancel(nullptr, 111, 3), IDCANCEL);
+  EXPECT_EQ(AskYesNoCancel(nullptr, kStepText, 3), IDCANCEL);
   EXPECT_EQ(g_text, " (Schritt 3)");
   EXPECT_EQ(g_style, MB_ICONQUESTION | MB_YESNOCANCEL);
   SetMessageBoxPresenter(nullptr);

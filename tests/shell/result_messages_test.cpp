@@ -103,7 +103,8 @@ TEST_F(ResultMessagesTest, EveryCodeShowsItsTextWithItsNames) {
 }
 
 TEST_F(ResultMessagesTest, CodesWithoutAMessageShowNothing) {
-  for (ResultCode code : {0, 25, 99, 1007, 1011, 1029, 1033, 2009, 2011, 2014, 2039, 2046, 3001})
+  for (const ResultCode code : std::initializer_list<ResultCode>{0, 25, 99, 1007, 1011, 1029, 1033, 2009, 2011, 2014,
+                                                               2039, 2046, 3001})
     ShowResult(code, "src.pdf", "dst.pdf");
   EXPECT_TRUE(g_shown.empty());
 }

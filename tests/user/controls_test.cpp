@@ -202,14 +202,14 @@ TEST_F(ControlsTest, AListBoxSortsFindsAndFollowsTheKeys) {
 
 TEST_F(ControlsTest, AListShowsItsScrollBarOnlyWhenTheItemsDoNotFit) {
   HWND list = Make("LISTBOX", "", WS_BORDER | WS_VSCROLL, RECT{10, 10, 160, 110}, 21);
-  EXPECT_FALSE(GetWindowLong(list, GWL_STYLE) & WS_VSCROLL);
+  EXPECT_FALSE(WindowStyle(list) & WS_VSCROLL);
   for (int i = 0; i < 30; ++i)
     SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::to_string(i).c_str()));
-  EXPECT_TRUE(GetWindowLong(list, GWL_STYLE) & WS_VSCROLL);
+  EXPECT_TRUE(WindowStyle(list) & WS_VSCROLL);
   SendMessage(list, LB_SETCURSEL, 29, 0);
   EXPECT_GT(SendMessage(list, LB_GETTOPINDEX, 0, 0), 20);
   SendMessage(list, LB_RESETCONTENT, 0, 0);
-  EXPECT_FALSE(GetWindowLong(list, GWL_STYLE) & WS_VSCROLL);
+  EXPECT_FALSE(WindowStyle(list) & WS_VSCROLL);
 }
 
 TEST_F(ControlsTest, AnOwnerDrawnListKeepsDataInsteadOfTexts) {

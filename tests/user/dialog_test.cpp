@@ -3,7 +3,9 @@
 #include "platform/kernel/module.h"
 #include "platform/kernel/resource_script.h"
 #include "platform/testing/program_driver.h"
-#include "platform/user/dialog_internal.h"
+#include "platform/user/dialog_create.h"
+#include "platform/user/dialog_template.h"
+#include "platform/user/window_list.h"
 #include "tests/user/window_test_support.h"
 
 namespace {

@@ -5,7 +5,8 @@
 
 #include "platform/kernel/resource_script.h"
 #include "platform/testing/program_driver.h"
-#include "platform/user/dialog_internal.h"
+#include "platform/user/dialog_create.h"
+#include "platform/user/dialog_template.h"
 #include "tests/support/test_files.h"
 #include "tests/user/window_test_support.h"
 

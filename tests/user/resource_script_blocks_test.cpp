@@ -81,6 +81,68 @@ END
   EXPECT_EQ(FindResource(script.icons, "Missing"), nullptr);
 }
 
+TEST(ResourceScriptBlocks, NamesStandForCommandsControlsAndPlaces) {
+  const ResourceNames names = ParseResourceNames(
+      "inline constexpr UINT kOpenCommand = 1500;\n"
+      "inline constexpr int kNameField = 9101;\n"
+      "inline constexpr int kMargin = 6;\n");
+  const ResourceScript script = ParseResourceScript(R"(
+Main MENU
+BEGIN
+  POPUP "&Datei"
+  BEGIN
+    MENUITEM "&Öffnen...\bF3", kOpenCommand, GRAYED
+  END
+END
+Keys ACCELERATORS
+BEGIN
+  VK_F3, kOpenCommand, VIRTKEY
+END
+Box DIALOG kMargin, kMargin, 30, 40
+STYLE WS_POPUP | WS_CAPTION
+BEGIN
+  EDITTEXT kNameField, kMargin, 1, 20, 10, ES_AUTOHSCROLL
+  CONTROL "", kNameField, "STATIC", SS_BLACKRECT, kMargin, 2, 1, 1
+END
+HelpCursor CURSOR kMargin, 0
+BEGIN
+  "K"
+END
+)",
+                                                    names);
+  EXPECT_EQ(FindResource(script.menus, "Main")->items.at(0).items.at(0).id, 1500u);
+  EXPECT_EQ(FindResource(script.menus, "Main")->items.at(0).items.at(0).options,
+            std::vector<std::string>{"GRAYED"});
+  const auto& keys = *FindResource(script.accelerators, "Keys");
+  EXPECT_EQ(keys.at(0).keyName, "VK_F3");
+  EXPECT_EQ(keys.at(0).command, 1500u);
+  const DialogResource& box = *FindResource(script.dialogs, "Box");
+  EXPECT_EQ(box.x, 6);
+  EXPECT_EQ(box.items.at(0).id, 9101);
+  EXPECT_EQ(box.items.at(0).x, 6);
+  // Style words stay the window layer's names.
+  ASSERT_EQ(box.items.at(0).style.size(), 1u);
+  EXPECT_EQ(box.items.at(0).style[0].name, "ES_AUTOHSCROLL");
+  EXPECT_EQ(box.items.at(1).id, 9101);
+  EXPECT_EQ(box.items.at(1).className, "STATIC");
+  EXPECT_EQ(FindResource(script.cursors, "HelpCursor")->hotX, 6);
+
+  // A name the table lacks is refused with its line, in every place that takes a number.
+  const char* unknown[] = {
+      "M MENU\nBEGIN\n MENUITEM \"a\", kSaveCommand\nEND\n",
+      "A ACCELERATORS\nBEGIN\n VK_F2, kSaveCommand, VIRTKEY\nEND\n",
+      "D DIALOG 1, 2, 3, 4\nBEGIN\n LTEXT \"\", kSaveCommand, 1, 2, 3, 4\nEND\n",
+  };
+  for (const char* text : unknown) {
+    try {
+      ParseResourceScript(text, names);
+      ADD_FAILURE() << "accepted: " << text;
+    } catch (const ResourceScriptError& e) {
+      EXPECT_STREQ(e.what(), "resource script line 3: unknown name 'kSaveCommand'");
+    }
+  }
+}
+
 TEST(ResourceScriptBlocks, FaultsNameTheirLine) {
   const char* bad[] = {
       "M MENU\nBEGIN\n MENUITEM \"a\" 1\nEND\n",                   // no comma

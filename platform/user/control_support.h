@@ -1,4 +1,4 @@
-// Inside the window layer: what the standard controls share.
+// Inside the window layer: what the standard controls share (control_support.cpp).
 #pragma once
 
 #include <memory>
@@ -6,7 +6,7 @@
 
 #include "platform/kernel/win_types.h"
 #include "platform/user/painting.h"
-#include "platform/user/window_internal.h"
+#include "platform/user/window_list.h"
 
 // A control's state lives beside its window record, made when it is first asked for.
 template <class State>
@@ -33,11 +33,3 @@ void PrepareControlDC(HDC dc);
 // The controls of a dialog's group: from the control with WS_GROUP at or before it up to the
 // next control with WS_GROUP.
 std::vector<HWND> GroupOf(HWND control);
-
-// Tells a list box which combo box it serves.
-void AttachListToCombo(HWND list, HWND combo);
-
-// The entries LB_DIR adds for a pattern in the current directory: files matching it (DOS
-// wildcards, ignoring case) as they are named, "[NAME]" for directories and "[-x-]" for drives,
-// as the attributes ask. Files come sorted, then directories, then drives.
-std::vector<std::string> DirectoryEntries(std::string_view pattern, UINT attributes);

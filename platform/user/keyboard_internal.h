@@ -1,6 +1,5 @@
-// Inside the window layer: turning the presenter's raw input into messages, by the keyboard and
-// mouse files. A message is made when the program comes to take it, so that it goes to the
-// window that has the focus or the capture at that moment.
+// Inside the window layer: key messages made from the presenter's raw keys and text as the
+// program takes them, and the key state they leave (keyboard.cpp).
 #pragma once
 
 #include "platform/kernel/win_types.h"
@@ -9,10 +8,9 @@
 
 // FALSE when the raw input makes no message.
 bool MakeKeyMessage(const InputEvent& raw, MSG& message);
-bool MakeMouseMessage(const InputEvent& raw, MSG& message);
 bool MakeTextMessage(const InputEvent& raw, MSG& message);
 // The program took the message: the key state follows it.
 void NoteKeyMessageTaken(const MSG& message, const InputEvent& raw);
 void ResetKeyboard();
-void ResetMouse();
-POINT CursorPosition();
+// Whether the Alt key just released was pressed and released without another key between.
+bool AltPressedAlone();

@@ -1,0 +1,55 @@
+#include "platform/gdi/map_mode.h"
+
+#include <utility>
+
+#include "platform/gdi/dc.h"
+
+namespace {
+
+DWORD Pack(POINT point) {
+  return static_cast<DWORD>(MAKELONG(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
+}
+
+DWORD Replace(POINT& field, int x, int y) { return Pack(std::exchange(field, POINT{x, y})); }
+
+}  // namespace
+
+int SetMapMode(HDC dc, int mode) {
+  if (!dc || (mode != MM_TEXT && mode != MM_ANISOTROPIC)) return 0;
+  const int previous = std::exchange(dc->mapping.mode, mode);
+  if (mode == MM_TEXT) {
+    dc->mapping.windowExt = POINT{1, 1};
+    dc->mapping.viewportExt = POINT{1, 1};
+  }
+  return previous;
+}
+
+int GetMapMode(HDC dc) { return dc ? dc->mapping.mode : 0; }
+
+DWORD SetWindowOrg(HDC dc, int x, int y) { return dc ? Replace(dc->mapping.windowOrg, x, y) : 0; }
+
+DWORD SetViewportOrg(HDC dc, int x, int y) { return dc ? Replace(dc->mapping.viewportOrg, x, y) : 0; }
+
+DWORD SetWindowExt(HDC dc, int x, int y) {
+  if (!dc) return 0;
+  if (dc->mapping.mode != MM_ANISOTROPIC || x == 0 || y == 0) return Pack(dc->mapping.windowExt);
+  return Replace(dc->mapping.windowExt, x, y);
+}
+
+DWORD SetViewportExt(HDC dc, int x, int y) {
+  if (!dc) return 0;
+  if (dc->mapping.mode != MM_ANISOTROPIC || x == 0 || y == 0) return Pack(dc->mapping.viewportExt);
+  return Replace(dc->mapping.viewportExt, x, y);
+}
+
+BOOL LPtoDP(HDC dc, POINT* points, int count) {
+  if (!dc || (!points && count > 0)) return FALSE;
+  for (int i = 0; i < count; ++i) points[i] = dc->mapping.ToDevice(points[i]);
+  return TRUE;
+}
+
+BOOL DPtoLP(HDC dc, POINT* points, int count) {
+  if (!dc || (!points && count > 0)) return FALSE;
+  for (int i = 0; i < count; ++i) points[i] = dc->mapping.ToLogical(points[i]);
+  return TRUE;
+}

@@ -1,0 +1,24 @@
+// A window's menu bar as a whole: setting it, and laying it out again after its items changed.
+// The bar may then take more or fewer lines, which moves the client area.
+#include "platform/user/menu.h"
+#include "platform/user/menu_internal.h"
+#include "platform/user/nonclient.h"
+#include "platform/user/painting_internal.h"
+#include "platform/user/window.h"
+#include "platform/user/window_list.h"
+
+BOOL SetMenu(HWND window, HMENU menu) {
+  HWND__* w = Live(window);
+  if (!w || (w->style & WS_CHILD)) return FALSE;
+  w->menu = LiveMenu(menu);
+  DrawMenuBar(window);
+  return TRUE;
+}
+
+void DrawMenuBar(HWND window) {
+  HWND__* w = Live(window);
+  if (!w) return;
+  SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateNonClient(window);
+  PaintNonClient(window);
+}

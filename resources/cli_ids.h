@@ -1,0 +1,41 @@
+// The ids of resources/cli.rc.
+#pragma once
+
+#include "platform/kernel/win_types.h"
+
+// Usage and refusals.
+inline constexpr UINT kUsageText = 30000;
+inline constexpr UINT kUnknownCommandText = 30001;
+inline constexpr UINT kMissingValueText = 30002;
+inline constexpr UINT kUnknownOutputFormatText = 30003;
+inline constexpr UINT kBadSettingText = 30004;
+inline constexpr UINT kUnreadableSettingsText = 30005;
+inline constexpr UINT kUnknownOptionText = 30006;
+
+// The info command: the facts of a file.
+inline constexpr UINT kInfoFileText = 30010;
+inline constexpr UINT kInfoSizeText = 30011;
+inline constexpr UINT kInfoResolutionText = 30012;
+inline constexpr UINT kInfoDepthText = 30013;
+inline constexpr UINT kInfoTypeText = 30014;         // "|"-separated: RGB, gray, palette
+inline constexpr UINT kInfoCompressionText = 30015;  // "|"-separated: none, run-length, LZW
+inline constexpr UINT kInfoPaletteText = 30016;
+inline constexpr UINT kInfoNoResolutionText = 30030;  // with "unbekannt"
+inline constexpr UINT kInfoColoursText = 30031;
+inline constexpr UINT kInfoBitmapSizeText = 30032;
+inline constexpr UINT kInfoFileSizeText = 30033;
+inline constexpr UINT kInfoNoFileSizeText = 30034;  // with "nicht verfügbar"
+
+// The filter command.
+inline constexpr UINT kUnknownFilterText = 30100;
+inline constexpr UINT kNotANumberText = 30101;
+inline constexpr UINT kNotOfferedText = 30102;
+inline constexpr UINT kOtherFilterText = 30103;
+inline constexpr UINT kMatrixValuesText = 30104;
+inline constexpr UINT kStoredOutOfRangeText = 30105;
+
+// The scan command.
+inline constexpr UINT kBadDeviceText = 30200;
+inline constexpr UINT kBadDeviceTypeText = 30201;
+inline constexpr UINT kUnreadableScnText = 30202;
+inline constexpr UINT kEmptyScanAreaText = 30203;

@@ -1,0 +1,12 @@
+#include "tests/support/cli_run.h"
+
+#include "tests/support/test_files.h"
+
+CliRun RunCli(const std::string& arguments) {
+  CliRun run;
+  const std::string errFile = TestPath("stderr.txt");
+  run.status =
+      RunCommand("'" + std::string(QUILLON_CLI_PATH) + "' " + arguments + " 2>'" + errFile + "'", &run.out);
+  run.err = ReadFileText(errFile);
+  return run;
+}
