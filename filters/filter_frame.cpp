@@ -125,6 +125,12 @@ void LineCodec::Pack(BYTE* line, int group, const BYTE* in) const {
 
 const BYTE* FilterInput::Line(int y) {
   if (!Hold(y, y)) return nullptr;
+  // A large image's lines come from memory, not the caches: the line after next is asked for while
+  // this one is worked on, so that it is at hand when its turn comes.
+  if (y + 2 <= image_.lastLine) {
+    const BYTE* next = image_.linePointers[y + 2 - image_.firstLine];
+    for (LONG at = 0; at < PDFLineBytes(image_); at += 64) __builtin_prefetch(next + at);
+  }
   return image_.linePointers[y - image_.firstLine];
 }
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
+#include "filters/byte_lanes.h"
 #include "filters/filter_frame.h"
 
 namespace {
@@ -27,34 +27,13 @@ constexpr MatrixRecord kPresets[kMatrixPresetCount] = {
 };
 
 constexpr int kMaxBoost = 100;
-// Sums are made 16 pixels at a time in the lanes of vectors, which GCC and Clang compile to SSE2
-// on x86-64 and NEON on ARM.
-constexpr int kBlock = 16;
+// Sums are made for a vector of 16 pixels at a time.
+constexpr int kBlock = byte_lanes::kLanes;
 // A line of the work holds a zero before pixel 0 and zeros after the last pixel, up to a whole
 // block and the right neighbour of its last pixel.
 constexpr int kLinePadding = kBlock + 2;
 
-using Bytes = BYTE __attribute__((vector_size(kBlock)));
-using Sums = std::int16_t __attribute__((vector_size(kBlock)));  // of 8 pixels
-
-// The 16 pixels from row on as 16-bit values, the first 8 in low and the others in high: each
-// byte paired with a zero byte above it.
-void LoadPixels(const BYTE* row, Sums& low, Sums& high) {
-  Bytes pixels;
-  std::memcpy(&pixels, row, sizeof pixels);
-  const Bytes zero{};
-  if constexpr (std::endian::native == std::endian::little) {
-    low = std::bit_cast<Sums>(
-        __builtin_shufflevector(pixels, zero, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
-    high = std::bit_cast<Sums>(
-        __builtin_shufflevector(pixels, zero, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31));
-  } else {
-    low = std::bit_cast<Sums>(
-        __builtin_shufflevector(zero, pixels, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
-    high = std::bit_cast<Sums>(
-        __builtin_shufflevector(zero, pixels, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31));
-  }
-}
+using byte_lanes::Shorts;
 
 ResultCode CheckMatrix(MatrixRecord& matrix) {
   if (matrix.boost > kMaxBoost || matrix.denominator <= 0) return filter_result::kBadMatrix;
@@ -92,17 +71,16 @@ class SumToValue {
 
 // The output values of a line: the kernel's sum over each pixel through the table. The rows point
 // at the zero before pixel 0. The coefficient limit keeps every sum of 8-bit values within 16 bits.
-void KernelValues(const BYTE* above, const BYTE* current, const BYTE* below, const Sums (&weight)[9],
+void KernelValues(const BYTE* above, const BYTE* current, const BYTE* below, const Shorts (&weight)[9],
                   const BYTE* table, BYTE* values, int width) {
   const BYTE* const rows[3] = {above, current, below};
   for (int x = 0; x < width; x += kBlock) {
-    Sums low{}, high{};
+    Shorts low{}, high{};
 #pragma GCC unroll 9
     for (int k = 0; k < 9; ++k) {
-      Sums pixelsLow, pixelsHigh;
-      LoadPixels(rows[k / 3] + x + k % 3, pixelsLow, pixelsHigh);
-      low += weight[k] * pixelsLow;
-      high += weight[k] * pixelsHigh;
+      const byte_lanes::Bytes pixels = byte_lanes::Load(rows[k / 3] + x + k % 3);
+      low += weight[k] * byte_lanes::WidenLow(pixels);
+      high += weight[k] * byte_lanes::WidenHigh(pixels);
     }
     std::int16_t sums[kBlock];
     std::memcpy(sums, &low, sizeof low);
@@ -129,10 +107,8 @@ ResultCode MatrixFilterPDF(PDFImage& image, MatrixRecord& matrix) {
   if (const ResultCode r = work.Allocate(4 * groups, width + kLinePadding)) return r;
   const LineCodec codec(groups, bits, width);
   const SumToValue toValue(matrix, (1 << bits) - 1);
-  Sums weight[9];
-  for (int k = 0; k < 9; ++k)
-    for (int lane = 0; lane < kBlock / 2; ++lane)
-      weight[k][lane] = static_cast<std::int16_t>(matrix.coefficients[k]);
+  Shorts weight[9];
+  for (int k = 0; k < 9; ++k) weight[k] = byte_lanes::Splat<Shorts>(matrix.coefficients[k]);
 
   // rows[g][0..2]: the work lines of group g now above, current and below.
   std::vector<std::array<BYTE*, 3>> rows(static_cast<std::size_t>(groups));
