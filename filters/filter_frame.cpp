@@ -129,7 +129,8 @@ const BYTE* FilterInput::Line(int y) {
   // this one is worked on, so that it is at hand when its turn comes.
   if (y + 2 <= image_.lastLine) {
     const BYTE* next = image_.linePointers[y + 2 - image_.firstLine];
-    for (LONG at = 0; at < PDFLineBytes(image_); at += 64) __builtin_prefetch(next + at);
+    const LONG bytes = PDFLineBytes(image_);
+    for (LONG at = 0; at < bytes; at += 64) __builtin_prefetch(next + at);
   }
   return image_.linePointers[y - image_.firstLine];
 }
