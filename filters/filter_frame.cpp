@@ -168,7 +168,8 @@ ResultCode RunLineFilter(PDFImage& image, const FilterOutput& format, const Line
         return kLineFailed;
       }
       BYTE* target = out.linePointers[y - first];
-      std::memset(target, 0, static_cast<std::size_t>(lineBytes));
+      // The buffer's lines come zero-filled; a window over a buffer file uses them again.
+      if (out.usesBufferFile) std::memset(target, 0, static_cast<std::size_t>(lineBytes));
       if (!line(input, y, target)) return kLineFailed;
       YieldEvery(y, interval);
     }
