@@ -21,6 +21,8 @@ std::optional<CliArguments> ParseCliArguments(int argc, char** argv) {
         slot = &args.scannerType;
       else if (arg == "--scn")
         slot = &args.scnFile;
+      else if (arg == "--printer")
+        slot = &args.printer;
       else if (arg == "--set")
         isSet = true;
       else {

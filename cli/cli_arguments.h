@@ -14,6 +14,7 @@ struct CliArguments {
   std::optional<std::string> device;        // --device N
   std::optional<std::string> scannerType;   // --type T
   std::optional<std::string> scnFile;       // --scn FILE
+  std::optional<std::string> printer;       // --printer NAME|URI
 };
 
 // Parses argv; on a fault returns nothing after printing the tool's message.

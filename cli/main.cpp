@@ -7,11 +7,13 @@
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "emulator/emulator_ports.h"
+#include "platform/printer/printer_driver.h"
 #include "resources/program_resources.h"
 
 int main(int argc, char** argv) {
   UseProgramResources();
   RegisterEmulatorPorts();
+  UsePrintSystem();
   const auto args = ParseCliArguments(argc, argv);
   if (!args) return kExitUsage;
   if (args->command.empty()) {
@@ -23,8 +25,11 @@ int main(int argc, char** argv) {
     const char* name;
     int (*run)(const CliArguments&);
   };
-  static constexpr Command kCommands[] = {
-      {"info", RunInfo}, {"convert", RunConvert}, {"filter", RunFilter}, {"scan", RunScan}};
+  static constexpr Command kCommands[] = {{"info", RunInfo},
+                                          {"convert", RunConvert},
+                                          {"filter", RunFilter},
+                                          {"scan", RunScan},
+                                          {"print", RunPrint}};
   for (const Command& command : kCommands) {
     if (args->command != command.name) continue;
     if (!PrepareSettings(*args)) return kExitUsage;

@@ -25,6 +25,7 @@ inline constexpr UINT kInfoColoursText = 30031;
 inline constexpr UINT kInfoBitmapSizeText = 30032;
 inline constexpr UINT kInfoFileSizeText = 30033;
 inline constexpr UINT kInfoNoFileSizeText = 30034;  // with "nicht verfügbar"
+inline constexpr UINT kInfoCodingText = 30035;      // a bitmap's header kind, compression and bits
 
 // The filter command.
 inline constexpr UINT kUnknownFilterText = 30100;
@@ -39,3 +40,8 @@ inline constexpr UINT kBadDeviceText = 30200;
 inline constexpr UINT kBadDeviceTypeText = 30201;
 inline constexpr UINT kUnreadableScnText = 30202;
 inline constexpr UINT kEmptyScanAreaText = 30203;
+
+// The print command.
+inline constexpr UINT kPrinterUnreachableText = 30300;
+inline constexpr UINT kNoDefaultPrinterText = 30301;
+inline constexpr UINT kPrintChoiceNotOfferedText = 30302;
