@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "filters/byte_lanes.h"
+#include "image/byte_lanes.h"
 #include "filters/filter_frame.h"
 #include "platform/kernel/global_memory.h"
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "filters/byte_lanes.h"
+#include "image/byte_lanes.h"
 #include "filters/filter_frame.h"
 
 namespace {

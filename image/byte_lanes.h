@@ -1,6 +1,7 @@
-// Work lines of one byte per pixel, 16 pixels at a time in the lanes of a vector, which GCC and
-// Clang compile to SSE2 on x86-64 and NEON on ARM (-O2 leaves the engines' loops over the bytes
-// scalar otherwise). Values widen to 16 and 32 bits for sums and back to bytes.
+// Rows of one byte per pixel, 16 pixels at a time in the lanes of a vector, which GCC and Clang
+// compile to SSE2 on x86-64 and NEON on ARM (-O2 leaves loops over bytes scalar otherwise). Bytes
+// interleave into pixels of several bytes, and values widen to 16 and 32 bits for sums and narrow
+// back to bytes.
 #pragma once
 
 #include <bit>
@@ -37,26 +38,35 @@ Vector Splat(Value value) {
   return vector;
 }
 
+// The bytes of two vectors one after the other, a0 b0 a1 b1 ..., of their first (low) or last
+// (high) 8 bytes; and so their pairs of bytes, a0 a1 b0 b1 a2 a3 b2 b3 ...
+inline Bytes InterleaveLow(Bytes a, Bytes b) {
+  return __builtin_shufflevector(a, b, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+}
+inline Bytes InterleaveHigh(Bytes a, Bytes b) {
+  return __builtin_shufflevector(a, b, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
+}
+inline Bytes InterleavePairsLow(Bytes a, Bytes b) {
+  return std::bit_cast<Bytes>(
+      __builtin_shufflevector(std::bit_cast<Shorts>(a), std::bit_cast<Shorts>(b), 0, 8, 1, 9, 2, 10, 3, 11));
+}
+inline Bytes InterleavePairsHigh(Bytes a, Bytes b) {
+  return std::bit_cast<Bytes>(
+      __builtin_shufflevector(std::bit_cast<Shorts>(a), std::bit_cast<Shorts>(b), 4, 12, 5, 13, 6, 14, 7, 15));
+}
+
 // Each of the first (low) or last (high) 8 bytes as a 16-bit value: the byte paired with a zero
 // byte above it.
 inline Shorts WidenLow(Bytes bytes) {
   const Bytes zero{};
-  if constexpr (std::endian::native == std::endian::little)
-    return std::bit_cast<Shorts>(
-        __builtin_shufflevector(bytes, zero, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
-  else
-    return std::bit_cast<Shorts>(
-        __builtin_shufflevector(zero, bytes, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+  return std::bit_cast<Shorts>(std::endian::native == std::endian::little ? InterleaveLow(bytes, zero)
+                                                                           : InterleaveLow(zero, bytes));
 }
 
 inline Shorts WidenHigh(Bytes bytes) {
   const Bytes zero{};
-  if constexpr (std::endian::native == std::endian::little)
-    return std::bit_cast<Shorts>(
-        __builtin_shufflevector(bytes, zero, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31));
-  else
-    return std::bit_cast<Shorts>(
-        __builtin_shufflevector(zero, bytes, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31));
+  return std::bit_cast<Shorts>(std::endian::native == std::endian::little ? InterleaveHigh(bytes, zero)
+                                                                           : InterleaveHigh(zero, bytes));
 }
 
 // Each of the first or last 4 non-negative 16-bit values as a 32-bit value.
