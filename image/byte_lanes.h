@@ -51,8 +51,8 @@ inline Bytes InterleavePairsLow(Bytes a, Bytes b) {
       __builtin_shufflevector(std::bit_cast<Shorts>(a), std::bit_cast<Shorts>(b), 0, 8, 1, 9, 2, 10, 3, 11));
 }
 inline Bytes InterleavePairsHigh(Bytes a, Bytes b) {
-  return std::bit_cast<Bytes>(
-      __builtin_shufflevector(std::bit_cast<Shorts>(a), std::bit_cast<Shorts>(b), 4, 12, 5, 13, 6, 14, 7, 15));
+  return std::bit_cast<Bytes>(__builtin_shufflevector(std::bit_cast<Shorts>(a), std::bit_cast<Shorts>(b), 4,
+                                                      12, 5, 13, 6, 14, 7, 15));
 }
 
 // Each of the first (low) or last (high) 8 bytes as a 16-bit value: the byte paired with a zero
@@ -60,13 +60,13 @@ inline Bytes InterleavePairsHigh(Bytes a, Bytes b) {
 inline Shorts WidenLow(Bytes bytes) {
   const Bytes zero{};
   return std::bit_cast<Shorts>(std::endian::native == std::endian::little ? InterleaveLow(bytes, zero)
-                                                                           : InterleaveLow(zero, bytes));
+                                                                          : InterleaveLow(zero, bytes));
 }
 
 inline Shorts WidenHigh(Bytes bytes) {
   const Bytes zero{};
   return std::bit_cast<Shorts>(std::endian::native == std::endian::little ? InterleaveHigh(bytes, zero)
-                                                                           : InterleaveHigh(zero, bytes));
+                                                                          : InterleaveHigh(zero, bytes));
 }
 
 // Each of the first or last 4 non-negative 16-bit values as a 32-bit value.
@@ -86,17 +86,25 @@ inline Ints WidenHigh(Shorts shorts) {
     return std::bit_cast<Ints>(__builtin_shufflevector(zero, shorts, 4, 12, 5, 13, 6, 14, 7, 15));
 }
 
-// The 16 values 0..255 of four vectors of 32-bit values, in order, as bytes: the low byte of each.
-inline Bytes Narrow(Ints first, Ints second, Ints third, Ints fourth) {
+// The 8 values of two vectors of 32-bit values that fit in 16 bits, in order, as 16-bit values:
+// the low half of each.
+inline Shorts Narrow(Ints first, Ints second) {
   constexpr int kLow = std::endian::native == std::endian::little ? 0 : 1;
-  const auto halves = [](Ints a, Ints b) {
-    return __builtin_shufflevector(std::bit_cast<Shorts>(a), std::bit_cast<Shorts>(b), kLow, kLow + 2,
-                                   kLow + 4, kLow + 6, kLow + 8, kLow + 10, kLow + 12, kLow + 14);
-  };
-  return __builtin_shufflevector(std::bit_cast<Bytes>(halves(first, second)),
-                                 std::bit_cast<Bytes>(halves(third, fourth)), kLow, kLow + 2, kLow + 4,
-                                 kLow + 6, kLow + 8, kLow + 10, kLow + 12, kLow + 14, kLow + 16, kLow + 18,
-                                 kLow + 20, kLow + 22, kLow + 24, kLow + 26, kLow + 28, kLow + 30);
+  return __builtin_shufflevector(std::bit_cast<Shorts>(first), std::bit_cast<Shorts>(second), kLow, kLow + 2,
+                                 kLow + 4, kLow + 6, kLow + 8, kLow + 10, kLow + 12, kLow + 14);
+}
+
+// The 16 values 0..255 of two vectors of 16-bit values, in order, as bytes: the low byte of each.
+inline Bytes Narrow(Shorts first, Shorts second) {
+  constexpr int kLow = std::endian::native == std::endian::little ? 0 : 1;
+  return __builtin_shufflevector(std::bit_cast<Bytes>(first), std::bit_cast<Bytes>(second), kLow, kLow + 2,
+                                 kLow + 4, kLow + 6, kLow + 8, kLow + 10, kLow + 12, kLow + 14, kLow + 16,
+                                 kLow + 18, kLow + 20, kLow + 22, kLow + 24, kLow + 26, kLow + 28, kLow + 30);
+}
+
+// The 16 values 0..255 of four vectors of 32-bit values, in order, as bytes.
+inline Bytes Narrow(Ints first, Ints second, Ints third, Ints fourth) {
+  return Narrow(Narrow(first, second), Narrow(third, fourth));
 }
 
 }  // namespace byte_lanes

@@ -49,7 +49,6 @@ class PdfInput {
   UINT next_ = 0;           // first unread byte
   UINT end_ = 0;            // end of the buffered bytes
   UINT stop_ = 0;           // end of the buffered bytes that lie before the limit
-  bool failed_ = false;     // a read failed: there is no more data
   std::unique_ptr<BYTE[]> buffer_;
 };
 
