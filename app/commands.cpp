@@ -4,7 +4,10 @@
 #include "app/help_mode.h"
 #include "app/options_dialog.h"
 #include "base/options.h"
+#include "dialogs/filters/filter_dialogs.h"
 #include "dialogs/print/print_dialog.h"
+#include "dialogs/scan/quick_view.h"
+#include "dialogs/scan/scan_dialog.h"
 #include "document/document_files.h"
 #include "document/overview_window.h"
 #include "document/view_state.h"
@@ -13,6 +16,7 @@
 #include "platform/user/user.h"
 #include "print/printer_access.h"
 #include "resources/app_ids.h"
+#include "scanner/connection_dialog.h"
 #include "shell/document_state.h"
 #include "shell/shell_state.h"
 
@@ -38,10 +42,18 @@ void Discard(HWND window) {
 
 void Quit(HWND window) { PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0); }
 
+void Scan(HWND window) { Dialog(window, "ScanBox", SCANDLGPROC); }
+
 void Print(HWND window) { PrintDialog(window); }
 void SetUpPrinter(HWND window) { PrinterSetup(window); }
 
 void Options(HWND window) { Dialog(window, "OptionsBox", OPTIONSDLGPROC); }
+void ScannerPort(HWND window) { Dialog(window, "CommunicationBox", COMMUNICATIONDLGPROC); }
+
+template <FilterKind kKind>
+void Filter(HWND window) {
+  ShowFilterDialog(window, kKind);
+}
 
 void ToggleFullView(HWND window) {
   int& shown = ProgramShellSettings().ShowFullView;
@@ -49,7 +61,7 @@ void ToggleFullView(HWND window) {
   const PDFImage& image = Document().image;
   // The display cache is made when the image is first shown.
   if (shown && image.state == kPDFComplete && ProgramOptions().DisplayTechnique > 0 && !image.bitmapInfo)
-    PrepareDocumentDisplay();
+    PrepareDocumentDisplay(window);
   InvalidateRect(window, nullptr, TRUE);
 }
 
@@ -58,6 +70,14 @@ void ToggleOverview(HWND /*window*/) {
     HideOverview();
   } else {
     ShowOverview();
+  }
+}
+
+void ToggleQuickView(HWND /*window*/) {
+  if (QuickViewOpen()) {
+    CloseQuickView();
+  } else {
+    OpenQuickView();
   }
 }
 
@@ -87,7 +107,7 @@ struct Command {
 
 // The menu's items in its order, then the commands that only the keys or other windows send.
 constexpr Command kCommands[] = {
-    {kScanCommand, kScanHelpContext, nullptr},
+    {kScanCommand, kScanHelpContext, Scan},
     {kOpenCommand, kOpenHelpContext, Open},
     {kSaveCommand, kSaveHelpContext, Save},
     {kSaveAsCommand, kSaveAsHelpContext, SaveAs},
@@ -95,22 +115,22 @@ constexpr Command kCommands[] = {
     {kPrintCommand, kPrintHelpContext, Print},
     {kPrinterSetupCommand, kPrinterSetupHelpContext, SetUpPrinter},
     {kQuitCommand, kQuitHelpContext, Quit},
-    {kPaletteSubstitutionCommand, kPaletteSubstitutionHelpContext, nullptr},
-    {kRGBGraySubstitutionCommand, kRGBGraySubstitutionHelpContext, nullptr},
-    {kColourDepthCommand, kColourDepthHelpContext, nullptr},
-    {kGrayFilterCommand, kGrayFilterHelpContext, nullptr},
-    {kColourSeparationCommand, kColourSeparationHelpContext, nullptr},
-    {kHalftoneFilterCommand, kHalftoneFilterHelpContext, nullptr},
-    {kMatrixFilterCommand, kMatrixFilterHelpContext, nullptr},
-    {kBrightnessContrastCommand, kBrightnessContrastHelpContext, nullptr},
+    {kPaletteSubstitutionCommand, kPaletteSubstitutionHelpContext, Filter<FilterKind::kPalette>},
+    {kRGBGraySubstitutionCommand, kRGBGraySubstitutionHelpContext, Filter<FilterKind::kPal2RGBGray>},
+    {kColourDepthCommand, kColourDepthHelpContext, Filter<FilterKind::kColourDepth>},
+    {kGrayFilterCommand, kGrayFilterHelpContext, Filter<FilterKind::kGray>},
+    {kColourSeparationCommand, kColourSeparationHelpContext, Filter<FilterKind::kColourSeparation>},
+    {kHalftoneFilterCommand, kHalftoneFilterHelpContext, Filter<FilterKind::kHalftone>},
+    {kMatrixFilterCommand, kMatrixFilterHelpContext, Filter<FilterKind::kMatrix>},
+    {kBrightnessContrastCommand, kBrightnessContrastHelpContext, Filter<FilterKind::kBright>},
     {kShowFileCommand, kShowFileHelpContext, ToggleFullView},
     {kShowOverviewCommand, kShowOverviewHelpContext, ToggleOverview},
-    {kShowQuickViewCommand, kShowQuickViewHelpContext, nullptr},
+    {kShowQuickViewCommand, kShowQuickViewHelpContext, ToggleQuickView},
     {kZoomOutCommand, kZoomOutHelpContext, ZoomOut},
     {kZoomNormalCommand, kZoomNormalHelpContext, ZoomNormal},
     {kZoomInCommand, kZoomInHelpContext, ZoomIn},
     {kOptionsCommand, kOptionsHelpContext, Options},
-    {kScannerPortCommand, kScannerPortHelpContext, nullptr},
+    {kScannerPortCommand, kScannerPortHelpContext, ScannerPort},
     {kImageInfoCommand, kImageInfoHelpContext, ImageInfo},
     {kSystemInfoCommand, kSystemInfoHelpContext, SystemInfo},
     {kDiskInfoCommand, kDiskInfoHelpContext, DiskInfo},

@@ -39,6 +39,9 @@ ChoiceRange FieldRange(std::string_view key) {
   return {entry->low, entry->high};
 }
 
+// A stored list index as the dialog keeps it when its list is (re)filled.
+int LimitedIndex(int index, const DialogList& list) { return std::clamp(index, 0, list.openingLimit); }
+
 // Stores a value into a matrix field; a change drops the preset.
 void EditMatrixField(FilterSettings& settings, int& field, int value) {
   if (field == value) return;
@@ -94,11 +97,11 @@ void OpenFilterDialog(FilterKind kind, FilterSettings& settings, const PDFImage&
       settings.PalMemBits = SimultaneousColoursList(image, settings.PalPalBits).openingLimit;
       break;
     case FilterKind::kColourDepth:
-      settings.ColDepthColors = std::min(settings.ColDepthColors, ColourDepthList(image).openingLimit);
+      settings.ColDepthColors = LimitedIndex(settings.ColDepthColors, ColourDepthList(image));
       break;
     case FilterKind::kPal2RGBGray:
       settings.RGBGrayColors =
-          std::min(settings.RGBGrayColors, RGBGrayList(image, settings.RGBGraytoRGB == 0).openingLimit);
+          LimitedIndex(settings.RGBGrayColors, RGBGrayList(image, settings.RGBGraytoRGB == 0));
       break;
     default:
       break;
@@ -127,8 +130,7 @@ std::span<const char* const> DialogKeys(FilterKind kind) {
   return {};
 }
 
-std::optional<ChoiceRange> ChooseInDialog(FilterSettings& settings, const PDFImage& image,
-                                          std::string_view key, int value) {
+ChoiceRange OfferedRange(const FilterSettings& settings, const PDFImage& image, std::string_view key) {
   ChoiceRange range = FieldRange(key);
   if (Is(key, "PalPalBits"))
     range.high = PossibleColoursList(image).count - 1;
@@ -140,6 +142,12 @@ std::optional<ChoiceRange> ChooseInDialog(FilterSettings& settings, const PDFIma
     range.high = RGBGrayList(image, settings.RGBGraytoRGB == 0).count - 1;
   else if (Is(key, "MatStdFilter"))
     range.low = 0;  // a list selection, never "none"
+  return range;
+}
+
+std::optional<ChoiceRange> ChooseInDialog(FilterSettings& settings, const PDFImage& image,
+                                          std::string_view key, int value) {
+  const ChoiceRange range = OfferedRange(settings, image, key);
   if (value < range.low || value > range.high) return range;
 
   const FilterKey* entry = FindFilterKey(key);
@@ -152,6 +160,9 @@ std::optional<ChoiceRange> ChooseInDialog(FilterSettings& settings, const PDFIma
     settings.matrix = MatrixPresets()[static_cast<std::size_t>(value)];
   } else if (Is(key, "MatDenominator") || Is(key, "MatBright")) {
     EditMatrixField(settings, field, value);
+  } else if (Is(key, "RGBGraytoRGB")) {
+    field = value;
+    settings.RGBGrayColors = LimitedIndex(settings.RGBGrayColors, RGBGrayList(image, value == 0));
   } else if (Is(key, "BrightFilter")) {
     field = value;
     settings.BrightBright = settings.BrightContrast = settings.BrightLinear = settings.BrightTresholt = 0;
@@ -168,4 +179,17 @@ std::optional<ChoiceRange> ChooseMatrix(FilterSettings& settings, const int (&co
       return ChoiceRange{kMatrixCoefficientLow, kMatrixCoefficientHigh};
   for (int k = 0; k < 9; ++k) EditMatrixField(settings, settings.matrix.coefficients[k], coefficients[k]);
   return std::nullopt;
+}
+
+int TypeInDialog(FilterSettings& settings, const PDFImage& image, std::string_view key, int typed) {
+  const ChoiceRange range = OfferedRange(settings, image, key);
+  const int value = std::clamp(typed, range.low, range.high);
+  ChooseInDialog(settings, image, key, value);
+  return value;
+}
+
+int TypeMatrixCoefficient(FilterSettings& settings, int k, int typed) {
+  const int value = std::clamp(typed, kMatrixCoefficientLow, kMatrixCoefficientHigh);
+  EditMatrixField(settings, settings.matrix.coefficients[k], value);
+  return value;
 }
