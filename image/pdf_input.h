@@ -11,7 +11,9 @@ namespace pdf {
 
 class PdfInput {
  public:
-  static constexpr UINT kDefaultBufferBytes = 1u << 20;
+  // Large enough for the longest coded line twice over, small enough for the CPU's second-level
+  // cache, where the lines are taken from again as soon as the file has put them there.
+  static constexpr UINT kDefaultBufferBytes = 1u << 18;
 
   // bufferBytes: at least the largest span that Span is asked for.
   explicit PdfInput(HFILE file, UINT bufferBytes = kDefaultBufferBytes);

@@ -15,7 +15,7 @@ namespace pdf {
 
 class PdfOutput {
  public:
-  static constexpr std::size_t kChunkBytes = 1u << 20;
+  static constexpr std::size_t kChunkBytes = 1u << 18;
 
   // blockBytes: the most bytes that are written between two EndBlock calls (and before the first).
   PdfOutput(HFILE file, std::size_t blockBytes);
