@@ -7,6 +7,7 @@
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "emulator/emulator_ports.h"
+#include "platform/kernel/process_files.h"
 #include "platform/printer/printer_driver.h"
 #include "resources/program_resources.h"
 
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
   UseProgramResources();
   RegisterEmulatorPorts();
   UsePrintSystem();
+  // What killed runs left behind goes; their unsaved results stay for the program to offer.
+  RemoveLeftoverFiles();
   const auto args = ParseCliArguments(argc, argv);
   if (!args) return kExitUsage;
   if (args->command.empty()) {
@@ -32,7 +35,10 @@ int main(int argc, char** argv) {
                                           {"print", RunPrint}};
   for (const Command& command : kCommands) {
     if (args->command != command.name) continue;
-    if (!PrepareSettings(*args)) return kExitUsage;
+    if (const int status = PrepareSettings(*args); status != kExitOk) {
+      DiscardSettings();
+      return status;
+    }
     const int status = command.run(*args);
     DiscardSettings();
     return status;

@@ -3,11 +3,10 @@
 // of --scn FILE, as the dialog's "Laden ..." loads it; --set lines still take precedence), and
 // OUT written as convert writes it.
 #include <charconv>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "base/settings_location.h"
+#include "cli/cli_settings.h"
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "cli/document_files.h"
@@ -15,7 +14,6 @@
 #include "cli/terminal_progress.h"
 #include "formats/image_formats.h"
 #include "platform/kernel/files.h"
-#include "platform/kernel/temp_files.h"
 #include "scan/full_scan.h"
 #include "scan/identify_for_dialog.h"
 #include "scan/scan_area.h"
@@ -37,38 +35,37 @@ bool ReadNumber(const std::string& text, int low, int high, int& value) {
 }
 
 // Loads the SCN file with the --set lines in front, which the profile reader finds first.
-bool LoadScnFile(const CliArguments& args) {
-  std::ifstream in(ResolvePath(*args.scnFile), std::ios::binary);
-  if (!in) {
+// Returns the exit status to end with after the message, or kExitOk.
+int LoadScnFile(const CliArguments& args) {
+  const auto scn = ReadNamedFile(*args.scnFile);
+  if (!scn) {
     PrintError(ToolTextOf(kUnreadableScnText, *args.scnFile));
-    return false;
+    return kExitUsage;
   }
-  std::stringstream scn;
-  scn << in.rdbuf();
   std::string contents = "[" + ProgramSettings().section + "]\r\n";
   for (const std::string& line : args.settingLines) contents += line + "\r\n";
-  contents += "\r\n" + scn.str();
+  contents += "\r\n" + *scn;
   std::string path;
-  if (GetTempFileName(0, "RB", 0, path) == 0) return false;
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << contents;
+  if (!WritePrivateFile(contents, path)) return kExitFailed;
   LoadScanSettings(path);
   RemoveFile(path);
   ScanParametersPath() = *args.scnFile;
-  return true;
+  return kExitOk;
 }
 
-// The connection and parameters of the command line; false after the tool's message.
-bool TakeArguments(const CliArguments& args) {
+// The connection and parameters of the command line; the exit status to end with after the
+// tool's message, or kExitOk.
+int TakeArguments(const CliArguments& args) {
   ConnectionSettings& connection = ProgramConnectionSettings();
   if (args.device && !ReadNumber(*args.device, 0, 8, connection.ScanDevice)) {
     PrintError(ToolTextOf(kBadDeviceText, *args.device));
-    return false;
+    return kExitUsage;
   }
   if (args.scannerType && !ReadNumber(*args.scannerType, 1, 4, connection.ScanDeviceType)) {
     PrintError(ToolTextOf(kBadDeviceTypeText, *args.scannerType));
-    return false;
+    return kExitUsage;
   }
-  return !args.scnFile || LoadScnFile(args);
+  return args.scnFile ? LoadScnFile(args) : kExitOk;
 }
 
 int ScanAndWrite(const ImageFormat& writer, const std::string& out) {
@@ -96,7 +93,8 @@ int RunScan(const CliArguments& args) {
   }
   const std::string& out = args.files[0];
   const ImageFormat* writer = OutputFormat(args, out, true);
-  if (!writer || !TakeArguments(args)) return kExitUsage;
+  if (!writer) return kExitUsage;
+  if (const int status = TakeArguments(args); status != kExitOk) return status;
   const int status = ScanAndWrite(*writer, out);
   if (Connection().scannerIdentified) ScanClose();
   return status;
