@@ -16,7 +16,6 @@
 #include "formats/file_names.h"
 #include "formats/info_dialogs.h"
 #include "platform/kernel/debug_print.h"
-#include "platform/kernel/module.h"
 #include "platform/kernel/text.h"
 #include "platform/user/user.h"
 #include "resources/app_ids.h"
@@ -30,14 +29,6 @@
 namespace {
 
 constexpr int kNameLength = 40;
-
-// The program's path with another extension (the help file, the settings file).
-std::string ModuleFileWithExtension(std::string_view extension) {
-  std::string path;
-  GetModuleFileName(Shell().instance, path);
-  ReplaceExtension(path, extension);
-  return path;
-}
 
 bool CreateStartupDebugWindow() {
   HWND window = CreateDebugWindow(ProgramText(kDebugTitleText, kNameLength), WS_OVERLAPPEDWINDOW,
@@ -89,7 +80,7 @@ bool StartApplication(HINSTANCE instance, int showCommand) {
   shell.boxCaption = ProgramText(kMessageCaptionText, kNameLength);
   shell.quickView = shell.overview = shell.watchBox = nullptr;
   Document() = DocumentState{};
-  shell.helpFile = ModuleFileWithExtension("HLP");
+  GetHelpFileName(shell.helpFile);
   ResetProgressFormat();
   MainView() = ViewState{};
   // A full scan drops the document as the main window does, overview and all.

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/kernel/module.h"
 #include "platform/kernel/text.h"
 
 namespace {
@@ -20,10 +21,7 @@ std::string_view Trim(std::string_view s) {
 
 std::string WinIniPath() {
   if (const char* path = std::getenv("QUILLON_WININI"); path && *path) return path;
-  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config)
-    return std::string(config) + "/quillon/win.ini";
-  const char* home = std::getenv("HOME");
-  return std::string(home ? home : "") + "/.config/quillon/win.ini";
+  return UserConfigFolder() + "/win.ini";
 }
 
 std::optional<std::string> IniFileValue(const std::string& path, std::string_view section,

@@ -72,8 +72,7 @@ TEST_F(CliTest, FailuresShowTheProgramsMessageAndFail) {
     int status;
     std::string message;
   } cases[] = {
-      // The header readers look the name up in capitals, as a DOS program does.
-      {"info missing.pdf", 1, "Fehler beim Öffnen der Datei\nMISSING.PDF."},
+      {"info missing.pdf", 1, "Fehler beim Öffnen der Datei\nmissing.pdf."},
       {"convert missing.pdf out.pdf", 1, "Fehler beim Öffnen der Datei\nmissing.pdf."},
       {"convert picture.xyz out.pdf", 1, "Unbekanntes Bildformat."},
       {"convert ramp.pdf no/such/dir/out.pdf", 1, "Fehler beim Umbenennen der Datei\n"},

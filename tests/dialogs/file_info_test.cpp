@@ -103,13 +103,17 @@ TEST_F(FileInfoTest, InfoShowsTheFactsOfTheFileNamed) {
     Facts facts;  // name, file size, bitmap size, resolution, physical size, pixels, colours
   } cases[] = {
       {"letter.bmp",
-       {"LETTER.BMP", "54", "1052700", "300 x 300 dpi", "8.500 x 11.000 inch", "2550 x 3300", "2 (Palette)"}},
+       {TestPath("c/INFO/letter.bmp"), "54", "1052700", "300 x 300 dpi", "8.500 x 11.000 inch", "2550 x 3300",
+        "2 (Palette)"}},
       // Neither an OS/2 bitmap nor a TGA file gives a resolution.
-      {"os2.bmp", {"OS2.BMP", "26", "256", "unbekannt", "unbekannt", "64 x 32", "2 (Palette)"}},
-      {"GRAY.TGA", {"GRAY.TGA", "18", "800", "unbekannt", "unbekannt", "40 x 20", "256 (Grau)"}},
+      {"os2.bmp",
+       {TestPath("c/INFO/os2.bmp"), "26", "256", "unbekannt", "unbekannt", "64 x 32", "2 (Palette)"}},
+      // Typed in capitals, the file is found and shown by its real name.
+      {"GRAY.TGA",
+       {TestPath("c/INFO/gray.tga"), "18", "800", "unbekannt", "unbekannt", "40 x 20", "256 (Grau)"}},
       {"gray.pdf",
-       {"GRAY.PDF", std::to_string(ReadFileBytes(TestPath("c/INFO/gray.pdf")).size()), "220", "300 x 150 dpi",
-        "0.123 x 0.073 inch", "37 x 11", "16 (Grau)"}},
+       {TestPath("c/INFO/gray.pdf"), std::to_string(ReadFileBytes(TestPath("c/INFO/gray.pdf")).size()), "220",
+        "300 x 150 dpi", "0.123 x 0.073 inch", "37 x 11", "16 (Grau)"}},
   };
   WaitFor(kOpenCaption);
   for (const Case& c : cases) {
@@ -130,8 +134,8 @@ TEST_F(FileInfoTest, AFileThatCannotBeReadShowsItsMessageAndTheDialogStays) {
   } cases[] = {
       {"notes.txt", "Unbekanntes Bildformat."},
       {"noext", "Unbekanntes Bildformat."},
-      {"gone.pcx", "Fehler beim Öffnen der Datei\nGONE.PCX."},
-      {"short.dib", "Fehler beim Lesen von der Datei\nSHORT.DIB."},
+      {"gone.pcx", "Fehler beim Öffnen der Datei\ngone.pcx."},
+      {"short.dib", "Fehler beim Lesen von der Datei\nshort.dib."},
       {"bad.tif", "Weder INTEL noch MOTOROLA Dateikennung gefunden.\nDies ist keine TIFF-Datei."},
   };
   WaitFor(kOpenCaption);
@@ -188,7 +192,7 @@ TEST_F(FileInfoTest, TheSaveDialogsInfoShowsTheFactsToo) {
   WaitFor(kInfoCaption);
   driver_
       .Expect([] {
-        EXPECT_EQ(ProgramDriver::ControlText(kFileInfoName), "LETTER.BMP");
+        EXPECT_EQ(ProgramDriver::ControlText(kFileInfoName), TestPath("c/INFO/letter.bmp"));
         EXPECT_EQ(ProgramDriver::ControlText(kFileInfoDimensions), "2550 x 3300");
       })
       .Press(VK_ESCAPE)

@@ -73,19 +73,21 @@ TEST_F(CliFormatsTest, InfoPrintsTheFactsOfEveryFormat) {
     Make(*c.image, c.name, c.write);
     const CliRun run = RunCli(std::string("info ") + c.name);
     EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
-    std::string upper = c.name;
-    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    const std::string expected =
-        "Datei:      " + upper + "\nGröße:      37 x 11 Pixel\n" + c.resolution + "\n" + c.colours + "\n" +
-        c.bitmap + "\nDateigröße: " + std::to_string(ReadFileBytes(TestPath(c.name)).size()) + " bytes\n";
+    // The file by its real path.
+    const std::string expected = "Datei:      " + TestPath(c.name) + "\nGröße:      37 x 11 Pixel\n" +
+                                 c.resolution + "\n" + c.colours + "\n" + c.bitmap +
+                                 "\nDateigröße: " + std::to_string(ReadFileBytes(TestPath(c.name)).size()) +
+                                 " bytes\n";
     EXPECT_EQ(run.out, expected) << c.name;
   }
   const CliRun unknown = RunCli("info a.jpg");
   EXPECT_EQ(unknown.status, 1);
   EXPECT_NE(unknown.err.find("Unbekanntes Bildformat."), std::string::npos) << unknown.err;
-  const CliRun missing = RunCli("info missing.tif");
+  // A message names the file as it was given.
+  const CliRun missing = RunCli("info nc/Missing.tif");
   EXPECT_EQ(missing.status, 1);
-  EXPECT_NE(missing.err.find("Fehler beim Öffnen der Datei\nMISSING.TIF."), std::string::npos) << missing.err;
+  EXPECT_NE(missing.err.find("Fehler beim Öffnen der Datei\nnc/Missing.tif."), std::string::npos)
+      << missing.err;
 }
 
 // The tool writes what the writers write when given the same options.
