@@ -33,12 +33,6 @@ constexpr const char* kBrightKeys[] = {"BrightFilter", "BrightFilterSteps", "Bri
 
 bool Is(std::string_view key, const char* name) { return lstrcmpi(key, name) == 0; }
 
-// The range the settings table gives for a key whose dialog field clamps to it.
-ChoiceRange FieldRange(std::string_view key) {
-  const FilterKey* entry = FindFilterKey(key);
-  return {entry->low, entry->high};
-}
-
 // Stores a value into a matrix field; a change drops the preset.
 void EditMatrixField(FilterSettings& settings, int& field, int value) {
   if (field == value) return;
@@ -127,9 +121,15 @@ std::span<const char* const> DialogKeys(FilterKind kind) {
   return {};
 }
 
+ChoiceRange OfferedRange(std::string_view key) {
+  const FilterKey* entry = FindFilterKey(key);
+  // The preset list always has a selection; "none" is only what a field edit leaves stored.
+  return {Is(key, "MatStdFilter") ? 0 : entry->low, entry->high};
+}
+
 std::optional<ChoiceRange> ChooseInDialog(FilterSettings& settings, const PDFImage& image,
                                           std::string_view key, int value) {
-  ChoiceRange range = FieldRange(key);
+  ChoiceRange range = OfferedRange(key);
   if (Is(key, "PalPalBits"))
     range.high = PossibleColoursList(image).count - 1;
   else if (Is(key, "PalMemBits"))
@@ -138,8 +138,6 @@ std::optional<ChoiceRange> ChooseInDialog(FilterSettings& settings, const PDFIma
     range.high = ColourDepthList(image).count - 1;
   else if (Is(key, "RGBGrayColors"))
     range.high = RGBGrayList(image, settings.RGBGraytoRGB == 0).count - 1;
-  else if (Is(key, "MatStdFilter"))
-    range.low = 0;  // a list selection, never "none"
   if (value < range.low || value > range.high) return range;
 
   const FilterKey* entry = FindFilterKey(key);

@@ -50,6 +50,9 @@ struct ChoiceRange {
   int low;
   int high;
 };
+// The range a dialog offers for one of its keys whatever the image (a list that the image limits
+// offers at most this); for "Matrix" the range of each coefficient.
+ChoiceRange OfferedRange(std::string_view key);
 // Makes a choice of the user in the open dialog, as the dialog makes it (a preset copies its
 // kernel, a curve kind resets the sliders, a field edit of the kernel drops the preset). A value
 // the dialog does not offer for the image changes nothing and gives the range it offers. key is one

@@ -11,3 +11,7 @@ struct CliRun {
 
 // Runs quillon-cli with arguments, words for the shell (the caller quotes what needs it).
 CliRun RunCli(const std::string& arguments);
+
+// Runs quillon-cli with its streams on a pseudo-terminal (through script), as in a terminal
+// window; what the terminal showed.
+CliRun RunCliOnTerminal(const std::string& arguments);
