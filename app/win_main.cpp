@@ -16,6 +16,7 @@
 #include "formats/file_names.h"
 #include "formats/info_dialogs.h"
 #include "platform/kernel/debug_print.h"
+#include "platform/kernel/files.h"
 #include "platform/kernel/text.h"
 #include "platform/user/user.h"
 #include "resources/app_ids.h"
@@ -96,6 +97,15 @@ bool StartApplication(HINSTANCE instance, int showCommand) {
   return CreateMainWindow(showCommand);
 }
 
+// A file named on the command line (the desktop's "open with") becomes the document, as one
+// chosen in the open dialog does; the command line of the original program knew only /DEBUG.
+void OpenCommandLineFile(std::string_view commandLine) {
+  if (commandLine.empty() || Shell().debugMode) return;
+  Document().sourceName = ResolvePath(commandLine);
+  ProgramShellSettings().DefaultFile = Document().sourceName;
+  OpenDocument();
+}
+
 }  // namespace
 
 bool IsDebugCommandLine(std::string_view commandLine) { return lstrcmpi(commandLine, "/DEBUG") == 0; }
@@ -105,6 +115,7 @@ int WinMain(HINSTANCE instance, HINSTANCE previous, std::string_view commandLine
   Shell().debugMode = IsDebugCommandLine(commandLine);
   if (!RegisterMainClass(instance) || !RegisterDebugClass(instance)) return 0;
   if (!StartApplication(instance, showCommand)) return 0;
+  OpenCommandLineFile(commandLine);
   MSG message;
   while (GetMessage(&message, nullptr, 0, 0)) HandleLoopMessage(message);
   return static_cast<int>(message.wParam);

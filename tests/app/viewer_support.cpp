@@ -42,7 +42,8 @@ PdfFixture EightBitFixture(int type, int width, int height, const std::function<
 }  // namespace
 
 COLORREF PictureColour(int x, int y) {
-  return RGB(static_cast<BYTE>(x * 9 + y * 3), static_cast<BYTE>(y * 7 + x), static_cast<BYTE>(x * 5 + y * 11));
+  return RGB(static_cast<BYTE>(x * 9 + y * 3), static_cast<BYTE>(y * 7 + x),
+             static_cast<BYTE>(x * 5 + y * 11));
 }
 
 void WritePictureBitmap(const std::string& path, int width, int height) {
@@ -95,7 +96,9 @@ void WriteGrayPdf(const std::string& path, int width, int height, int level) {
                  EncodePdfFixture(EightBitFixture(1, width, height, [level](int, int) { return level; })));
 }
 
-int RunProgram() { return WinMain(ProgramInstance(), nullptr, "", SW_SHOWNORMAL); }
+int RunProgram(std::string_view commandLine) {
+  return WinMain(ProgramInstance(), nullptr, commandLine, SW_SHOWNORMAL);
+}
 
 void StartOpeningThroughDialog(ProgramDriver& driver, const std::string& name) {
   driver.Press(VK_F3)

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/gdi/color.h"
 #include "platform/kernel/win_types.h"
@@ -26,7 +27,7 @@ COLORREF PaletteColour(int index);
 void WriteGrayPdf(const std::string& path, int width, int height, int level);
 
 // WinMain on the driver's desktop; returns its exit code.
-int RunProgram();
+int RunProgram(std::string_view commandLine = "");
 
 // The open dialog by its key (F3), the name typed into it and Enter; the program is then opening
 // the file, and long operations let a script act while they run.

@@ -154,7 +154,10 @@ TEST(Program, InDebugModeTheMessagesWindowWaitsMinimised) {
 
 TEST(Program, ACommandLineWithMoreThanDebugStartsNormally) {
   ProgramDriver driver;
-  driver
+  // Any other command line names the file to open.
+  driver.When("the message", [] { return !ProgramDriver::MessageBoxText().empty(); })
+      .Expect([] { EXPECT_EQ(ProgramDriver::MessageBoxText(), "Unbekanntes Bildformat."); })
+      .Answer(IDOK)
       .Expect([] {
         EXPECT_EQ(ProgramDriver::TopLevelWindow("Trevant Messages"), nullptr);
         EXPECT_FALSE(DebugPrint("nobody sees this\n"));
