@@ -8,7 +8,6 @@
 #include "platform/screen/headless_presenter.h"
 #include "platform/user/desktop.h"
 #include "platform/user/user.h"
-#include "platform/user/winhelp_internal.h"
 #include "shell/shell_state.h"
 #include "tests/image/fixtures/pdf_fixture.h"
 #include "tests/support/test_files.h"
@@ -147,13 +146,6 @@ void DragNow(POINT from, POINT to) {
   QueueMouse(InputEvent::Kind::kMouseMove, POINT{(from.x + to.x) / 2, (from.y + to.y) / 2});
   QueueMouse(InputEvent::Kind::kMouseMove, to);
   QueueMouse(InputEvent::Kind::kButtonUp, to);
-}
-
-std::string HelpWindowText() {
-  HWND help = FindWindow(kHelpWindowClass, "");
-  if (!help || !IsWindowVisible(help)) return {};
-  HWND text = GetWindow(help, GW_CHILD);
-  return text ? ProgramDriver::Text(text) : std::string();
 }
 
 ::testing::AssertionResult ShowsImage(const std::function<COLORREF(int x, int y)>& colour, int width,

@@ -42,9 +42,6 @@ void OpenThroughDialog(ProgramDriver& driver, const std::string& name);
 void ClickNow(POINT screen);
 void DragNow(POINT from, POINT to);
 
-// The text of the help window, empty while none is shown.
-std::string HelpWindowText();
-
 // Whether the main window's client area shows the image at the zoom and scroll position: each
 // sampled client pixel that no other window covers has the colour of the image pixel behind it.
 // The first difference is told.
