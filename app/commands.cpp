@@ -4,12 +4,14 @@
 #include "app/help_mode.h"
 #include "app/options_dialog.h"
 #include "base/options.h"
+#include "dialogs/print/print_dialog.h"
 #include "document/document_files.h"
 #include "document/overview_window.h"
 #include "document/view_state.h"
 #include "document/zoom_scrolling.h"
 #include "formats/info_dialogs.h"
 #include "platform/user/user.h"
+#include "print/printer_access.h"
 #include "resources/app_ids.h"
 #include "shell/document_state.h"
 #include "shell/shell_state.h"
@@ -35,6 +37,9 @@ void Discard(HWND window) {
 }
 
 void Quit(HWND window) { PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0); }
+
+void Print(HWND window) { PrintDialog(window); }
+void SetUpPrinter(HWND window) { PrinterSetup(window); }
 
 void Options(HWND window) { Dialog(window, "OptionsBox", OPTIONSDLGPROC); }
 
@@ -87,8 +92,8 @@ constexpr Command kCommands[] = {
     {kSaveCommand, kSaveHelpContext, Save},
     {kSaveAsCommand, kSaveAsHelpContext, SaveAs},
     {kDiscardCommand, kDiscardHelpContext, Discard},
-    {kPrintCommand, kPrintHelpContext, nullptr},
-    {kPrinterSetupCommand, kPrinterSetupHelpContext, nullptr},
+    {kPrintCommand, kPrintHelpContext, Print},
+    {kPrinterSetupCommand, kPrinterSetupHelpContext, SetUpPrinter},
     {kQuitCommand, kQuitHelpContext, Quit},
     {kPaletteSubstitutionCommand, kPaletteSubstitutionHelpContext, nullptr},
     {kRGBGraySubstitutionCommand, kRGBGraySubstitutionHelpContext, nullptr},

@@ -9,6 +9,7 @@
 #include "emulator/emulator_ports.h"
 #include "platform/gdi/display.h"
 #include "platform/kernel/module.h"
+#include "platform/printer/printer_driver.h"
 #include "platform/screen/sdl_presenter.h"
 #include "platform/user/desktop.h"
 #include "platform/user/window.h"
@@ -19,6 +20,7 @@
 int main(int argc, char** argv) {
   UseProgramResources();
   RegisterEmulatorPorts();
+  UsePrintSystem();
   std::string commandLine;
   for (int i = 1; i < argc; ++i) commandLine += (i > 1 ? " " : "") + std::string(argv[i]);
   HINSTANCE previous = TakeInstanceLock(SettingsFilePath(ProgramText(kSettingsSectionText, 40)));

@@ -10,8 +10,10 @@
 #include "document/document_files.h"
 #include "document/view_state.h"
 #include "document/zoom_scrolling.h"
+#include "platform/gdi/dc.h"
 #include "platform/gdi/stock_objects.h"
 #include "platform/user/user.h"
+#include "print/printer_access.h"
 #include "shell/document_state.h"
 #include "shell/shell_state.h"
 #include "shell/watch_box.h"
@@ -74,6 +76,12 @@ LRESULT MAINWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_VSCROLL:
       ScrollDocument(window, SB_VERT, wParam, lParam);
       return 0;
+    case WM_CREATE:
+    case WM_WININICHANGE:
+    case WM_DEVMODECHANGE:
+      // The print items follow the default printer: what it can do is asked of it again.
+      if (HDC printer = GetPrinterDC()) DeleteDC(printer);
+      break;
     case WM_SIZE:
       UpdateScrollBars(window);
       return 0;

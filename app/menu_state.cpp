@@ -3,6 +3,7 @@
 #include "document/cursors.h"
 #include "document/view_state.h"
 #include "platform/user/user.h"
+#include "print/printer_access.h"
 #include "resources/app_ids.h"
 #include "scan/quick_scan.h"
 #include "shell/document_state.h"
@@ -37,9 +38,9 @@ void UpdateMenuState(HMENU menu) {
       {kSaveCommand, d.step >= 1},
       {kSaveAsCommand, document},
       {kDiscardCommand, document},
-      // Printing comes with the printer's own subsystem; until a printer is known both stay grey.
-      {kPrintCommand, false},
-      {kPrinterSetupCommand, false},
+      // What the last look at the default printer found (on creation and when it changed).
+      {kPrintCommand, document && Printer().canDoBitmaps},
+      {kPrinterSetupCommand, Printer().hasSetup},
       {kPaletteSubstitutionCommand, document && !palette},
       {kRGBGraySubstitutionCommand, palette},
       {kColourDepthCommand, document},

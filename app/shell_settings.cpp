@@ -6,6 +6,7 @@
 #include "formats/file_names.h"
 #include "platform/kernel/module.h"
 #include "platform/kernel/profile.h"
+#include "platform/kernel/program_folders.h"
 #include "platform/kernel/settings_writer.h"
 
 namespace {

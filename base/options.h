@@ -15,7 +15,7 @@ struct Options {
   int MultitaskScan = 1;    // lines between two yields while scanning: 1 or 10
   int MultitaskFileIO = 1;  // ... while opening, saving and converting
   int MultitaskFilter = 1;  // ... while filtering
-  int MultitaskPrint = 1;   // shown for printing; no printing step reads it
+  int MultitaskPrint = 1;   // ... while drawing a page band by band
 };
 
 Options& ProgramOptions();

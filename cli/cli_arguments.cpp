@@ -15,7 +15,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--settings", &CliArguments::settingsFile}, {"--format", &CliArguments::format},
     {"--device", &CliArguments::device},         {"--type", &CliArguments::scannerType},
     {"--scn", &CliArguments::scnFile},           {"--area", &CliArguments::area},
-    {"--resolution", &CliArguments::resolution},
+    {"--resolution", &CliArguments::resolution}, {"--printer", &CliArguments::printer},
 };
 
 }  // namespace

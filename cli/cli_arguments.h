@@ -18,6 +18,7 @@ struct CliArguments {
   std::optional<std::string> scnFile;       // --scn FILE
   std::optional<std::string> area;          // --area X,Y,W,H
   std::optional<std::string> resolution;    // --resolution N
+  std::optional<std::string> printer;       // --printer NAME|URI
 };
 
 // Parses argv; on a fault returns nothing after printing the tool's message.

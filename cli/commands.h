@@ -12,6 +12,7 @@ int RunInfo(const CliArguments& args);
 int RunConvert(const CliArguments& args);
 int RunFilter(const CliArguments& args);
 int RunScan(const CliArguments& args);
+int RunPrint(const CliArguments& args);
 
 // Exit statuses.
 constexpr int kExitOk = 0;

@@ -29,6 +29,7 @@ int RunInfo(const CliArguments& args) {
     PrintLine(ToolTextOf(kInfoNoResolutionText, ProgramText(kUnknownText, 80)));
   PrintLine(ToolTextOf(kInfoColoursText, facts->colours, facts->kindText));
   PrintLine(ToolTextOf(kInfoBitmapSizeText, facts->bitmapSize));
+  if (!facts->coding.empty()) PrintLine(ToolTextOf(kInfoCodingText, facts->coding));
   const LONG fileSize = GetFileSize(name);
   if (fileSize >= 0)
     PrintLine(ToolTextOf(kInfoFileSizeText, fileSize));

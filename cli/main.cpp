@@ -8,11 +8,13 @@
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "emulator/emulator_ports.h"
+#include "platform/printer/printer_driver.h"
 #include "resources/program_resources.h"
 
 int main(int argc, char** argv) {
   UseProgramResources();
   RegisterEmulatorPorts();
+  UsePrintSystem();
   const auto args = ParseCliArguments(argc, argv);
   if (!args) return kExitUsage;
   if (args->version) return ShowVersion();

@@ -11,6 +11,7 @@ constexpr CliCommand kCommands[] = {
     {"convert", 2, kConvertUsageText, RunConvert, nullptr},
     {"filter", 3, kFilterUsageText, RunFilter, FilterHelp},
     {"scan", 1, kScanUsageText, RunScan, nullptr},
+    {"print", 1, kPrintUsageText, RunPrint, nullptr},
 };
 
 void PrintOut(const std::string& text) { std::printf("%s\n", text.c_str()); }

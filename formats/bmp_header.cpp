@@ -1,5 +1,9 @@
 #include "formats/bmp_header.h"
 
+#include <bit>
+
+#include "formats/bmp_bit_fields.h"
+#include "formats/bmp_info_header.h"
 #include "formats/byte_order.h"
 #include "formats/file_guards.h"
 #include "formats/header_readers.h"
@@ -39,7 +43,7 @@ void EncodeBMPHeaders(const BMPHeaders& h, BYTE* out) {
 }
 
 BMPHeaderStatus ReadBMPHeaders(BMPHeaders& h) {
-  BYTE bytes[kBMPFileHeaderBytes + kBMPInfoHeaderBytes];
+  BYTE bytes[kBMPFileHeaderBytes + kBMPLargestHeaderBytes];
   InRead(bytes, kBMPFileHeaderBytes);
   if (InFailed()) return BMPHeaderStatus::kShortFileHeader;
   h.type = GetWord(bytes + 0);
@@ -51,8 +55,7 @@ BMPHeaderStatus ReadBMPHeaders(BMPHeaders& h) {
   InRead(header, 4);
   if (InFailed()) return BMPHeaderStatus::kShortHeader;
   h.headerSize = GetLong(header);
-  if (h.headerSize != kBMPCoreHeaderBytes && h.headerSize != kBMPInfoHeaderBytes)
-    return BMPHeaderStatus::kUnknownHeader;
+  if (HeaderKindOf(h.headerSize) == BMPHeaderKind::kUnknown) return BMPHeaderStatus::kUnknownHeader;
   InRead(header + 4, h.headerSize - 4);
   if (InFailed()) return BMPHeaderStatus::kShortHeader;
   if (h.headerSize == kBMPCoreHeaderBytes) {
@@ -62,16 +65,13 @@ BMPHeaderStatus ReadBMPHeaders(BMPHeaders& h) {
     h.bitCount = GetWord(header + 10);
     return BMPHeaderStatus::kOk;
   }
-  h.width = static_cast<LONG>(GetLong(header + 4));
-  h.height = static_cast<LONG>(GetLong(header + 8));
-  h.planes = GetWord(header + 12);
-  h.bitCount = GetWord(header + 14);
-  h.compression = GetLong(header + 16);
-  h.imageSize = GetLong(header + 20);
-  h.xPelsPerMeter = GetLong(header + 24);
-  h.yPelsPerMeter = GetLong(header + 28);
-  h.colorsUsed = GetLong(header + 32);
-  h.colorsImportant = GetLong(header + 36);
+  DecodeInfoHeader(header, h.headerSize, h);
+  if (HasMaskBlock(h)) {
+    BYTE block[kBMPMaskBlockBytes];
+    InRead(block, kBMPMaskBlockBytes);
+    if (InFailed()) return BMPHeaderStatus::kShortHeader;
+    DecodeMaskBlock(block, h);
+  }
   return BMPHeaderStatus::kOk;
 }
 
@@ -95,17 +95,25 @@ FactsReading ReadBMPFacts(const std::string& name) {
     case BMPHeaderStatus::kUnknownHeader:
       return FactsMessage(kUnknownFormatText);
   }
-  const bool info = h.headerSize == kBMPInfoHeaderBytes;
+  const bool info = h.headerSize != kBMPCoreHeaderBytes;
   // A count of colours with its top bit set has no number of bits to go with it.
   if (info && (h.colorsUsed & kTopBit)) return FactsMessage(kUnknownFormatText);
 
   FactsReading reading;
   FileFacts& facts = reading.facts;
   facts.width = h.width & 0xFFFF;
-  facts.height = h.height & 0xFFFF;
+  // A negative height is a bitmap stored top-down.
+  facts.height = (h.height < 0 ? -std::int64_t{h.height} : h.height) & 0xFFFF;
   std::uint64_t colourBits = static_cast<std::uint64_t>(h.planes) * h.bitCount;
   facts.colours = PowerOfTwo(colourBits);
-  if (info && h.colorsUsed != 0) {
+  if (info && (h.bitCount == 16 || h.bitCount == 32)) {
+    // Read as RGB of 8 bits a colour: as many colours as the three fields can tell apart.
+    const int bits = h.compression == kBMPBitFields && h.masksGiven
+                         ? std::popcount(h.masks[0] | h.masks[1] | h.masks[2])
+                         : BitFields::Default(h.bitCount).ColourBits();
+    facts.colours = PowerOfTwo(static_cast<std::uint64_t>(bits));
+    colourBits = 24;
+  } else if (info && h.colorsUsed != 0) {
     facts.colours = h.colorsUsed;
     colourBits = static_cast<std::uint64_t>(HighestBit(static_cast<LONG>(h.colorsUsed)));
   }
@@ -116,5 +124,6 @@ FactsReading ReadBMPFacts(const std::string& name) {
   facts.kindText = KindText(facts.colours > 256 ? kRGBKindText : kPaletteKindText);
   facts.bitmapSize =
       FactProduct({static_cast<std::int64_t>(colourBits), (facts.width + 7) / 8, facts.height});
+  facts.coding = BMPCodingText(h);
   return reading;
 }

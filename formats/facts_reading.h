@@ -16,6 +16,7 @@ struct FileFacts {
   std::uint64_t colours = 0;     // the number of possible colours
   std::string kindText;          // "(RGB)", "(Grau)", "(Palette)" or empty
   std::uint64_t bitmapSize = 0;  // bytes of image data in the program's terms
+  std::string coding;            // how the file stores the pixels; empty where the kind says all
 };
 
 // What a header reader found: the facts, or the message to show instead (a text that may take

@@ -17,6 +17,9 @@ void ShowFileFields(HWND dialog, const FileFacts& facts) {
   SetDlgItemText(dialog, kFileInfoName, facts.name);
   ShowLong(dialog, kFileInfoFileSize, GetFileSize(facts.name));
   ShowLong(dialog, kFileInfoImageData, SignedFigure(facts.bitmapSize));
+  SetDlgItemText(dialog, kFileInfoCoding, facts.coding);
+  for (const int id : {kFileInfoCodingLabel, kFileInfoCoding})
+    ShowWindow(GetDlgItem(dialog, id), facts.coding.empty() ? SW_HIDE : SW_SHOW);
 }
 
 void PresentFileInfo(HWND owner, const FileFacts& facts) {

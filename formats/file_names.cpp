@@ -2,6 +2,7 @@
 
 #include "platform/kernel/drives.h"
 #include "platform/kernel/module.h"
+#include "platform/kernel/program_folders.h"
 #include "platform/kernel/text.h"
 
 namespace {

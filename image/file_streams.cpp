@@ -87,6 +87,16 @@ void InSeek(LONG position) {
   if (g_in.file == HFILE_ERROR || _llseek(g_in.file, position, FILE_BEGIN) != position) g_in.failed = true;
 }
 
+LONG InSize() {
+  const LONG here = g_in.file == HFILE_ERROR ? -1 : _llseek(g_in.file, 0, FILE_CURRENT);
+  const LONG size = here < 0 ? -1 : _llseek(g_in.file, 0, FILE_END);
+  if (size < 0 || _llseek(g_in.file, here, FILE_BEGIN) != here) {
+    g_in.failed = true;
+    return -1;
+  }
+  return size;
+}
+
 void InClose() {
   if (g_in.file == HFILE_ERROR) return;
   if (_lclose(g_in.file) != 0) g_in.failed = true;

@@ -13,6 +13,9 @@ BOOL InOpen(std::string_view path);
 BYTE InByte();
 void InRead(void* buffer, UINT count);
 void InSeek(LONG position);
+// The length of the open input file, the stream's position kept; -1 (setting the failure flag)
+// when it cannot be had.
+LONG InSize();
 void InClose();
 BOOL InFailed();
 

@@ -19,6 +19,7 @@ inline constexpr UINT kInfoUsageText = 30040;
 inline constexpr UINT kConvertUsageText = 30041;
 inline constexpr UINT kFilterUsageText = 30042;
 inline constexpr UINT kScanUsageText = 30043;
+inline constexpr UINT kPrintUsageText = 30044;
 
 // The info command: the facts of a file.
 inline constexpr UINT kInfoFileText = 30010;
@@ -33,6 +34,7 @@ inline constexpr UINT kInfoColoursText = 30031;
 inline constexpr UINT kInfoBitmapSizeText = 30032;
 inline constexpr UINT kInfoFileSizeText = 30033;
 inline constexpr UINT kInfoNoFileSizeText = 30034;  // with "nicht verfügbar"
+inline constexpr UINT kInfoCodingText = 30035;      // a bitmap's header kind, compression and bits
 
 // The filter command.
 inline constexpr UINT kUnknownFilterText = 30100;
@@ -57,3 +59,8 @@ inline constexpr UINT kBadResolutionText = 30204;
 inline constexpr UINT kBadAreaText = 30205;
 inline constexpr UINT kResolutionOutOfRangeText = 30206;
 inline constexpr UINT kAreaOffBedText = 30207;
+
+// The print command.
+inline constexpr UINT kPrinterUnreachableText = 30300;
+inline constexpr UINT kNoDefaultPrinterText = 30301;
+inline constexpr UINT kPrintChoiceNotOfferedText = 30302;

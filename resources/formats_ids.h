@@ -65,6 +65,8 @@ inline constexpr int kFileInfoResolution = 9804;
 inline constexpr int kFileInfoDimensions = 9805;    // "Breite x Höhe"
 inline constexpr int kFileInfoPhysicalSize = 9806;  // "Abmessungen", a click cycles the unit
 inline constexpr int kFileInfoColours = 9807;
+inline constexpr int kFileInfoCoding = 9809;  // how a bitmap stores its pixels, hidden for others
+inline constexpr int kFileInfoCodingLabel = 9810;
 inline constexpr int kFileInfoHelpButton = 9808;
 inline constexpr DWORD kFileInfoHelpContext = 16400;
 
@@ -87,6 +89,23 @@ inline constexpr UINT kUnknownText = 905;       // "unbekannt"
 inline constexpr UINT kResolutionText = 29104;  // "%d x %d dpi"
 inline constexpr UINT kDimensionsText = 29105;  // "%d x %d"
 inline constexpr UINT kColoursText = 29106;     // the count, the kind
+
+// The coding of a bitmap file in its facts: a header kind each, from the core header to V5, in
+// that order; the compressions 0 to 2 in order; bit fields with their widths; any other
+// compression by its number; the whole line.
+inline constexpr UINT kCoreHeaderText = 29107;
+inline constexpr UINT kOS2HeaderText = 29108;
+inline constexpr UINT kWindowsHeaderText = 29109;
+inline constexpr UINT kV2HeaderText = 29110;
+inline constexpr UINT kV3HeaderText = 29111;
+inline constexpr UINT kV4HeaderText = 29112;
+inline constexpr UINT kV5HeaderText = 29113;
+inline constexpr UINT kUncompressedText = 29114;
+inline constexpr UINT kRunLength8Text = 29115;
+inline constexpr UINT kRunLength4Text = 29116;
+inline constexpr UINT kBitFieldsText = 29117;
+inline constexpr UINT kCompressionNumberText = 29118;
+inline constexpr UINT kCodingText = 29119;
 
 // "DiskInfoBox": the drives.
 inline constexpr int kDiskInfoDrives = 9501;

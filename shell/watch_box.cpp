@@ -88,6 +88,8 @@ int WatchProgress(int line, int total) {
   return watch.cancelled ? 0 : 1;
 }
 
+BOOL WatchCancelled() { return WatchBoxWindow() && Watch().cancelled ? TRUE : FALSE; }
+
 void CloseWatchBox(HWND owner) {
   HWND box = WatchBoxWindow();
   Shell().watchBox = nullptr;

@@ -18,6 +18,8 @@ void ResetProgressFormat();  // back to "Zeile %d von %d" every 10 lines
 // The watch box's ProgressProc: shows line + 1 of total at every step; 0 once "Abbruch" was
 // pressed (also when no watch box is shown).
 int WatchProgress(int line, int total);
+// Whether a watch box is shown and its "Abbruch" was pressed.
+BOOL WatchCancelled();
 void CloseWatchBox(HWND owner);
 // The watch box window, or nullptr while none is shown.
 HWND WatchBoxWindow();

@@ -1,12 +1,14 @@
 // Each conversion of a scan-sized image of 5000 x 7000 pixels held in memory: every writer from a
 // 24-bit colour image, the PCX writer also from 8-bit gray and palette images, and the bitmap
-// reader from the 24-bit Windows bitmap of that image. scripts/bench runs it; the whole-process
-// comparison with other tools is compare_tools beside it.
+// reader from the 24-bit Windows bitmap of that image and from 8-bit ones, stored and run-length
+// coded. scripts/bench runs it; the whole-process comparison with other tools is compare_tools
+// beside it.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,6 +16,7 @@
 
 #include "formats/bmp_reader.h"
 #include "formats/bmp_writer.h"
+#include "formats/byte_order.h"
 #include "formats/convert_settings.h"
 #include "formats/pcx_writer.h"
 #include "formats/tga_writer.h"
@@ -111,15 +114,60 @@ void BM_Write(benchmark::State& state, int type, const std::string& name, const 
   ::unlink(path.c_str());
 }
 
-void BM_BMP2PDF(benchmark::State& state) {
-  const std::string path = PathOf("in.dib");
-  if (PDF2BMP(ScanImage(kImageRGB), path, 0) != 0) std::abort();
+// The 8-bit bitmap at `from` run-length coded as other programs code one: runs of three or more
+// equal pixels, literal runs between them, an end of line after every line.
+void WriteRunLengthCopy(const std::string& from, const std::string& to) {
+  std::ifstream in(from, std::ios::binary);
+  const std::vector<BYTE> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const DWORD offset = GetLong(file.data() + 10);
+  const DWORD lineBytes = (kWidth + 3) / 4 * 4;
+  std::vector<BYTE> out(file.begin(), file.begin() + offset);
+  PutLong(out.data() + 30, 1);
+  for (int y = 0; y < kHeight; ++y) {
+    const BYTE* p = file.data() + offset + static_cast<std::size_t>(y) * lineBytes;
+    for (int x = 0; x < kWidth;) {
+      int run = 1;
+      while (x + run < kWidth && run < 255 && p[x + run] == p[x]) ++run;
+      if (run >= 3) {
+        out.insert(out.end(), {static_cast<BYTE>(run), p[x]});
+        x += run;
+        continue;
+      }
+      int n = 0;
+      while (x + n < kWidth && n < 255 &&
+             !(x + n + 2 < kWidth && p[x + n] == p[x + n + 1] && p[x + n] == p[x + n + 2]))
+        ++n;
+      if (n < 3) {
+        for (int i = 0; i < n; ++i) out.insert(out.end(), {1, p[x + i]});
+      } else {
+        out.insert(out.end(), {0, static_cast<BYTE>(n)});
+        out.insert(out.end(), p + x, p + x + n);
+        if (n % 2) out.push_back(0);
+      }
+      x += n;
+    }
+    out.insert(out.end(), {0, 0});
+  }
+  out.insert(out.end(), {0, 1});
+  PutLong(out.data() + 2, static_cast<DWORD>(out.size()));
+  std::ofstream(to, std::ios::binary)
+      .write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+}
+
+// Opening a bitmap of the scan: the 24-bit Windows bitmap of the colour image, the 8-bit one of the
+// palette image, and that one run-length coded.
+void BM_BMP2PDF(benchmark::State& state, int type, bool runLength) {
+  const std::string stored = PathOf("in.dib");
+  const std::string path = runLength ? PathOf("in-rle.dib") : stored;
+  if (PDF2BMP(ScanImage(type), stored, 0) != 0) std::abort();
+  if (runLength) WriteRunLengthCopy(stored, path);
   for (auto _ : state) {
     PDFImage image;
     if (BMP2PDF(image, path) != 0) state.SkipWithError("read failed");
     ClosePDF(image);
   }
-  state.SetBytesProcessed(state.iterations() * std::int64_t{kWidth} * kHeight * 3);
+  state.SetBytesProcessed(state.iterations() * std::int64_t{kWidth} * kHeight * (type == kImageRGB ? 3 : 1));
+  ::unlink(stored.c_str());
   ::unlink(path.c_str());
 }
 
@@ -138,6 +186,10 @@ WRITER(PDF2TGA_32bit_rgb24, kImageRGB, "out.tga", PDF2TGA(i, n, 0, 0));
 WRITER(PDF2TGA_24bit_rgb24, kImageRGB, "out.tga", PDF2TGA(i, n, 0, 1));
 WRITER(PDF2PCX_gray8, kImageGray, "out.pcx", PDF2PCX(i, n));
 WRITER(PDF2PCX_palette8, kImagePalette, "out.pcx", PDF2PCX(i, n));
-BENCHMARK(BM_BMP2PDF)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_BMP2PDF, rgb24, kImageRGB, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_BMP2PDF, palette8, kImagePalette, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_BMP2PDF, palette8_rle, kImagePalette, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -63,6 +63,12 @@ HDC CreatePageDC(Surface& page, const DeviceCaps& caps) {
   return dc;
 }
 
+HDC CreateDeviceDC(std::unique_ptr<PageDevice> device, const DeviceCaps& caps) {
+  HDC dc = NewDC(DcKind::kPage, caps, PixelFormat::kRgb32);
+  dc->device = std::move(device);
+  return dc;
+}
+
 HDC CreateDisplayInfoDC() { return NewDC(DcKind::kInformation, DisplayCaps(), DisplayPixelFormat()); }
 
 HDC CreateCompatibleDC(HDC dc) {

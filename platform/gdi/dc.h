@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/gdi/color.h"
 #include "platform/gdi/dc_modes.h"
 #include "platform/gdi/device_caps.h"
 #include "platform/gdi/mapping.h"
+#include "platform/gdi/page_device.h"
 #include "platform/gdi/surface.h"
 #include "platform/kernel/win_types.h"
 
@@ -48,6 +50,9 @@ struct HDC__ {
   UINT textAlign = TA_LEFT | TA_TOP;
   int stretchMode = BLACKONWHITE;
   POINT position{};
+
+  // Printer DCs made by CreateDC: the driver's device, which keeps the page.
+  std::unique_ptr<PageDevice> device;
 };
 
 // A DC on a window's surface for the window layer: device (0, 0) is the client area's corner at
@@ -56,6 +61,8 @@ struct HDC__ {
 HDC CreateSurfaceDC(Surface& surface, int originX, int originY, const RECT& clip);
 // A DC on a printer page for the print layer: the page's pixels at the printer's resolution.
 HDC CreatePageDC(Surface& page, const DeviceCaps& caps);
+// A printer DC for CreateDC: without a surface until the device gives it its page.
+HDC CreateDeviceDC(std::unique_ptr<PageDevice> device, const DeviceCaps& caps);
 // The display's information DC: capabilities, compatible bitmaps and DIB conversion, no pixels.
 HDC CreateDisplayInfoDC();
 // A memory DC for the device of dc (the display when dc is nullptr), holding a 1 x 1 bitmap until

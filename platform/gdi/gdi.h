@@ -20,6 +20,7 @@
 #include "platform/gdi/mapping.h"
 #include "platform/gdi/palette.h"
 #include "platform/gdi/pen.h"
+#include "platform/gdi/printer_dc.h"
 #include "platform/gdi/shapes.h"
 #include "platform/gdi/stock_objects.h"
 #include "platform/gdi/sys_colors.h"

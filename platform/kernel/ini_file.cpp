@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/kernel/module.h"
+#include "platform/kernel/program_folders.h"
 #include "platform/kernel/text.h"
 
 namespace {

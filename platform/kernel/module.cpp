@@ -1,15 +1,49 @@
 #include "platform/kernel/module.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "platform/kernel/text.h"
 
-struct HINSTANCE__ {};
+struct HINSTANCE__ {
+  std::string name;  // empty for the program
+  std::vector<ModuleExport> exports;
+  int loads = 0;
+};
+
+namespace {
+
+std::vector<std::unique_ptr<HINSTANCE__>>& Libraries() {
+  static std::vector<std::unique_ptr<HINSTANCE__>> libraries;
+  return libraries;
+}
+
+// "CUPS" of "CUPS.drv" or "/usr/lib/CUPS.DRV".
+std::string_view ModuleName(std::string_view fileName) {
+  const auto slash = fileName.find_last_of("/\\:");
+  if (slash != std::string_view::npos) fileName.remove_prefix(slash + 1);
+  const auto dot = fileName.rfind('.');
+  return dot == std::string_view::npos ? fileName : fileName.substr(0, dot);
+}
+
+HINSTANCE__* FindLibrary(std::string_view fileName) {
+  const std::string_view name = ModuleName(fileName);
+  for (const auto& library : Libraries())
+    if (lstrcmpi(library->name, name) == 0) return library.get();
+  return nullptr;
+}
+
+bool IsLibrary(HINSTANCE module) {
+  for (const auto& library : Libraries())
+    if (library.get() == module) return true;
+  return false;
+}
+
+}  // namespace
 
 int GetModuleFileName(HINSTANCE /*instance*/, std::string& path) {
   if (const char* configured = std::getenv("QUILLON_MODULE_PATH"); configured && *configured) {
@@ -27,22 +61,34 @@ HINSTANCE ProgramInstance() {
   return &instance;
 }
 
-std::string InstalledDataFolder() {
-  std::string path;
-  GetModuleFileName(ProgramInstance(), path);
-  const auto cut = path.rfind('/');
-  if (cut == std::string::npos) return {};
-  const std::string folder = path.substr(0, cut);
-  const auto parent = folder.rfind('/');
-  if (parent == std::string::npos || folder.substr(parent + 1) != "bin") return {};
-  const std::string data = folder.substr(0, parent) + "/share/quillon";
-  struct stat info {};
-  return ::stat(data.c_str(), &info) == 0 && S_ISDIR(info.st_mode) ? data : std::string();
+void RegisterLibraryModule(std::string_view name, std::vector<ModuleExport> exports) {
+  HINSTANCE__* library = FindLibrary(name);
+  if (!library) {
+    Libraries().push_back(std::make_unique<HINSTANCE__>());
+    library = Libraries().back().get();
+    library->name = std::string(ModuleName(name));
+  }
+  library->exports = std::move(exports);
 }
 
-std::string UserConfigFolder() {
-  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config)
-    return std::string(config) + "/quillon";
-  const char* home = std::getenv("HOME");
-  return std::string(home ? home : "") + "/.config/quillon";
+HINSTANCE LoadLibrary(std::string_view fileName) {
+  HINSTANCE__* library = FindLibrary(fileName);
+  if (library) ++library->loads;
+  return library;
+}
+
+HINSTANCE GetModuleHandle(std::string_view name) {
+  HINSTANCE__* library = FindLibrary(name);
+  return library && library->loads > 0 ? library : nullptr;
+}
+
+FARPROC GetProcAddress(HINSTANCE module, std::string_view procedureName) {
+  if (!IsLibrary(module)) return nullptr;
+  for (const ModuleExport& entry : module->exports)
+    if (entry.name == procedureName) return entry.procedure;
+  return nullptr;
+}
+
+void FreeLibrary(HINSTANCE module) {
+  if (IsLibrary(module) && module->loads > 0) --module->loads;
 }

@@ -1,8 +1,11 @@
-// The program module: its path, from which the settings and help file names are made, and the
-// folders an installed copy keeps its data and the user's settings in.
+// The program module, and the library modules a program loads by name. Its path gives the
+// settings and help file names; a library is a printer's driver ("CUPS.DRV"), which the platform
+// or a program registers with the procedures it exports.
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/kernel/win_types.h"
 
@@ -13,11 +16,24 @@ int GetModuleFileName(HINSTANCE instance, std::string& path);
 // The instance handle of the program.
 HINSTANCE ProgramInstance();
 
-// The installed program's data folder, the prefix's share/quillon, when the program runs as
-// installed: its folder is named bin and has that sibling. Empty for a copy run from its build
-// folder, whose data lies beside the program.
-std::string InstalledDataFolder();
+// A procedure as GetProcAddress hands it out; the caller casts it to the procedure's own type.
+using FARPROC = void (*)();
 
-// The user's configuration folder of the program: $XDG_CONFIG_HOME/quillon, else
-// ~/.config/quillon. A POSIX path, taken as it stands.
-std::string UserConfigFolder();
+struct ModuleExport {
+  std::string name;  // matched exactly, as exported names are
+  FARPROC procedure = nullptr;
+};
+
+// Makes a library known under its module name (a file name without folder and extension, matched
+// ignoring letter case). Registering a name again replaces its exports; handles stay valid.
+void RegisterLibraryModule(std::string_view name, std::vector<ModuleExport> exports);
+// Loads the library that a file name ("CUPS.drv", "/any/folder/CUPS.DRV") names by its module
+// name and counts the load. nullptr when no library of that name is known (the 16-bit interface
+// gave a value below 32 then).
+HINSTANCE LoadLibrary(std::string_view fileName);
+// The handle of a library that is loaded now (by its module name, or a file name), else nullptr.
+HINSTANCE GetModuleHandle(std::string_view name);
+// The exported procedure of that name, nullptr when the module has none.
+FARPROC GetProcAddress(HINSTANCE module, std::string_view procedureName);
+// Undoes one LoadLibrary.
+void FreeLibrary(HINSTANCE module);

@@ -5,6 +5,7 @@
 
 #include "platform/kernel/files.h"
 #include "platform/kernel/ini_file.h"
+#include "platform/kernel/system_profile.h"
 #include "platform/kernel/text.h"
 
 namespace {
@@ -20,6 +21,11 @@ int IntOr(const std::optional<std::string>& value, int def) { return value ? Ini
 int CopyLimited(const std::optional<std::string>& value, std::string_view def, std::string& out, int size) {
   out =
       Utf8Truncate(value ? std::string_view(*value) : def, size > 0 ? static_cast<std::size_t>(size - 1) : 0);
+  return static_cast<int>(Utf8Length(out));
+}
+
+int CopyLimited(std::string_view value, std::string& out, int size) {
+  out = Utf8Truncate(value, size > 0 ? static_cast<std::size_t>(size - 1) : 0);
   return static_cast<int>(Utf8Length(out));
 }
 
@@ -46,7 +52,12 @@ int GetProfileInt(std::string_view section, std::string_view key, int def) {
 
 int GetProfileString(std::string_view section, std::string_view key, std::string_view def, std::string& out,
                      int size) {
-  return CopyLimited(IniFileValue(WinIniPath(), section, key), def, out, size);
+  if (const auto given = ProfileOverride(section, key)) return CopyLimited(*given, out, size);
+  const auto value = IniFileValue(WinIniPath(), section, key);
+  if (value && !value->empty()) return CopyLimited(*value, out, size);
+  const std::string system = SystemProfileValue(section, key);
+  if (!system.empty()) return CopyLimited(system, out, size);
+  return CopyLimited(value, def, out, size);
 }
 
 double ReadProfileFloat(std::string_view section, std::string_view key, double def, std::string_view file) {

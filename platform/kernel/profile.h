@@ -17,6 +17,8 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
 int GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view def,
                             std::string& out, int size, std::string_view file);
 int GetProfileInt(std::string_view section, std::string_view key, int def);
+// A key this run overrides takes that value; a key that WIN.INI leaves unset or empty takes the
+// system's value where it keeps one (platform/kernel/system_profile.h), else def.
 int GetProfileString(std::string_view section, std::string_view key, std::string_view def, std::string& out,
                      int size);
 

@@ -2,6 +2,7 @@
 // keyboard and mouse input (made into messages as it is taken, so that it goes where the focus
 // and the capture are now), then paint requests. Once the task has ended there is only WM_QUIT.
 #include "platform/screen/presenter.h"
+#include "platform/user/change_watch.h"
 #include "platform/user/desktop_picture.h"
 #include "platform/user/input_queue.h"
 #include "platform/user/message_queue.h"
@@ -50,9 +51,13 @@ BOOL GetMessage(MSG* message, HWND window, UINT first, UINT last) {
 void WaitMessage() {
   MSG probe;
   if (Take(&probe, nullptr, 0, 0, false)) return;
+  LookForChanges();
+  if (Take(&probe, nullptr, 0, 0, false)) return;
   PresentDesktop(false);
   Presenter* presenter = DesktopPresenter();
   // With no presenter, or a presenter that will never deliver again, nothing can ever arrive:
   // the program's session is over.
   if (!presenter || !presenter->WaitEvent()) EndTaskNow();
+  // A setting changed while the program waited is read again before the input is taken.
+  LookForChanges();
 }

@@ -34,20 +34,29 @@ RealProgram LaunchCommand(std::vector<std::string> command) {
   return program;
 }
 
+RealProgram::~RealProgram() {
+  if (pid <= 0) return;
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+}
+
 int ExitStatus(RealProgram& program) {
   sigset_t child;
   sigemptyset(&child);
   sigaddset(&child, SIGCHLD);
   int status = 0;
   for (int look = 0; look < kLooks; ++look) {
-    if (waitpid(program.pid, &status, WNOHANG) == program.pid)
+    if (waitpid(program.pid, &status, WNOHANG) == program.pid) {
+      program.pid = -1;
       return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
     // SIGCHLD is blocked (see Launch): waiting for it wakes as soon as the program ends.
     const timespec bound{0, 200'000'000};
     sigtimedwait(&child, nullptr, &bound);
   }
   kill(program.pid, SIGKILL);
   waitpid(program.pid, &status, 0);
+  program.pid = -1;
   return -1;
 }
 
@@ -119,4 +128,12 @@ void DragInWindow(const std::string& window, int fromX, int fromY, int toX, int 
              std::to_string(fromY) + " mousedown 1" + move + std::to_string((fromX + toX) / 2) + " " +
              std::to_string((fromY + toY) / 2) + move + std::to_string(toX) + " " + std::to_string(toY) +
              " mouseup 1");
+}
+
+bool OpenInRealWindow(const RealProgram& program, const std::string& name) {
+  Keys(program.window, "F3");
+  if (!TitleAfterWaiting(program, "Datei öffnen ...")) return false;
+  TypeText(program.window, name);
+  Keys(program.window, "Return");
+  return TitleAfterWaiting(program, "Quillon - " + name + " (Original)");
 }

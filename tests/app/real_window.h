@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/screen/frame.h"
@@ -13,8 +14,18 @@
 // Each look at the window takes a command's time; this many looks bound every wait.
 constexpr int kLooks = 150;
 
+// Owns the running program: a test that stops early (a failed assertion) still ends it, so that
+// no window outlives its test and keeps the display, and CTest, waiting.
 struct RealProgram {
-  pid_t pid = -1;
+  RealProgram() = default;
+  RealProgram(const RealProgram&) = delete;
+  RealProgram& operator=(const RealProgram&) = delete;
+  RealProgram(RealProgram&& other) noexcept : pid(other.pid), window(std::move(other.window)) {
+    other.pid = -1;
+  }
+  ~RealProgram();
+
+  pid_t pid = -1;      // -1 once the program has ended and been waited for
   std::string window;  // xdotool's id of its window, empty when none appeared
 };
 
@@ -37,6 +48,10 @@ std::size_t DifferenceAfterWaiting(const std::string& window, const Frame& expec
 std::string WindowTitle(const std::string& window);
 // Looks until the title of the program's window is the one expected; whether it came.
 bool TitleAfterWaiting(const RealProgram& program, const std::string& title);
+
+// Opens a file of the test's folder as a user does: F3, its name typed into the open dialog,
+// Return; whether the window's title then names it as opened.
+bool OpenInRealWindow(const RealProgram& program, const std::string& name);
 
 // Real key presses (xdotool key names, separated by blanks) into the focused window.
 void Keys(const std::string& window, const std::string& keys);

@@ -1,12 +1,14 @@
 // The viewer in its real window on an X server, driven by real X events: a file opened through
 // the open dialog by typing its name, zoomed with keypad + and a number and *, scrolled with the
-// arrows, the overview opened with F6 and its frame dragged, and the picture saved as TIFF. At
-// each stage the window shows, pixel for pixel, what the same program shows on the headless
-// desktop after the same input.
+// arrows, the overview opened with F6 and its frame dragged, and the picture saved as TIFF; and a
+// bitmap of another program (ImageMagick's V5 header, run-length coded) looked at through the
+// open dialog's Info button and then opened. At each stage the window shows, pixel for pixel,
+// what the same program shows on the headless desktop after the same input.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -18,6 +20,7 @@
 #include "platform/user/desktop.h"
 #include "platform/user/desktop_picture.h"
 #include "platform/user/user.h"
+#include "resources/formats_ids.h"
 #include "shell/shell_state.h"
 #include "tests/app/real_window.h"
 #include "tests/app/viewer_support.h"
@@ -40,14 +43,21 @@ void TakeFrame(ProgramDriver& driver, Reference& reference, const std::string& s
   driver.Then([&reference, stage] { reference.frames[stage] = ComposeDesktop(); });
 }
 
-// The stages on the headless desktop, with settings of their own; the file it saves is removed,
-// so that the real run saves it anew.
-Reference ReferenceRun() {
+// A run of the program on the headless desktop with settings of its own, so that the real run
+// starts from the same settings.
+void WithReferenceSettings(const std::function<void()>& run) {
   const std::string real = std::getenv("QUILLON_MODULE_PATH");
   ::mkdir(TestPath("reference").c_str(), 0700);
   ::setenv("QUILLON_MODULE_PATH", TestPath("reference/QUILLON.EXE").c_str(), 1);
+  run();
+  ::setenv("QUILLON_MODULE_PATH", real.c_str(), 1);
+}
+
+// The stages on the headless desktop; the file it saves is removed, so that the real run saves
+// it anew.
+Reference ReferenceRun() {
   Reference reference;
-  {
+  WithReferenceSettings([&reference] {
     ProgramDriver driver;
     OpenThroughDialog(driver, "BILD.BMP");
     TakeFrame(driver, reference, "opened");
@@ -94,10 +104,49 @@ Reference ReferenceRun() {
     driver.ChooseMenu({"&Datei", "&Beenden"});
     WinMain(ProgramInstance(), nullptr, "", SW_SHOWNORMAL);
     EXPECT_TRUE(driver.Finished()) << driver.Problems();
-  }
-  ::setenv("QUILLON_MODULE_PATH", real.c_str(), 1);
+  });
   ::unlink(TestPath("BILD.TIF").c_str());
   return reference;
+}
+
+constexpr const char* kFile = "FREMD.BMP";
+constexpr int kBandsWidth = 160;
+constexpr int kBandsHeight = 120;
+
+// Fifty colours in bands of 8 pixels: runs for the coding, few enough colours for ImageMagick to
+// keep every one.
+COLORREF BandColour(int x, int y) {
+  const int k = (x / 8 + y / 6) % 50;
+  return RGB(static_cast<BYTE>(k * 5), static_cast<BYTE>(255 - k * 5), static_cast<BYTE>(k * 97 % 256));
+}
+
+bool ActiveIs(const char* caption) { return ProgramDriver::Text(ProgramDriver::ActiveWindow()) == caption; }
+
+// The stages of the bitmap on the headless desktop.
+std::map<std::string, Frame> BitmapReferenceRun() {
+  std::map<std::string, Frame> frames;
+  WithReferenceSettings([&frames] {
+    ProgramDriver driver;
+    driver.Press(VK_F3)
+        .When("the open dialog", [] { return ActiveIs("Datei öffnen ..."); })
+        .Type(kFile)
+        .PressWith(VK_MENU, 'I')
+        .When("the file information", [] { return ActiveIs("Dateiinformation"); })
+        .Expect([] { EXPECT_EQ(ProgramDriver::ControlText(kFileInfoCoding), "Windows V5, RLE8, 8 Bit"); })
+        .Then([&frames] { frames["info"] = ComposeDesktop(); })
+        .Press(VK_ESCAPE)
+        .When("the open dialog again", [] { return ActiveIs("Datei öffnen ..."); })
+        // The Info button has the focus now: back to the name, whose Enter is OK.
+        .PressWith(VK_MENU, 'N')
+        .Press(VK_RETURN);
+    WaitForFileOperation(driver);
+    driver.Expect([] { EXPECT_TRUE(ShowsImage(BandColour, kBandsWidth, kBandsHeight)); })
+        .Then([&frames] { frames["opened"] = ComposeDesktop(); })
+        .ChooseMenu({"&Datei", "&Beenden"});
+    WinMain(ProgramInstance(), nullptr, "", SW_SHOWNORMAL);
+    EXPECT_TRUE(driver.Finished()) << driver.Problems();
+  });
+  return frames;
 }
 
 class RealViewerTest : public ::testing::Test {
@@ -118,11 +167,7 @@ TEST_F(RealViewerTest, OpensZoomsScrollsShowsTheOverviewAndSavesAsTiff) {
   RealProgram program = Launch({});
   ASSERT_FALSE(program.window.empty()) << "no window appeared";
 
-  Keys(program.window, "F3");
-  ASSERT_TRUE(TitleAfterWaiting(program, "Datei öffnen ..."));
-  TypeText(program.window, "BILD.BMP");
-  Keys(program.window, "Return");
-  ASSERT_TRUE(TitleAfterWaiting(program, "Quillon - BILD.BMP (Original)"));
+  ASSERT_TRUE(OpenInRealWindow(program, "BILD.BMP"));
   EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.frames["opened"]), 0u) << "opened";
 
   Keys(program.window, "KP_Add KP_3 KP_Multiply");
@@ -163,6 +208,46 @@ TEST_F(RealViewerTest, OpensZoomsScrollsShowsTheOverviewAndSavesAsTiff) {
                 PictureColour(x, y))
           << x << ", " << y;
     }
+}
+
+TEST_F(RealViewerTest, ShowsTheFactsOfAnImageMagickBitmapAndOpensIt) {
+  // ImageMagick codes a palette image run-length in its own V5 header.
+  const std::string header =
+      "P6\n" + std::to_string(kBandsWidth) + " " + std::to_string(kBandsHeight) + "\n255\n";
+  Bytes ppm(header.begin(), header.end());
+  for (int y = 0; y < kBandsHeight; ++y)
+    for (int x = 0; x < kBandsWidth; ++x) {
+      const COLORREF c = BandColour(x, y);
+      for (const BYTE v : {GetRValue(c), GetGValue(c), GetBValue(c)}) ppm.push_back(v);
+    }
+  WriteFileBytes(TestPath("bands.ppm"), ppm);
+  std::string output;
+  ASSERT_EQ(
+      RunCommand("cd '" + TestRoot() +
+                     "' && /usr/bin/convert bands.ppm -type palette -compress RLE BMP:" + kFile + " 2>&1",
+                 &output),
+      0)
+      << output;
+  const std::map<std::string, Frame> reference = BitmapReferenceRun();
+  ASSERT_EQ(reference.size(), 2u);
+  RealProgram program = Launch({});
+  ASSERT_FALSE(program.window.empty()) << "no window appeared";
+
+  Keys(program.window, "F3");
+  ASSERT_TRUE(TitleAfterWaiting(program, "Datei öffnen ..."));
+  TypeText(program.window, kFile);
+  Keys(program.window, "alt+i");
+  ASSERT_TRUE(TitleAfterWaiting(program, "Dateiinformation"));
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.at("info")), 0u) << "the file information";
+
+  Keys(program.window, "Escape");
+  ASSERT_TRUE(TitleAfterWaiting(program, "Datei öffnen ..."));
+  Keys(program.window, "alt+n Return");
+  ASSERT_TRUE(TitleAfterWaiting(program, std::string("Quillon - ") + kFile + " (Original)"));
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.at("opened")), 0u) << "opened";
+
+  Keys(program.window, "alt+d b");
+  EXPECT_EQ(ExitStatus(program), 0);
 }
 
 }  // namespace

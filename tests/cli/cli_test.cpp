@@ -4,6 +4,8 @@
 #include <string>
 
 #include "tests/image/fixtures/pdf_fixture.h"
+#include "tests/printer/ipp_printer.h"
+#include "tests/printer/pwg_pages.h"
 #include "tests/support/cli_run.h"
 #include "tests/support/test_files.h"
 
@@ -206,6 +208,46 @@ TEST_F(CliTest, AFailedConvertLeavesAnExistingOutputAlone) {
   const CliRun run = RunCli("convert broken.pdf keep.pdf");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(ReadFileText(TestPath("keep.pdf")), "old contents");
+}
+
+TEST_F(CliTest, PrintNamesWhatStopsIt) {
+  struct Case {
+    const char* arguments;
+    int status;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"print ramp.pdf", 1, "Es ist kein Drucker eingerichtet"},
+      {"print ramp.pdf --printer Office", 1, "Der Drucker Office ist nicht erreichbar"},
+      {"print ramp.pdf --set PrintSize=7", 2,
+       "Die Einstellung PrintSize=7 bietet der Druckdialog nicht an (möglich: 0 bis 6)."},
+      {"print", 2, "Aufruf:"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = RunCli(c.arguments);
+    EXPECT_EQ(run.status, c.status) << c.arguments;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << ": " << run.err;
+  }
+}
+
+TEST_F(CliTest, PrintSendsThePageToThePrinter) {
+  if (!CanStartIppTestPrinter()) GTEST_SKIP() << "this machine lets no test make a network namespace";
+  IppTestPrinter printer;
+  ASSERT_TRUE(printer.running()) << printer.problem();
+  const CliRun run = RunCli("print ramp.pdf --printer " + printer.uri() +
+                            " --set PrintSize=4 --set PrintHorizontal=0 --set PrintVertical=0");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const PwgPage page = printer.OnlyPage();
+  ASSERT_FALSE(page.rows.empty());
+  // A4 at 300 dpi with its printable area from (75, 150); the ramp at 200 % in its top left corner,
+  // each 4-bit level k shown as 17 k.
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 41; ++x) {
+      const std::uint32_t want =
+          x < 40 ? static_cast<std::uint32_t>((x / 2 + y / 2) % 16) * 17 * 0x010101u : 0xFFFFFFu;
+      ASSERT_EQ(page.Pixel(75 + x, 150 + y), want) << x << ", " << y;
+    }
+  EXPECT_EQ(page.Pixel(75, 156), 0xFFFFFFu);
 }
 
 }  // namespace

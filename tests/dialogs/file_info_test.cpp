@@ -15,6 +15,7 @@
 #include "resources/formats_ids.h"
 #include "shell/shell_state.h"
 #include "tests/dialogs/dialog_test_support.h"
+#include "tests/formats/bitmap_files.h"
 #include "tests/formats/test_images.h"
 #include "tests/support/test_files.h"
 
@@ -80,6 +81,15 @@ class FileInfoTest : public DialogTest {
     // 300 dpi is 11811.02 pixels per metre; the reader's integer division needs one more.
     WriteFileBytes(TestPath("c/INFO/letter.bmp"), BitmapHeaders(40, 2550, 3300, 11812));
     WriteFileBytes(TestPath("c/INFO/os2.bmp"), BitmapHeaders(12, 64, 32, 0));
+    BitmapFields v5;
+    v5.headerSize = 124;
+    v5.width = 32;
+    v5.height = -16;
+    v5.bitCount = 16;
+    v5.compression = 3;
+    v5.masks = {0xF800, 0x07E0, 0x001F};
+    v5.dataBytes = 0;
+    WriteFileBytes(TestPath("c/INFO/v5.bmp"), MakeBitmap(v5));
     WriteFileBytes(TestPath("c/INFO/gray.tga"), TargaHeader(40, 20));
     WriteFileBytes(TestPath("c/INFO/bad.tif"), Bytes{'X', 'X', 42, 0, 8, 0, 0, 0});
     WriteFileBytes(TestPath("c/INFO/short.dib"), Bytes{'B', 'M', 0, 0});
@@ -100,26 +110,45 @@ class FileInfoTest : public DialogTest {
 TEST_F(FileInfoTest, InfoShowsTheFactsOfTheFileNamed) {
   struct Case {
     const char* typed;
-    Facts facts;  // name, file size, bitmap size, resolution, physical size, pixels, colours
+    Facts facts;         // name, file size, bitmap size, resolution, physical size, pixels, colours
+    const char* coding;  // the format line of bitmaps; none for other files
   } cases[] = {
       {"letter.bmp",
        {TestPath("c/INFO/letter.bmp"), "54", "1052700", "300 x 300 dpi", "8.500 x 11.000 inch", "2550 x 3300",
-        "2 (Palette)"}},
+        "2 (Palette)"},
+       "Windows 3.x, unkomprimiert, 1 Bit"},
       // Neither an OS/2 bitmap nor a TGA file gives a resolution.
       {"os2.bmp",
-       {TestPath("c/INFO/os2.bmp"), "26", "256", "unbekannt", "unbekannt", "64 x 32", "2 (Palette)"}},
+       {TestPath("c/INFO/os2.bmp"), "26", "256", "unbekannt", "unbekannt", "64 x 32", "2 (Palette)"},
+       "OS/2 1.x, unkomprimiert, 1 Bit"},
+      {"v5.bmp",
+       {TestPath("c/INFO/v5.bmp"), "138", "1536", "96 x 96 dpi", "0.333 x 0.167 inch", "32 x 16",
+        "65536 (RGB)"},
+       "Windows V5, Bitfelder 5-6-5, 16 Bit"},
       // Typed in capitals, the file is found and shown by its real name.
       {"GRAY.TGA",
-       {TestPath("c/INFO/gray.tga"), "18", "800", "unbekannt", "unbekannt", "40 x 20", "256 (Grau)"}},
+       {TestPath("c/INFO/gray.tga"), "18", "800", "unbekannt", "unbekannt", "40 x 20", "256 (Grau)"},
+       nullptr},
       {"gray.pdf",
        {TestPath("c/INFO/gray.pdf"), std::to_string(ReadFileBytes(TestPath("c/INFO/gray.pdf")).size()), "220",
-        "300 x 150 dpi", "0.123 x 0.073 inch", "37 x 11", "16 (Grau)"}},
+        "300 x 150 dpi", "0.123 x 0.073 inch", "37 x 11", "16 (Grau)"},
+       nullptr},
   };
   WaitFor(kOpenCaption);
   for (const Case& c : cases) {
     driver_.PressWith(VK_MENU, 'N').Type(c.typed).Click(kOpenInfo);
     WaitFor(kInfoCaption);
-    driver_.Expect([&c] { EXPECT_EQ(ShownFacts(), c.facts) << c.typed; }).Press(VK_ESCAPE);
+    driver_
+        .Expect([&c] {
+          EXPECT_EQ(ShownFacts(), c.facts) << c.typed;
+          for (const int id : {kFileInfoCodingLabel, kFileInfoCoding})
+            EXPECT_EQ(IsWindowVisible(ProgramDriver::Control(id)), c.coding != nullptr)
+                << c.typed << " " << id;
+          if (c.coding) {
+            EXPECT_EQ(ProgramDriver::ControlText(kFileInfoCoding), c.coding) << c.typed;
+          }
+        })
+        .Press(VK_ESCAPE);
     WaitFor(kOpenCaption);
   }
   driver_.Press(VK_ESCAPE);

@@ -3,99 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <optional>
 
 #include "formats/bmp_writer.h"
 #include "platform/kernel/global_memory.h"
+#include "tests/formats/bitmap_files.h"
 #include "tests/formats/expected_bytes.h"
 #include "tests/formats/test_images.h"
 
 namespace {
-
-// The colour of each pixel of an image read back: its palette entry, or its RGB components
-// (24-bit images only come out of the reader).
-std::vector<Colour> ShownColours(const TestImage& t) {
-  std::vector<Colour> colours;
-  for (int y = 0; y < t.height; ++y)
-    for (int x = 0; x < t.width; ++x)
-      colours.push_back(t.type == kImagePalette ? t.palette[t.Value(x, y)] : t.Components(x, y));
-  return colours;
-}
-
-std::optional<TestImage> Read(const std::string& path, ResultCode* code = nullptr) {
-  PDFImage image;
-  const ResultCode r = BMP2PDF(image, path);
-  if (code) *code = r;
-  if (r != 0) {
-    EXPECT_EQ(image.state, kPDFFree) << path;
-    return std::nullopt;
-  }
-  TestImage t = ReadPDFImage(image);
-  ClosePDF(image);
-  return t;
-}
-
-// A bitmap file made field by field; the defaults make a valid 8-bit Windows bitmap.
-struct BitmapFields {
-  std::string type = "BM";
-  std::uint32_t headerSize = 40;
-  std::int32_t width = 3;
-  std::int32_t height = 2;
-  std::uint16_t planes = 1;
-  std::uint16_t bitCount = 8;
-  std::uint32_t compression = 0;
-  std::uint32_t coloursUsed = 0;
-  std::int64_t tableEntries = -1;  // -1: as many as the header says
-  std::int64_t dataOffset = -1;    // -1: right behind the colour table
-  std::int64_t dataBytes = -1;     // -1: every line the header promises
-};
-
-Bytes MakeBitmap(const BitmapFields& f) {
-  const bool core = f.headerSize == 12;
-  const std::int64_t fullTable = f.bitCount <= 8 ? std::int64_t{1} << f.bitCount : 0;
-  const std::int64_t entries = f.tableEntries >= 0      ? f.tableEntries
-                               : f.coloursUsed && !core ? f.coloursUsed
-                                                        : fullTable;
-  const std::int64_t entryBytes = core ? 3 : 4;
-  const std::int64_t offset = f.dataOffset >= 0 ? f.dataOffset : 14 + f.headerSize + entries * entryBytes;
-  const std::int64_t lineBytes = (std::int64_t{f.width} * f.bitCount + 31) / 32 * 4;
-  const std::int64_t dataBytes =
-      f.dataBytes >= 0 ? f.dataBytes : lineBytes * (f.height < 0 ? -std::int64_t{f.height} : f.height);
-  Bytes out;
-  PutText(out, f.type);
-  PutNumber(out, static_cast<std::uint64_t>(offset + dataBytes), 4);
-  PutNumber(out, 0, 4);
-  PutNumber(out, static_cast<std::uint64_t>(offset), 4);
-  PutNumber(out, f.headerSize, 4);
-  if (core) {
-    for (int v : {f.width, f.height, int{f.planes}, int{f.bitCount}})
-      PutNumber(out, static_cast<std::uint64_t>(v), 2);
-  } else if (f.headerSize == 40) {
-    PutNumber(out, static_cast<std::uint32_t>(f.width), 4);
-    PutNumber(out, static_cast<std::uint32_t>(f.height), 4);
-    PutNumber(out, f.planes, 2);
-    PutNumber(out, f.bitCount, 2);
-    PutNumber(out, f.compression, 4);
-    PutNumber(out, 0, 4);
-    PutNumber(out, 3780, 4);
-    PutNumber(out, 3780, 4);
-    PutNumber(out, f.coloursUsed, 4);
-    PutNumber(out, 0, 4);
-  } else {
-    out.resize(out.size() + f.headerSize - 4, 0);
-  }
-  for (std::int64_t i = 0; i < entries; ++i) {
-    for (std::int64_t k = 0; k < 3; ++k) out.push_back(static_cast<std::uint8_t>(i * 10 + k));
-    if (!core) out.push_back(0);
-  }
-  // An offset far past the end stays a promise the file does not keep.
-  if (offset < (1 << 20))
-    out.resize(
-        static_cast<std::size_t>(std::max<std::int64_t>(offset, static_cast<std::int64_t>(out.size()))), 0);
-  for (std::int64_t i = 0; i < dataBytes; ++i) out.push_back(static_cast<std::uint8_t>(i * 7 % 3));
-  return out;
-}
 
 class BitmapReaderTest : public ::testing::Test {
  protected:
@@ -115,12 +33,29 @@ TEST_F(BitmapReaderTest, RefusesDamagedAndUnsupportedFiles) {
   };
   const Bytes valid = MakeBitmap({});
   const Bytes core = with([](BitmapFields& f) { f.headerSize = 12; });
+  const Bytes v5 = with([](BitmapFields& f) { f.headerSize = 124; });
+  const Bytes maskBlock = with([](BitmapFields& f) {
+    f.bitCount = 16;
+    f.compression = 3;
+    f.masks = {0xF800, 0x07E0, 0x001F};
+  });
+  const auto masks = [&](std::uint16_t bitCount, std::vector<std::uint32_t> given) {
+    return with([&](BitmapFields& f) {
+      f.headerSize = 124;
+      f.bitCount = bitCount;
+      f.compression = 3;
+      f.masks = given;
+    });
+  };
   const Case cases[] = {
       {"an empty file", {}, result::kReadFailed},
       {"a file ending in its file header", Bytes(valid.begin(), valid.begin() + 10), result::kReadFailed},
       {"another type", with([](BitmapFields& f) { f.type = "BA"; }), result::kFormatError},
-      {"a 64-byte header", with([](BitmapFields& f) { f.headerSize = 64; }), result::kFormatError},
-      {"a 124-byte header", with([](BitmapFields& f) { f.headerSize = 124; }), result::kFormatError},
+      {"a 13-byte header", with([](BitmapFields& f) { f.headerSize = 13; }), result::kFormatError},
+      {"a 65-byte header", with([](BitmapFields& f) { f.headerSize = 65; }), result::kFormatError},
+      {"a 100-byte header", with([](BitmapFields& f) { f.headerSize = 100; }), result::kFormatError},
+      {"a 125-byte header", with([](BitmapFields& f) { f.headerSize = 125; }), result::kFormatError},
+      {"a file ending in its V5 header", Bytes(v5.begin(), v5.begin() + 100), result::kFormatError},
       {"a file ending in its header size", Bytes(valid.begin(), valid.begin() + 16), result::kFormatError},
       {"a file ending in its information header", Bytes(valid.begin(), valid.begin() + 40),
        result::kFormatError},
@@ -132,9 +67,42 @@ TEST_F(BitmapReaderTest, RefusesDamagedAndUnsupportedFiles) {
        }),
        result::kFormatError},
       {"two planes", with([](BitmapFields& f) { f.planes = 2; }), result::kFormatError},
-      {"2 bits per pixel", with([](BitmapFields& f) { f.bitCount = 2; }), result::kFormatError},
-      {"16 bits per pixel", with([](BitmapFields& f) { f.bitCount = 16; }), result::kFormatError},
-      {"run-length compression", with([](BitmapFields& f) { f.compression = 1; }), result::kFormatError},
+      {"3 bits per pixel", with([](BitmapFields& f) { f.bitCount = 3; }), result::kFormatError},
+      {"12 bits per pixel", with([](BitmapFields& f) { f.bitCount = 12; }), result::kFormatError},
+      {"8-bit run-length coding of 4-bit pixels", with([](BitmapFields& f) {
+         f.bitCount = 4;
+         f.compression = 1;
+       }),
+       result::kFormatError},
+      {"4-bit run-length coding of 8-bit pixels", with([](BitmapFields& f) { f.compression = 2; }),
+       result::kFormatError},
+      {"a top-down run-length coding", with([](BitmapFields& f) {
+         f.height = -2;
+         f.compression = 1;
+       }),
+       result::kFormatError},
+      {"JPEG compression", with([](BitmapFields& f) { f.compression = 4; }), result::kFormatError},
+      {"PNG compression", with([](BitmapFields& f) { f.compression = 5; }), result::kFormatError},
+      {"bit fields of 8-bit pixels", with([](BitmapFields& f) {
+         f.compression = 3;
+         f.masks = {0xE0, 0x1C, 0x03};
+       }),
+       result::kFormatError},
+      {"bit fields of 24-bit pixels", masks(24, {0xFF0000, 0xFF00, 0xFF}), result::kFormatError},
+      // Its compression 3 is a Huffman coding of 1-bit pixels.
+      {"bit fields in an OS/2 2.x header", with([](BitmapFields& f) {
+         f.headerSize = 64;
+         f.bitCount = 16;
+         f.compression = 3;
+         f.masks = {0xF800, 0x07E0, 0x001F};
+       }),
+       result::kFormatError},
+      {"a file ending in its mask block", Bytes(maskBlock.begin(), maskBlock.begin() + 60),
+       result::kFormatError},
+      {"masks that overlap", masks(16, {0xFC00, 0x07E0, 0x001F}), result::kFormatError},
+      {"a mask with a gap", masks(16, {0xF800, 0x06E0, 0x001F}), result::kFormatError},
+      {"a mask of 9 bits", masks(32, {0x1FF0000, 0xFF00, 0xFF}), result::kFormatError},
+      {"a mask beyond 16 bits", masks(16, {0x1F0000, 0x07E0, 0x001F}), result::kFormatError},
       {"width 0", with([](BitmapFields& f) { f.width = 0; }), result::kFormatError},
       {"width 32768", with([](BitmapFields& f) {
          f.width = 32768;
@@ -147,7 +115,16 @@ TEST_F(BitmapReaderTest, RefusesDamagedAndUnsupportedFiles) {
        }),
        result::kFormatError},
       {"height 0", with([](BitmapFields& f) { f.height = 0; }), result::kFormatError},
-      {"a top-down bitmap", with([](BitmapFields& f) { f.height = -2; }), result::kFormatError},
+      {"a top-down bitmap of height 32768", with([](BitmapFields& f) {
+         f.height = -32768;
+         f.dataBytes = 0;
+       }),
+       result::kFormatError},
+      {"the most negative height", with([](BitmapFields& f) {
+         f.height = std::numeric_limits<std::int32_t>::min();
+         f.dataBytes = 0;
+       }),
+       result::kFormatError},
       {"height 32768", with([](BitmapFields& f) {
          f.height = 32768;
          f.dataBytes = 0;
@@ -173,17 +150,22 @@ TEST_F(BitmapReaderTest, RefusesDamagedAndUnsupportedFiles) {
          f.bitCount = 16;
        }),
        result::kFormatError},
+      {"a core header of 2 bits", with([](BitmapFields& f) {
+         f.headerSize = 12;
+         f.bitCount = 2;
+       }),
+       result::kFormatError},
       {"a core header ending in its colour table", Bytes(core.begin(), core.begin() + 100),
        result::kFormatError},
   };
   for (const Case& c : cases) {
     WriteFileBytes(TestPath("bad.bmp"), c.bytes);
     ResultCode code = 0;
-    EXPECT_FALSE(Read(TestPath("bad.bmp"), &code)) << c.what;
+    EXPECT_FALSE(ReadBitmap(TestPath("bad.bmp"), &code)) << c.what;
     EXPECT_EQ(code, c.code) << c.what;
   }
   ResultCode code = 0;
-  EXPECT_FALSE(Read(TestPath("missing.bmp"), &code));
+  EXPECT_FALSE(ReadBitmap(TestPath("missing.bmp"), &code));
   EXPECT_EQ(code, result::kOpenFailed);
   // Nothing of the refused files stays behind: no temporary image, no buffer file.
   EXPECT_EQ(FolderEntries(TestPath("tmp")), std::vector<std::string>{});
@@ -200,7 +182,7 @@ TEST_F(BitmapReaderTest, ColoursUsedBelowAPowerOfTwoKeepEveryColour) {
   for (int x = 0; x < 10; ++x)
     bytes[bytes.size() - 12 + static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(x);
   WriteFileBytes(TestPath("ten.bmp"), bytes);
-  const auto t = Read(TestPath("ten.bmp"));
+  const auto t = ReadBitmap(TestPath("ten.bmp"));
   ASSERT_TRUE(t);
   EXPECT_EQ(t->type, kImagePalette);
   EXPECT_EQ(t->depth, 4);
@@ -215,7 +197,7 @@ TEST_F(BitmapReaderTest, AColourTableBeside24BitPixelsLeavesThemRGB) {
   f.coloursUsed = 256;
   f.tableEntries = 256;
   WriteFileBytes(TestPath("suggested.bmp"), MakeBitmap(f));
-  const auto t = Read(TestPath("suggested.bmp"));
+  const auto t = ReadBitmap(TestPath("suggested.bmp"));
   ASSERT_TRUE(t);
   EXPECT_EQ(t->type, kImageRGB);
   EXPECT_EQ(t->depth, 24);
@@ -229,7 +211,7 @@ TEST_F(BitmapReaderTest, ReadsBackWhatTheWriterWrote) {
       const std::string path = TestPath(t.Name() + (core ? ".bmp" : ".dib"));
       ASSERT_EQ(PDF2BMP(image, path, core), 0);
       ClosePDF(image);
-      const auto back = Read(path);
+      const auto back = ReadBitmap(path);
       ASSERT_TRUE(back) << path;
       EXPECT_EQ(back->xRes, core ? 100 : t.xRes - 1) << path;  // dpi -> pixels per metre -> dpi truncates
       // An image of up to 8 bits comes back as a palette image of its own depth from the Windows
@@ -262,12 +244,12 @@ TEST_F(BitmapReaderTest, AWindowedReadGivesTheWholeRead) {
   BuildPDFImage(t, image);
   ASSERT_EQ(PDF2BMP(image, TestPath("tall.dib"), 0), 0);
   ClosePDF(image);
-  const auto whole = Read(TestPath("tall.dib"));
+  const auto whole = ReadBitmap(TestPath("tall.dib"));
   ASSERT_TRUE(whole);
   // Room for a few lines only: the image goes to a buffer file, window by window from the end
   // of the file backwards.
   SetMemoryPoolSize(16384 + 20 * (24 * 4 + 64));
-  const auto windowed = Read(TestPath("tall.dib"));
+  const auto windowed = ReadBitmap(TestPath("tall.dib"));
   ASSERT_TRUE(windowed);
   EXPECT_EQ(windowed->values, whole->values);
   EXPECT_EQ(ShownColours(*whole), ShownColours(t));
@@ -286,22 +268,38 @@ TEST_F(BitmapReaderTest, ReportsEveryLineAndCancelsWithNothingLeft) {
   BuildPDFImage(t, image);
   ASSERT_EQ(PDF2BMP(image, TestPath("seven.bmp"), 1), 0);
   ClosePDF(image);
-  SetBMPReaderProgressProc(RecordingProgress);
-  ASSERT_TRUE(Read(TestPath("seven.bmp")));
+  // The same number of lines run-length coded, each a run of 9 pixels.
+  BitmapFields coded;
+  coded.compression = 1;
+  coded.width = 9;
+  coded.height = 7;
+  for (int line = 0; line < 7; ++line)
+    coded.data.insert(coded.data.end(), {9, static_cast<std::uint8_t>(line), 0, 0});
+  coded.data.insert(coded.data.end(), {0, 1});
+  WriteFileBytes(TestPath("coded.bmp"), MakeBitmap(coded));
   std::vector<std::pair<int, int>> all;
   for (int line = 0; line < 7; ++line) all.emplace_back(line, 7);
-  EXPECT_EQ(g_reported, all);
 
-  g_cancelAt = 3;
-  ResultCode code = 0;
-  EXPECT_FALSE(Read(TestPath("seven.bmp"), &code));
-  EXPECT_EQ(code % 100, result::kCancelled);
-  EXPECT_EQ(FolderEntries(TestPath("tmp")), std::vector<std::string>{});
-  SetBMPReaderProgressProc(DefaultProgress);
+  for (const char* name : {"seven.bmp", "coded.bmp"}) {
+    SetBMPReaderProgressProc(RecordingProgress);
+    g_reported.clear();
+    g_cancelAt = -1;
+    ASSERT_TRUE(ReadBitmap(TestPath(name))) << name;
+    EXPECT_EQ(g_reported, all) << name;
+
+    g_cancelAt = 3;
+    ResultCode code = 0;
+    EXPECT_FALSE(ReadBitmap(TestPath(name), &code)) << name;
+    EXPECT_EQ(code % 100, result::kCancelled) << name;
+    EXPECT_EQ(FolderEntries(TestPath("tmp")), std::vector<std::string>{}) << name;
+    SetBMPReaderProgressProc(DefaultProgress);
+  }
 }
 
-// Files of ImageMagick (both header kinds) and Pillow, made from pixels the test chose: the
-// colours come back exactly.
+// Files of ImageMagick and Pillow, made from pixels the test chose: every kind of file that
+// holds those pixels without loss (the core and 40-byte headers; ImageMagick's own default, the
+// V4 or V5 header; its run-length coding; 32-bit pixels with an alpha channel) gives back exactly
+// the colours chosen.
 TEST_F(BitmapReaderTest, ReadsFilesOfImageMagickAndPillow) {
   struct Source {
     const char* name;
@@ -327,14 +325,17 @@ TEST_F(BitmapReaderTest, ReadsFilesOfImageMagickAndPillow) {
   std::string output;
   ASSERT_EQ(
       RunCommand("cd '" + TestRoot() +
-                     "' && /usr/bin/convert"
-                     " \\( two.ppm -type bilevel -write BMP3:im-two-win.bmp -write BMP2:im-two-os2.bmp \\)"
-                     " \\( sixteen.ppm -type palette -colors 16 -write BMP3:im-sixteen-win.bmp -write "
-                     "BMP2:im-sixteen-os2.bmp \\)"
-                     " \\( many.ppm -type palette -colors 256 -compress none -write BMP3:im-many-win.bmp "
-                     "-write BMP2:im-many-os2.bmp \\)"
-                     " \\( rgb.ppm -type truecolor -write BMP3:im-rgb-win.bmp -write BMP2:im-rgb-os2.bmp "
-                     "-write BMP:im-rgb-v5.bmp \\)"
+                     "' && /usr/bin/convert -respect-parentheses"
+                     " \\( two.ppm -type bilevel -write BMP3:im-two-win.bmp -write BMP2:im-two-os2.bmp"
+                     " -write BMP:im-two-v4.bmp -compress RLE -write BMP3:im-two-rle.bmp \\)"
+                     " \\( sixteen.ppm -type palette -colors 16 -write BMP3:im-sixteen-win.bmp"
+                     " -write BMP2:im-sixteen-os2.bmp -write BMP:im-sixteen-v5.bmp"
+                     " -compress RLE -write BMP3:im-sixteen-rle.bmp \\)"
+                     " \\( many.ppm -type palette -colors 256 -compress none -write BMP3:im-many-win.bmp"
+                     " -write BMP2:im-many-os2.bmp -write BMP:im-many-v5.bmp"
+                     " -compress RLE -write BMP3:im-many-rle.bmp \\)"
+                     " \\( rgb.ppm -type truecolor -write BMP3:im-rgb-win.bmp -write BMP2:im-rgb-os2.bmp"
+                     " -write BMP:im-rgb-v5.bmp -alpha on -channel A -fx 'i/w' -write BMP:im-rgb-argb.bmp \\)"
                      " null: 2>&1",
                  &output),
       0)
@@ -346,24 +347,53 @@ TEST_F(BitmapReaderTest, ReadsFilesOfImageMagickAndPillow) {
                            "    im = Image.open(n + '.ppm')\n"
                            "    im.save('pil-' + n + '-rgb.bmp')\n"
                            "    im.quantize(256 if n == 'many' else 16).save('pil-' + n + '-p.bmp')\n"
+                           "    rgba = im.convert('RGBA')\n"
+                           "    rgba.putalpha(128)\n"
+                           "    rgba.save('pil-' + n + '-rgba.bmp')\n"
                            "Image.open('two.ppm').convert('1').save('pil-two-1.bmp')\n"
                            "\" 2>&1",
                        &output),
             0)
       << output;
 
-  for (const char* name : {"im-two-win", "im-two-os2", "im-sixteen-win", "im-sixteen-os2", "im-many-win",
-                           "im-many-os2", "im-rgb-win", "im-rgb-os2", "pil-two-rgb", "pil-two-p", "pil-two-1",
-                           "pil-sixteen-rgb", "pil-sixteen-p", "pil-many-rgb", "pil-many-p", "pil-rgb-rgb"}) {
-    const std::string file = name;
-    const auto t = Read(TestPath(file + ".bmp"));
+  // What each file is, by its header size, bits per pixel and compression.
+  struct File {
+    const char* name;
+    std::uint32_t headerSize;
+    std::uint16_t bitCount;
+    std::uint32_t compression;
+  };
+  const File files[] = {
+      {"im-two-win", 40, 1, 0},       {"im-two-os2", 12, 1, 0},        {"im-two-v4", 108, 1, 0},
+      {"im-two-rle", 40, 8, 1},       {"im-sixteen-win", 40, 4, 0},    {"im-sixteen-os2", 12, 4, 0},
+      {"im-sixteen-v5", 124, 4, 0},   {"im-sixteen-rle", 40, 8, 1},    {"im-many-win", 40, 8, 0},
+      {"im-many-os2", 12, 8, 0},      {"im-many-v5", 124, 8, 0},       {"im-many-rle", 40, 8, 1},
+      {"im-rgb-win", 40, 24, 0},      {"im-rgb-os2", 12, 24, 0},       {"im-rgb-v5", 124, 24, 0},
+      {"im-rgb-argb", 124, 32, 3},    {"pil-two-1", 40, 1, 0},         {"pil-two-p", 40, 8, 0},
+      {"pil-two-rgb", 40, 24, 0},     {"pil-two-rgba", 40, 32, 0},     {"pil-sixteen-p", 40, 8, 0},
+      {"pil-sixteen-rgb", 40, 24, 0}, {"pil-sixteen-rgba", 40, 32, 0}, {"pil-many-p", 40, 8, 0},
+      {"pil-many-rgb", 40, 24, 0},    {"pil-many-rgba", 40, 32, 0},    {"pil-rgb-rgb", 40, 24, 0},
+      {"pil-rgb-rgba", 40, 32, 0},
+  };
+  for (const File& f : files) {
+    const std::string file = f.name;
+    const Bytes bytes = ReadFileBytes(TestPath(file + ".bmp"));
+    ASSERT_GE(bytes.size(), 34u) << file;
+    const auto number = [&](std::size_t at, int n) {
+      std::uint32_t v = 0;
+      for (int i = n - 1; i >= 0; --i) v = v << 8 | bytes[at + static_cast<std::size_t>(i)];
+      return v;
+    };
+    EXPECT_EQ(number(14, 4), f.headerSize) << file;
+    EXPECT_EQ(number(f.headerSize == 12 ? 24 : 28, 2), f.bitCount) << file;
+    if (f.headerSize != 12) {
+      EXPECT_EQ(number(30, 4), f.compression) << file;
+    }
+    const auto t = ReadBitmap(TestPath(file + ".bmp"));
     ASSERT_TRUE(t) << file;
     const std::string source = file.substr(file.find('-') + 1, file.rfind('-') - file.find('-') - 1);
     EXPECT_EQ(ShownColours(*t), pixels[source]) << file;
   }
-  ResultCode code = 0;
-  EXPECT_FALSE(Read(TestPath("im-rgb-v5.bmp"), &code));
-  EXPECT_EQ(code, result::kFormatError);
 }
 
 }  // namespace

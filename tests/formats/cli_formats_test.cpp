@@ -9,6 +9,7 @@
 #include "formats/pcx_writer.h"
 #include "formats/tga_writer.h"
 #include "formats/tiff_writer.h"
+#include "tests/formats/bitmap_files.h"
 #include "tests/formats/test_images.h"
 #include "tests/support/cli_run.h"
 #include "tests/support/test_files.h"
@@ -55,13 +56,16 @@ TEST_F(CliFormatsTest, InfoPrintsTheFactsOfEveryFormat) {
     const char* resolution;
     const char* colours;
     const char* bitmap;
+    const char* coding = "";  // bitmaps only
   } cases[] = {
       {"a.pdf", SavePDFAs, &gray, "Auflösung:  300 x 150 dpi", "Farben:     16 (Grau)",
        "Bilddaten:  220 bytes"},
       {"a.bmp", [](PDFImage& i, const std::string& n) { return PDF2BMP(i, n, 1); }, &rgb,
-       "Auflösung:  unbekannt", "Farben:     16777216 (RGB)", "Bilddaten:  1320 bytes"},
+       "Auflösung:  unbekannt", "Farben:     16777216 (RGB)", "Bilddaten:  1320 bytes",
+       "Format:     OS/2 1.x, unkomprimiert, 24 Bit\n"},
       {"a.dib", [](PDFImage& i, const std::string& n) { return PDF2BMP(i, n, 0); }, &gray,
-       "Auflösung:  299 x 149 dpi", "Farben:     16 (Palette)", "Bilddaten:  220 bytes"},
+       "Auflösung:  299 x 149 dpi", "Farben:     16 (Palette)", "Bilddaten:  220 bytes",
+       "Format:     Windows 3.x, unkomprimiert, 4 Bit\n"},
       {"a.pcx", PDF2PCX, &gray, "Auflösung:  300 x 150 dpi", "Farben:     16 (Grau)",
        "Bilddaten:  220 bytes"},
       {"a.tif", [](PDFImage& i, const std::string& n) { return PDF2TIF(i, n, 0, 0, 0); }, &rgb,
@@ -75,11 +79,28 @@ TEST_F(CliFormatsTest, InfoPrintsTheFactsOfEveryFormat) {
     EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
     // The file by its real path.
     const std::string expected = "Datei:      " + TestPath(c.name) + "\nGröße:      37 x 11 Pixel\n" +
-                                 c.resolution + "\n" + c.colours + "\n" + c.bitmap +
-                                 "\nDateigröße: " + std::to_string(ReadFileBytes(TestPath(c.name)).size()) +
+                                 c.resolution + "\n" + c.colours + "\n" + c.bitmap + "\n" + c.coding +
+                                 "Dateigröße: " + std::to_string(ReadFileBytes(TestPath(c.name)).size()) +
                                  " bytes\n";
     EXPECT_EQ(run.out, expected) << c.name;
   }
+  // A bitmap of another program: top-down, V5 header, 16-bit pixels of 5-6-5 bit fields.
+  BitmapFields v5;
+  v5.headerSize = 124;
+  v5.width = 37;
+  v5.height = -11;
+  v5.bitCount = 16;
+  v5.compression = 3;
+  v5.masks = {0xF800, 0x07E0, 0x001F};
+  const Bytes v5Bytes = MakeBitmap(v5);
+  WriteFileBytes(TestPath("v5.bmp"), v5Bytes);
+  const CliRun v5Run = RunCli("info v5.bmp");
+  EXPECT_EQ(v5Run.status, 0) << v5Run.err;
+  EXPECT_EQ(v5Run.out,
+            "Datei:      " + TestPath("v5.bmp") +
+                "\nGröße:      37 x 11 Pixel\nAuflösung:  96 x 96 dpi\nFarben:     65536 (RGB)\n"
+                "Bilddaten:  1320 bytes\nFormat:     Windows V5, Bitfelder 5-6-5, 16 Bit\nDateigröße: " +
+                std::to_string(v5Bytes.size()) + " bytes\n");
   const CliRun unknown = RunCli("info a.jpg");
   EXPECT_EQ(unknown.status, 1);
   EXPECT_NE(unknown.err.find("Unbekanntes Bildformat."), std::string::npos) << unknown.err;
@@ -148,6 +169,11 @@ TEST_F(CliFormatsTest, ConvertRefusals) {
   Make(MakeTestImage(kImageRGB, 24, 5, 3), "rgb.dib",
        [](PDFImage& i, const std::string& n) { return PDF2BMP(i, n, 0); });
   WriteFileBytes(TestPath("broken.bmp"), Bytes{'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 64, 0, 0, 0});
+  // A run-length coding whose run passes the end of its line.
+  BitmapFields coded;
+  coded.compression = 1;
+  coded.data = {9, 1, 0, 1};
+  WriteFileBytes(TestPath("overrun.bmp"), MakeBitmap(coded));
   struct Case {
     const char* arguments;
     int status;
@@ -158,6 +184,7 @@ TEST_F(CliFormatsTest, ConvertRefusals) {
       {"convert rgb.dib out.tif --format gif", 2, "Unbekanntes oder nicht schreibbares Ausgabeformat: gif"},
       {"convert a.tif out.pdf", 1, "Unbekanntes Bildformat."},
       {"convert broken.bmp out.pdf", 1, "Fehler im Format der Datei\nbroken.bmp."},
+      {"convert overrun.bmp out.pdf", 1, "Fehler im Format der Datei\noverrun.bmp."},
       {"convert rgb.dib nowhere/out.tif", 1, "Fehler beim Anlegen der Datei\nnowhere/out.tif."},
   };
   for (const Case& c : cases) {
@@ -166,6 +193,7 @@ TEST_F(CliFormatsTest, ConvertRefusals) {
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << ": " << run.err;
   }
   EXPECT_FALSE(PathExists(TestPath("out.pcx")));
+  EXPECT_FALSE(PathExists(TestPath("out.pdf")));
 }
 
 }  // namespace

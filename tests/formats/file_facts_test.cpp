@@ -16,6 +16,7 @@
 #include "resources/formats_ids.h"
 #include "resources/program_text.h"
 #include "resources/shell_ids.h"
+#include "tests/formats/bitmap_files.h"
 #include "tests/formats/expected_bytes.h"
 #include "tests/formats/test_images.h"
 #include "tests/formats/tiff6.h"
@@ -262,8 +263,10 @@ TEST_F(FileFactsTest, DamagedHeadersShowTheirMessage) {
       {"noheader.dib", Bytes(dib.begin(), dib.begin() + 16), kReadFailedText},
       {"shortinfo.dib", Bytes(dib.begin(), dib.begin() + 40), kReadFailedText},
       {"type.bmp", changed(dib, 0, 0x4142, 2), kUnknownFormatText},
-      {"v3size.bmp", changed(dib, 14, 64, 4), kUnknownFormatText},
-      {"v5size.dib", changed(dib, 14, 124, 4), kUnknownFormatText},
+      {"size13.bmp", changed(dib, 14, 13, 4), kUnknownFormatText},
+      {"size65.bmp", changed(dib, 14, 65, 4), kUnknownFormatText},
+      {"size125.dib", changed(dib, 14, 125, 4), kUnknownFormatText},
+      {"shortv5.dib", changed(dib, 14, 124, 4), kReadFailedText},
       {"topbit.dib", changed(dib, 46, 0x80000001, 4), kUnknownFormatText},
       {"short.tif", {'I', 'I', 42, 0, 8}, kReadFailedText},
       {"order.tif", {'I', 'M', 42, 0, 8, 0, 0, 0}, kNotTIFFText},
@@ -416,6 +419,101 @@ TEST_F(FileFactsTest, BitmapHeaders) {
     Show("facts.dib", c.bytes);
     ExpectFacts("facts.dib", c.facts, c.what);
   }
+}
+
+// The bitmaps of other programs: what the reader makes of them, and how they are coded.
+TEST_F(FileFactsTest, BitmapsTellTheirCoding) {
+  struct Case {
+    const char* what;
+    BitmapFields fields;
+    Expected facts;
+    const char* coding;
+  };
+  const auto bitmap = [](std::uint32_t headerSize, std::uint16_t bitCount, std::uint32_t compression = 0,
+                         std::vector<std::uint32_t> masks = {}) {
+    BitmapFields f;
+    f.headerSize = headerSize;
+    f.width = 20;
+    f.height = 10;
+    f.bitCount = bitCount;
+    f.compression = compression;
+    f.masks = masks;
+    return f;
+  };
+  BitmapFields topDown = bitmap(40, 8);
+  topDown.height = -10;
+  const Case cases[] = {
+      {"the core header",
+       bitmap(12, 8),
+       {20, 10, 0, 0, 256, kPaletteKindText, 8 * 3 * 10},
+       "OS/2 1.x, unkomprimiert, 8 Bit"},
+      {"the shortest OS/2 2.x header",
+       bitmap(16, 4),
+       {20, 10, 0, 0, 16, kPaletteKindText, 4 * 3 * 10},
+       "OS/2 2.x, unkomprimiert, 4 Bit"},
+      {"a V5 header",
+       bitmap(124, 24),
+       {20, 10, 96, 96, 16777216, kRGBKindText, 24 * 3 * 10},
+       "Windows V5, unkomprimiert, 24 Bit"},
+      {"a top-down bitmap",
+       topDown,
+       {20, 10, 96, 96, 256, kPaletteKindText, 8 * 3 * 10},
+       "Windows 3.x, unkomprimiert, 8 Bit"},
+      {"2 bits",
+       bitmap(40, 2),
+       {20, 10, 96, 96, 4, kPaletteKindText, 2 * 3 * 10},
+       "Windows 3.x, unkomprimiert, 2 Bit"},
+      {"run-length coding of 8 bits",
+       bitmap(40, 8, 1),
+       {20, 10, 96, 96, 256, kPaletteKindText, 8 * 3 * 10},
+       "Windows 3.x, RLE8, 8 Bit"},
+      {"run-length coding of 4 bits",
+       bitmap(108, 4, 2),
+       {20, 10, 96, 96, 16, kPaletteKindText, 4 * 3 * 10},
+       "Windows V4, RLE4, 4 Bit"},
+      // 16- and 32-bit pixels become RGB images of 24 bits.
+      {"16 bits, the default fields",
+       bitmap(40, 16),
+       {20, 10, 96, 96, 32768, kRGBKindText, 24 * 3 * 10},
+       "Windows 3.x, unkomprimiert, 16 Bit"},
+      {"16 bits, 5-6-5 fields in the mask block",
+       bitmap(40, 16, 3, {0xF800, 0x07E0, 0x001F}),
+       {20, 10, 96, 96, 65536, kRGBKindText, 24 * 3 * 10},
+       "Windows 3.x, Bitfelder 5-6-5, 16 Bit"},
+      {"32 bits, fields in a V2 header",
+       bitmap(52, 32, 3, {0xFF000000, 0xFF0000, 0xFF00}),
+       {20, 10, 96, 96, 16777216, kRGBKindText, 24 * 3 * 10},
+       "Windows V2, Bitfelder 8-8-8, 32 Bit"},
+      {"32 bits, the default fields",
+       bitmap(56, 32),
+       {20, 10, 96, 96, 16777216, kRGBKindText, 24 * 3 * 10},
+       "Windows V3, unkomprimiert, 32 Bit"},
+      // Codings the reader refuses are still told.
+      {"the Huffman coding of OS/2 2.x",
+       bitmap(64, 1, 3),
+       {20, 10, 96, 96, 2, kPaletteKindText, 1 * 3 * 10},
+       "OS/2 2.x, Kompression 3, 1 Bit"},
+      {"JPEG",
+       bitmap(124, 24, 4),
+       {20, 10, 96, 96, 16777216, kRGBKindText, 24 * 3 * 10},
+       "Windows V5, Kompression 4, 24 Bit"},
+  };
+  for (const Case& c : cases) {
+    Show("coded.bmp", MakeBitmap(c.fields));
+    ExpectFacts("coded.bmp", c.facts, c.what);
+    if (g_shown) {
+      EXPECT_EQ(g_shown->coding, c.coding) << c.what;
+    }
+  }
+  // Other formats leave the coding to their kind text.
+  const TestImage gray = MakeTestImage(kImageGray, 4, 37, 11);
+  PDFImage image;
+  BuildPDFImage(gray, image);
+  ASSERT_EQ(PDF2PCX(image, TestPath("gray.pcx")), 0);
+  ClosePDF(image);
+  Show("gray.pcx");
+  ASSERT_TRUE(g_shown);
+  EXPECT_EQ(g_shown->coding, "");
 }
 
 TEST_F(FileFactsTest, ReadFileInfoGivesTheFactsWithoutShowingThem) {

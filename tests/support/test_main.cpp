@@ -8,6 +8,7 @@
 #include <string>
 
 #include "emulator/emulator_ports.h"
+#include "platform/printer/printer_driver.h"
 #include "resources/program_resources.h"
 #include "tests/support/test_files.h"
 
@@ -32,6 +33,10 @@ int main(int argc, char** argv) {
   ::setenv("XDG_CONFIG_HOME", (g_root + "/config").c_str(), 1);
   ::setenv("QUILLON_WININI", (g_root + "/WIN.INI").c_str(), 1);
   ::setenv("QUILLON_MODULE_PATH", (g_root + "/bin/QUILLON.EXE").c_str(), 1);
+  // No print system: the CUPS client finds no scheduler, so no default printer comes from the
+  // machine; tests that print name their printers.
+  ::setenv("CUPS_SERVER", (g_root + "/run/no-scheduler.sock").c_str(), 1);
+  UsePrintSystem();
   if (::chdir(g_root.c_str()) != 0) return 2;
 
   const int status = RUN_ALL_TESTS();
