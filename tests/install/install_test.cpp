@@ -68,8 +68,8 @@ TEST(Installed, TheDebianPackageHoldsTheProgramsAndTheirDataAndNamesWhatTheyNeed
 
   std::string depends;
   RunCommand("dpkg-deb -f '" + package + "' Depends", &depends);
-  for (const char* needed : {"libsdl2-2.0-0", "libfreetype6", "libstdc++6", "xfonts-75dpi", "fonts-terminus-otb",
-                             "fonts-dejavu-core"})
+  for (const char* needed : {"libsdl2-2.0-0", "libfreetype6", "libcups2", "libstdc++6", "xfonts-75dpi",
+                             "fonts-terminus-otb", "fonts-dejavu-core"})
     EXPECT_NE(depends.find(needed), std::string::npos) << needed << " in " << depends;
 
   // The desktop opens BMP, DIB and the program's PDF files with it.
