@@ -108,6 +108,7 @@ TEST_F(CliTest, HelpAndVersionAnswerOnStandardOutput) {
       {"convert --help", "Aufruf: quillon-cli convert EIN AUS"},
       {"help filter", "Aufruf: quillon-cli filter NAME EIN AUS"},
       {"scan x.pdf --help", "Aufruf: quillon-cli scan AUS [--area X,Y,B,H] [--resolution N]"},
+      {"help print", "Aufruf: quillon-cli print DATEI [--printer NAME|URI]"},
       {"--version", "quillon-cli (Quillon für Windows) "},
   };
   for (const Case& c : cases) {
@@ -119,7 +120,7 @@ TEST_F(CliTest, HelpAndVersionAnswerOnStandardOutput) {
   // The general usage names every command and the exit statuses.
   const std::string usage = RunCli("--help").out;
   for (const char* line : {"\n  info DATEI ", "\n  convert EIN AUS ", "\n  filter NAME EIN AUS ",
-                           "\n  scan AUS ", "\n  help [BEFEHL] ", "2 falscher Aufruf"})
+                           "\n  scan AUS ", "\n  print DATEI ", "\n  help [BEFEHL] ", "2 falscher Aufruf"})
     EXPECT_NE(usage.find(line), std::string::npos) << line;
   // The version is the one the about box shows.
   const std::string about =
@@ -177,6 +178,7 @@ TEST_F(CliTest, UsageErrorsGiveStatusTwo) {
       {"convert ramp.pdf", "Aufruf: quillon-cli convert EIN AUS"},
       {"filter gray ramp.pdf", "Aufruf: quillon-cli filter NAME EIN AUS"},
       {"scan", "Aufruf: quillon-cli scan AUS"},
+      {"print", "Aufruf: quillon-cli print DATEI"},
       {"--bogus", "Unbekannte Angabe: --bogus\nMehr dazu: quillon-cli --help"},
       {"info ramp.pdf --settings", "Nach --settings fehlt ein Wert."},
       {"filter sharpen ramp.pdf out.pdf", "Unbekannter Filter: sharpen"},
