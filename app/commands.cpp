@@ -4,6 +4,7 @@
 #include "app/help_mode.h"
 #include "app/options_dialog.h"
 #include "base/options.h"
+#include "dialogs/filters/filter_dialogs.h"
 #include "dialogs/print/print_dialog.h"
 #include "document/document_files.h"
 #include "document/overview_window.h"
@@ -13,6 +14,7 @@
 #include "platform/user/user.h"
 #include "print/printer_access.h"
 #include "resources/app_ids.h"
+#include "scanner/connection_dialog.h"
 #include "shell/document_state.h"
 #include "shell/shell_state.h"
 
@@ -42,6 +44,12 @@ void Print(HWND window) { PrintDialog(window); }
 void SetUpPrinter(HWND window) { PrinterSetup(window); }
 
 void Options(HWND window) { Dialog(window, "OptionsBox", OPTIONSDLGPROC); }
+void ScannerPort(HWND window) { Dialog(window, "CommunicationBox", COMMUNICATIONDLGPROC); }
+
+template <FilterKind kKind>
+void Filter(HWND window) {
+  ShowFilterDialog(window, kKind);
+}
 
 void ToggleFullView(HWND window) {
   int& shown = ProgramShellSettings().ShowFullView;
@@ -95,14 +103,14 @@ constexpr Command kCommands[] = {
     {kPrintCommand, kPrintHelpContext, Print},
     {kPrinterSetupCommand, kPrinterSetupHelpContext, SetUpPrinter},
     {kQuitCommand, kQuitHelpContext, Quit},
-    {kPaletteSubstitutionCommand, kPaletteSubstitutionHelpContext, nullptr},
-    {kRGBGraySubstitutionCommand, kRGBGraySubstitutionHelpContext, nullptr},
-    {kColourDepthCommand, kColourDepthHelpContext, nullptr},
-    {kGrayFilterCommand, kGrayFilterHelpContext, nullptr},
-    {kColourSeparationCommand, kColourSeparationHelpContext, nullptr},
-    {kHalftoneFilterCommand, kHalftoneFilterHelpContext, nullptr},
-    {kMatrixFilterCommand, kMatrixFilterHelpContext, nullptr},
-    {kBrightnessContrastCommand, kBrightnessContrastHelpContext, nullptr},
+    {kPaletteSubstitutionCommand, kPaletteSubstitutionHelpContext, Filter<FilterKind::kPalette>},
+    {kRGBGraySubstitutionCommand, kRGBGraySubstitutionHelpContext, Filter<FilterKind::kPal2RGBGray>},
+    {kColourDepthCommand, kColourDepthHelpContext, Filter<FilterKind::kColourDepth>},
+    {kGrayFilterCommand, kGrayFilterHelpContext, Filter<FilterKind::kGray>},
+    {kColourSeparationCommand, kColourSeparationHelpContext, Filter<FilterKind::kColourSeparation>},
+    {kHalftoneFilterCommand, kHalftoneFilterHelpContext, Filter<FilterKind::kHalftone>},
+    {kMatrixFilterCommand, kMatrixFilterHelpContext, Filter<FilterKind::kMatrix>},
+    {kBrightnessContrastCommand, kBrightnessContrastHelpContext, Filter<FilterKind::kBright>},
     {kShowFileCommand, kShowFileHelpContext, ToggleFullView},
     {kShowOverviewCommand, kShowOverviewHelpContext, ToggleOverview},
     {kShowQuickViewCommand, kShowQuickViewHelpContext, nullptr},
@@ -110,7 +118,7 @@ constexpr Command kCommands[] = {
     {kZoomNormalCommand, kZoomNormalHelpContext, ZoomNormal},
     {kZoomInCommand, kZoomInHelpContext, ZoomIn},
     {kOptionsCommand, kOptionsHelpContext, Options},
-    {kScannerPortCommand, kScannerPortHelpContext, nullptr},
+    {kScannerPortCommand, kScannerPortHelpContext, ScannerPort},
     {kImageInfoCommand, kImageInfoHelpContext, ImageInfo},
     {kSystemInfoCommand, kSystemInfoHelpContext, SystemInfo},
     {kDiskInfoCommand, kDiskInfoHelpContext, DiskInfo},

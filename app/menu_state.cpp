@@ -2,6 +2,7 @@
 
 #include "document/cursors.h"
 #include "document/view_state.h"
+#include "filters/filter_frame.h"
 #include "platform/user/user.h"
 #include "print/printer_access.h"
 #include "resources/app_ids.h"
@@ -16,6 +17,12 @@ struct ItemState {
   bool on;
 };
 
+// A filter is offered for the document's image exactly when its engine takes the image.
+bool Offered(FilterKind kind) {
+  const DocumentState& d = Document();
+  return !d.documentName.empty() && AcceptImage(kind, d.image) == result::kOk;
+}
+
 }  // namespace
 
 void UpdateMenuState(HMENU menu) {
@@ -23,8 +30,6 @@ void UpdateMenuState(HMENU menu) {
   if (view.helpMode) SetCursor(Cursors().help);
   const DocumentState& d = Document();
   const bool document = !d.documentName.empty();
-  const bool palette = document && d.image.type == kImagePalette;
-  const bool gray = document && d.image.type == kImageGray;
 
   const ItemState checked[] = {
       {kShowFileCommand, ProgramShellSettings().ShowFullView != 0},
@@ -41,14 +46,14 @@ void UpdateMenuState(HMENU menu) {
       // What the last look at the default printer found (on creation and when it changed).
       {kPrintCommand, document && Printer().canDoBitmaps},
       {kPrinterSetupCommand, Printer().hasSetup},
-      {kPaletteSubstitutionCommand, document && !palette},
-      {kRGBGraySubstitutionCommand, palette},
-      {kColourDepthCommand, document},
-      {kGrayFilterCommand, document && !gray},
-      {kColourSeparationCommand, document && !gray},
-      {kMatrixFilterCommand, document && !palette},
-      {kHalftoneFilterCommand, gray},
-      {kBrightnessContrastCommand, document},
+      {kPaletteSubstitutionCommand, Offered(FilterKind::kPalette)},
+      {kRGBGraySubstitutionCommand, Offered(FilterKind::kPal2RGBGray)},
+      {kColourDepthCommand, Offered(FilterKind::kColourDepth)},
+      {kGrayFilterCommand, Offered(FilterKind::kGray)},
+      {kColourSeparationCommand, Offered(FilterKind::kColourSeparation)},
+      {kMatrixFilterCommand, Offered(FilterKind::kMatrix)},
+      {kHalftoneFilterCommand, Offered(FilterKind::kHalftone)},
+      {kBrightnessContrastCommand, Offered(FilterKind::kBright)},
       {kShowOverviewCommand, document && d.image.dib != nullptr},
       {kShowQuickViewCommand, QuickScanImage().imagePresent},
       {kZoomInCommand, document},

@@ -12,18 +12,10 @@
 #include "cli/document_files.h"
 #include "cli/output_format.h"
 #include "cli/terminal_progress.h"
-#include "filters/bright_curve.h"
-#include "filters/bright_filter.h"
-#include "filters/colour_depth.h"
-#include "filters/colour_separation.h"
 #include "filters/filter_choices.h"
+#include "filters/filter_engines.h"
 #include "filters/filter_frame.h"
 #include "filters/filter_settings.h"
-#include "filters/gray_filter.h"
-#include "filters/halftone_filter.h"
-#include "filters/matrix_filter.h"
-#include "filters/palette_substitution.h"
-#include "filters/rgb_gray_substitution.h"
 #include "formats/image_formats.h"
 #include "platform/kernel/text.h"
 #include "shell/document_state.h"
@@ -31,38 +23,17 @@
 
 namespace {
 
-// What "Start" passes to each engine from the settings.
+// The filters by the names the tool takes.
 struct FilterCommand {
   const char* name;
   FilterKind kind;
-  ResultCode (*run)(PDFImage& image, FilterSettings& s);
 };
 
 constexpr FilterCommand kFilters[] = {
-    {"palette", FilterKind::kPalette,
-     [](PDFImage& image, FilterSettings& s) {
-       return PaletteSubstPDF(image, s.PalPalBits + 1, s.PalMemBits + 1, s.PaletteSub);
-     }},
-    {"pal2rgbgray", FilterKind::kPal2RGBGray,
-     [](PDFImage& image, FilterSettings& s) {
-       return Pal2RGBGrayPDF(image, s.RGBGraytoRGB == 0, s.RGBGrayColors + 1);
-     }},
-    {"depth", FilterKind::kColourDepth,
-     [](PDFImage& image, FilterSettings& s) { return ColorDepthPDF(image, s.ColDepthColors + 1); }},
-    {"gray", FilterKind::kGray,
-     [](PDFImage& image, FilterSettings& s) {
-       return GrayFilterPDF(image, s.GrayRed, s.GrayGreen, s.GrayBlue);
-     }},
-    {"colsep", FilterKind::kColourSeparation,
-     [](PDFImage& image, FilterSettings& s) {
-       return ColorSepPDF(image, s.ColSepRed, s.ColSepGreen, s.ColSepBlue);
-     }},
-    {"dither", FilterKind::kHalftone,
-     [](PDFImage& image, FilterSettings& s) { return DitherPDF(image, s.Dithering); }},
-    {"matrix", FilterKind::kMatrix,
-     [](PDFImage& image, FilterSettings& s) { return MatrixFilterPDF(image, s.matrix); }},
-    {"bright", FilterKind::kBright,
-     [](PDFImage& image, FilterSettings& s) { return BrightFilterPDF(image, TransferCurveOf(s)); }},
+    {"palette", FilterKind::kPalette},         {"pal2rgbgray", FilterKind::kPal2RGBGray},
+    {"depth", FilterKind::kColourDepth},       {"gray", FilterKind::kGray},
+    {"colsep", FilterKind::kColourSeparation}, {"dither", FilterKind::kHalftone},
+    {"matrix", FilterKind::kMatrix},           {"bright", FilterKind::kBright},
 };
 
 // A --set of one of the filter's keys: the key as the settings name it, and the value typed.
@@ -183,7 +154,7 @@ std::string FilterHelp() {
     title = end == std::string::npos ? titles.size() : end + 1;
     std::string keys;
     for (const char* key : DialogKeys(filter.kind)) {
-      const ChoiceRange range = OfferedRange(key);
+      const ChoiceRange range = KeyRange(key);
       const bool matrix = !FindFilterKey(key)->integer;
       keys += (keys.empty() ? "" : ", ") +
               ToolTextOf(matrix ? kMatrixKeyRangeText : kKeyRangeText, key, range.low, range.high);
@@ -225,7 +196,7 @@ int RunFilter(const CliArguments& args) {
   }
 
   SetFilterProgressProc(TerminalProgress);
-  const ResultCode r = filter->run(image, settings);
+  const ResultCode r = RunFilterEngine(filter->kind, image, settings);
   SetFilterProgressProc(DefaultProgress);
   EndTerminalProgress();
   if (r != result::kOk) {

@@ -33,6 +33,9 @@ constexpr const char* kBrightKeys[] = {"BrightFilter", "BrightFilterSteps", "Bri
 
 bool Is(std::string_view key, const char* name) { return lstrcmpi(key, name) == 0; }
 
+// A stored list index as the dialog keeps it when its list is (re)filled.
+int LimitedIndex(int index, const DialogList& list) { return std::clamp(index, 0, list.openingLimit); }
+
 // Stores a value into a matrix field; a change drops the preset.
 void EditMatrixField(FilterSettings& settings, int& field, int value) {
   if (field == value) return;
@@ -88,11 +91,11 @@ void OpenFilterDialog(FilterKind kind, FilterSettings& settings, const PDFImage&
       settings.PalMemBits = SimultaneousColoursList(image, settings.PalPalBits).openingLimit;
       break;
     case FilterKind::kColourDepth:
-      settings.ColDepthColors = std::min(settings.ColDepthColors, ColourDepthList(image).openingLimit);
+      settings.ColDepthColors = LimitedIndex(settings.ColDepthColors, ColourDepthList(image));
       break;
     case FilterKind::kPal2RGBGray:
       settings.RGBGrayColors =
-          std::min(settings.RGBGrayColors, RGBGrayList(image, settings.RGBGraytoRGB == 0).openingLimit);
+          LimitedIndex(settings.RGBGrayColors, RGBGrayList(image, settings.RGBGraytoRGB == 0));
       break;
     default:
       break;
@@ -121,15 +124,14 @@ std::span<const char* const> DialogKeys(FilterKind kind) {
   return {};
 }
 
-ChoiceRange OfferedRange(std::string_view key) {
+ChoiceRange KeyRange(std::string_view key) {
   const FilterKey* entry = FindFilterKey(key);
   // The preset list always has a selection; "none" is only what a field edit leaves stored.
   return {Is(key, "MatStdFilter") ? 0 : entry->low, entry->high};
 }
 
-std::optional<ChoiceRange> ChooseInDialog(FilterSettings& settings, const PDFImage& image,
-                                          std::string_view key, int value) {
-  ChoiceRange range = OfferedRange(key);
+ChoiceRange OfferedRange(const FilterSettings& settings, const PDFImage& image, std::string_view key) {
+  ChoiceRange range = KeyRange(key);
   if (Is(key, "PalPalBits"))
     range.high = PossibleColoursList(image).count - 1;
   else if (Is(key, "PalMemBits"))
@@ -138,6 +140,12 @@ std::optional<ChoiceRange> ChooseInDialog(FilterSettings& settings, const PDFIma
     range.high = ColourDepthList(image).count - 1;
   else if (Is(key, "RGBGrayColors"))
     range.high = RGBGrayList(image, settings.RGBGraytoRGB == 0).count - 1;
+  return range;
+}
+
+std::optional<ChoiceRange> ChooseInDialog(FilterSettings& settings, const PDFImage& image,
+                                          std::string_view key, int value) {
+  const ChoiceRange range = OfferedRange(settings, image, key);
   if (value < range.low || value > range.high) return range;
 
   const FilterKey* entry = FindFilterKey(key);
@@ -150,6 +158,9 @@ std::optional<ChoiceRange> ChooseInDialog(FilterSettings& settings, const PDFIma
     settings.matrix = MatrixPresets()[static_cast<std::size_t>(value)];
   } else if (Is(key, "MatDenominator") || Is(key, "MatBright")) {
     EditMatrixField(settings, field, value);
+  } else if (Is(key, "RGBGraytoRGB")) {
+    field = value;
+    settings.RGBGrayColors = LimitedIndex(settings.RGBGrayColors, RGBGrayList(image, value == 0));
   } else if (Is(key, "BrightFilter")) {
     field = value;
     settings.BrightBright = settings.BrightContrast = settings.BrightLinear = settings.BrightTresholt = 0;
@@ -166,4 +177,17 @@ std::optional<ChoiceRange> ChooseMatrix(FilterSettings& settings, const int (&co
       return ChoiceRange{kMatrixCoefficientLow, kMatrixCoefficientHigh};
   for (int k = 0; k < 9; ++k) EditMatrixField(settings, settings.matrix.coefficients[k], coefficients[k]);
   return std::nullopt;
+}
+
+int TypeInDialog(FilterSettings& settings, const PDFImage& image, std::string_view key, int typed) {
+  const ChoiceRange range = OfferedRange(settings, image, key);
+  const int value = std::clamp(typed, range.low, range.high);
+  ChooseInDialog(settings, image, key, value);
+  return value;
+}
+
+int TypeMatrixCoefficient(FilterSettings& settings, int k, int typed) {
+  const int value = std::clamp(typed, kMatrixCoefficientLow, kMatrixCoefficientHigh);
+  EditMatrixField(settings, settings.matrix.coefficients[k], value);
+  return value;
 }

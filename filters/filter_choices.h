@@ -38,7 +38,8 @@ bool PaletteAlgorithmNeeded(const PDFImage& image, int palPalBits, int palMemBit
 UINT CurveStepsLabel(int kind);
 
 // What a dialog does to the settings when it opens for the image: the palette dialog selects the
-// last item of both lists; the colour depth and RGB/gray dialogs limit their list index.
+// last item of both lists; the colour depth and RGB/gray dialogs limit their list index to the
+// items they offer (a negative index, which only a hand-edited file holds, becomes the first).
 void OpenFilterDialog(FilterKind kind, FilterSettings& settings, const PDFImage& image);
 
 // The keys a filter's dialog edits, in an order in which choosing them one after the other keeps
@@ -52,12 +53,22 @@ struct ChoiceRange {
 };
 // The range a dialog offers for one of its keys whatever the image (a list that the image limits
 // offers at most this); for "Matrix" the range of each coefficient.
-ChoiceRange OfferedRange(std::string_view key);
+ChoiceRange KeyRange(std::string_view key);
+// The range the open dialog offers for a key now, for the image and the choices made so far.
+// key is one of the DialogKeys other than "Matrix".
+ChoiceRange OfferedRange(const FilterSettings& settings, const PDFImage& image, std::string_view key);
 // Makes a choice of the user in the open dialog, as the dialog makes it (a preset copies its
-// kernel, a curve kind resets the sliders, a field edit of the kernel drops the preset). A value
-// the dialog does not offer for the image changes nothing and gives the range it offers. key is one
-// of the DialogKeys other than "Matrix".
+// kernel, a curve kind resets the sliders, a field edit of the kernel drops the preset, a target of
+// the RGB/gray substitution limits its list). A value the dialog does not offer for the image
+// changes nothing and gives the range it offers. key is one of the DialogKeys other than "Matrix".
 std::optional<ChoiceRange> ChooseInDialog(FilterSettings& settings, const PDFImage& image,
                                           std::string_view key, int value);
 // The nine coefficients typed into the matrix dialog's fields.
 std::optional<ChoiceRange> ChooseMatrix(FilterSettings& settings, const int (&coefficients)[9]);
+
+// A number typed into a dialog's field, as the field takes it when it loses the focus: clamped to
+// the range the dialog offers, then chosen. Returns the value the field shows afterwards.
+int TypeInDialog(FilterSettings& settings, const PDFImage& image, std::string_view key, int typed);
+// A number typed into the matrix dialog's coefficient field k (0..8, row by row), clamped to what
+// the field takes; a changed coefficient drops the preset. Returns the value the field shows.
+int TypeMatrixCoefficient(FilterSettings& settings, int k, int typed);

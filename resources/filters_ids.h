@@ -31,3 +31,77 @@ inline constexpr UINT kMatrixOutlineText = 634;
 inline constexpr UINT kCurveKindsText = 700;    // "Identität|Poster|Rechteck|Dreieck|Sinus"
 inline constexpr UINT kCurveLevelsText = 701;   // "&Graustufen"
 inline constexpr UINT kCurvePeriodsText = 702;  // "&Perioden"
+
+// "PaletteBox": the possible and simultaneous colours, the three algorithms.
+inline constexpr int kPaletteFrequency = 2101;     // "Häufigkeit"
+inline constexpr int kPaletteColourGroups = 2102;  // "Farbgruppen"
+inline constexpr int kPaletteMinimumError = 2103;  // "Minimaler Fehler"
+inline constexpr int kPalettePossibleLabel = 2104;
+inline constexpr int kPalettePossibleList = 2105;
+inline constexpr int kPaletteSimultaneousLabel = 2106;
+inline constexpr int kPaletteSimultaneousList = 2107;
+inline constexpr int kPaletteHelpButton = 2110;
+
+// "Pal2RGBGrayBox": the target type and its depth.
+inline constexpr int kRGBGrayToRGB = 2201;   // "&RGB-Farben"
+inline constexpr int kRGBGrayToGray = 2202;  // "&Graustufen"
+inline constexpr int kRGBGrayLabel = 2203;
+inline constexpr int kRGBGrayList = 2204;
+inline constexpr int kRGBGrayHelpButton = 2207;
+
+// "ColDepthBox".
+inline constexpr int kColDepthLabel = 2301;
+inline constexpr int kColDepthList = 2302;
+inline constexpr int kColDepthHelpButton = 2305;
+
+// "GrayBox" and "ColSepBox": the three percentages.
+inline constexpr int kGrayRed = 2401;
+inline constexpr int kGrayGreen = 2402;
+inline constexpr int kGrayBlue = 2403;
+inline constexpr int kGrayHelpButton = 2406;
+inline constexpr int kColSepRed = 2501;
+inline constexpr int kColSepGreen = 2502;
+inline constexpr int kColSepBlue = 2503;
+inline constexpr int kColSepHelpButton = 2506;
+
+// "MatrixBox": the nine coefficients row by row (consecutive, used from the first), the boost,
+// the denominator and the presets.
+inline constexpr int kMatrixRow0Column0 = 2601;
+inline constexpr int kMatrixRow0Column1 = 2602;
+inline constexpr int kMatrixRow0Column2 = 2603;
+inline constexpr int kMatrixRow1Column0 = 2604;
+inline constexpr int kMatrixRow1Column1 = 2605;
+inline constexpr int kMatrixRow1Column2 = 2606;
+inline constexpr int kMatrixRow2Column0 = 2607;
+inline constexpr int kMatrixRow2Column1 = 2608;
+inline constexpr int kMatrixRow2Column2 = 2609;
+inline constexpr int kMatrixBoost = 2610;
+inline constexpr int kMatrixDenominator = 2611;
+inline constexpr int kMatrixPresets = 2612;
+inline constexpr int kMatrixHelpButton = 2616;
+
+// "DitherBox": the six algorithms (consecutive, used from the first).
+inline constexpr int kDitherBayer = 2701;
+inline constexpr int kDitherNetScreen = 2702;
+inline constexpr int kDitherBlackSpiral = 2703;
+inline constexpr int kDitherWhiteSpiral = 2704;
+inline constexpr int kDitherNearMinimumError = 2705;
+inline constexpr int kDitherWideMinimumError = 2706;
+inline constexpr int kDitherHelpButton = 2709;
+
+// "BrightBox": a scroll bar and a field for each of the four sliders, the curve kind and its
+// steps, "Invers" and the curve preview.
+inline constexpr int kBrightBrightnessBar = 2801;
+inline constexpr int kBrightBrightness = 2802;
+inline constexpr int kBrightContrastBar = 2803;
+inline constexpr int kBrightContrast = 2804;
+inline constexpr int kBrightLinearityBar = 2805;
+inline constexpr int kBrightLinearity = 2806;
+inline constexpr int kBrightThresholdBar = 2807;
+inline constexpr int kBrightThreshold = 2808;
+inline constexpr int kBrightCurveKind = 2809;
+inline constexpr int kBrightStepsLabel = 2810;
+inline constexpr int kBrightSteps = 2811;
+inline constexpr int kBrightInvert = 2812;
+inline constexpr int kBrightHelpButton = 2815;
+inline constexpr int kBrightCurve = 2816;

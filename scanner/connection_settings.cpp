@@ -19,6 +19,14 @@ ConnectionSettings& ProgramConnectionSettings() {
   return settings;
 }
 
+SerialFormat SerialFormatOf(const ConnectionSettings& settings) {
+  SerialFormat format;
+  if (settings.ScanParity == 2) format.parity = SerialParity::kEven;
+  if (settings.ScanParity == 3) format.parity = SerialParity::kOdd;
+  format.stopBits = settings.ScanStopBits == 2 ? 2 : 1;
+  return format;
+}
+
 void ReadConnectionSettings() { ReadSettingsKeys(kKeys, ProgramConnectionSettings()); }
 
 void WriteConnectionSettings() { WriteSettingsKeys(kKeys, ProgramConnectionSettings()); }

@@ -2,6 +2,8 @@
 // the parallel port type, and the serial line values the connection dialog shows.
 #pragma once
 
+#include "platform/bios/serial_line.h"
+
 struct ConnectionSettings {
   int ScanDevice = 6;      // 0 none, 1-4 COM1-COM4, 5-8 LPT1-LPT4
   int ScanDeviceType = 1;  // parallel port type 1-4
@@ -11,6 +13,10 @@ struct ConnectionSettings {
 };
 
 ConnectionSettings& ProgramConnectionSettings();
+
+// The serial line's format the settings ask for: ScanParity 2 even, 3 odd, anything else none;
+// ScanStopBits 2 two, anything else one.
+SerialFormat SerialFormatOf(const ConnectionSettings& settings);
 
 // The five keys, in this order, in the program's settings section.
 void ReadConnectionSettings();

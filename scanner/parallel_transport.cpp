@@ -11,6 +11,7 @@
 namespace {
 
 constexpr std::uint32_t kSettleSeconds = 5;
+constexpr std::uint64_t kMicrosecondsPerSecond = 1'000'000;
 
 std::uint16_t BiosBase(int device) {
   return PeekBiosWord(static_cast<std::uint16_t>(bios_data::kParallelPorts + 2 * (device - 5)));
@@ -26,10 +27,11 @@ BOOL InitParallel(int device, int portType) {
   OpenPortType();
   SetLinkRoutines({ParallelReadByte, ParallelReadBlock, ParallelWriteByte});
   DebugPrint("After InitParallel ...\n");
-  // The scanner needs a while after its reset; the wait polls the time of day without yielding.
+  // The scanner needs a while after its reset: until the time of day (in whole seconds) has gone
+  // on by five. The program sleeps meanwhile and handles no messages.
   const std::uint32_t start = ClockSeconds();
-  while (ClockSeconds() - start < kSettleSeconds) {
-  }
+  while (ClockSeconds() - start < kSettleSeconds)
+    ProgramClock().SleepUntil(std::uint64_t{start + kSettleSeconds} * kMicrosecondsPerSecond);
   DebugPrint("InitParallel Return ...\n");
   return TRUE;
 }

@@ -10,7 +10,8 @@
 #include "platform/kernel/win_types.h"
 
 // Opens LPTn (device 5-8) as the given type, resets the scanner and waits five seconds for it to
-// settle. Fails when the BIOS knows no such port or the type is not 1-4.
+// settle (sleeping, with no messages handled). Fails when the BIOS knows no such port or the type
+// is not 1-4.
 BOOL InitParallel(int device, int portType);
 // Closes the current device: output direction, select asserted, INIT pulsed.
 void ExitParallel();

@@ -3,6 +3,7 @@
 #include "platform/bios/bios_data_area.h"
 #include "platform/bios/serial_services.h"
 #include "platform/bios/serial_status.h"
+#include "scanner/connection_settings.h"
 #include "scanner/scan_link.h"
 #include "scanner/scanner_state.h"
 
@@ -61,7 +62,7 @@ BOOL SerialReadBlock(int port, BYTE* buffer, WORD count) {
 
 BOOL InitSerial(int device) {
   const int port = device - 1;
-  if (!SerialPurge(port)) return FALSE;
+  if (!SetSerialFormat(port, SerialFormatOf(ProgramConnectionSettings())) || !SerialPurge(port)) return FALSE;
   g_port = port;
   SetLinkRoutines({ReadByte, ReadBlock, WriteByte});
   SerialSetTimeout(port, kLinkTimeOut);

@@ -1,12 +1,13 @@
 // The serial transport: the scanner on COM1 to COM4 through the BIOS serial services. The line
-// settings are left as the system has them; the values of the connection dialog are kept but not
-// applied.
+// gets the parity and stop bits of the connection settings; its speed is left as the system has
+// it (the connection dialog shows a speed but never sets one).
 #pragma once
 
 #include "platform/kernel/win_types.h"
 
-// Opens COMn (device 1-4): drains the line, fills the link slots, sets the port's time-out to 10
-// and resets the scanner (ESC @). A port whose status fails is not taken: the slots stay.
+// Opens COMn (device 1-4): sets the line's parity and stop bits, drains the line, fills the link
+// slots, sets the port's time-out to 10 and resets the scanner (ESC @). A port whose format or
+// status fails is not taken: the slots stay.
 BOOL InitSerial(int device);
 // Drains the line of the current device and, if that worked, resets the scanner.
 void ExitSerial();

@@ -112,16 +112,11 @@ bool ChooseRadio(HWND dialog, int id) {
   return false;
 }
 
-void Start(HWND dialog) {
-  // Enter starts the print while a field still holds what was typed: the field is taken first,
-  // as leaving it would take it.
-  if (HWND focus = GetFocus(); focus && GetParent(focus) == dialog) TakeField(dialog, GetDlgCtrlID(focus));
-  PrintDocumentPage(dialog);
-}
-
+// Enter in a field has the dialog manager commit the field (EN_KILLFOCUS) before "Start", as a
+// click on "Start" does by taking the focus.
 BOOL Command(HWND dialog, int id, WORD code) {
   if (id == IDOK) {
-    Start(dialog);
+    PrintDocumentPage(dialog);
   } else if (id == IDCANCEL) {
     EndHelpedDialog(dialog, 0);
   } else if (id == kPrintHelpButton) {

@@ -42,7 +42,7 @@ ParallelDevice* DeviceOf(int lpt) {
   slot.device = OpenParallelPort(slot.mapping, base, error);
   if (!slot.device) {
     slot.openFailed = true;
-    DebugPrint("LPT%d: %s\n", lpt, error);
+    DebugPrintText("LPT" + std::to_string(lpt) + ": " + error + "\n");
   }
   return slot.device.get();
 }

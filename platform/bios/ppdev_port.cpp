@@ -8,13 +8,14 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/bios/device_access.h"
 #include "platform/bios/parallel_registers.h"
 #include "platform/kernel/debug_print.h"
 
 std::unique_ptr<PpdevPort> PpdevPort::Open(const std::string& path, std::uint16_t base, std::string& error) {
   const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) {
-    error = path + ": " + std::strerror(errno);
+    error = DeviceOpenFailure(path, errno);
     return nullptr;
   }
   if (::ioctl(fd, PPEXCL) != 0 || ::ioctl(fd, PPCLAIM) != 0) {

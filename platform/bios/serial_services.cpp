@@ -32,7 +32,7 @@ SerialLine* LineOf(int port) {
   const PortMapping mapping = ReadPortMapping(name);
   std::string error;
   if (mapping.kind != PortKind::kNone) slot.line = OpenSerialPort(mapping, error);
-  if (!slot.line && mapping.kind != PortKind::kNone) DebugPrint("%s: %s\n", name, error);
+  if (!slot.line && mapping.kind != PortKind::kNone) DebugPrintText(name + ": " + error + "\n");
   return slot.line.get();
 }
 
@@ -50,6 +50,15 @@ void AttachSerialLine(int port, std::unique_ptr<SerialLine> line) {
   SerialSlot& slot = g_slots[static_cast<std::size_t>(port)];
   slot.tried = true;
   slot.line = std::move(line);
+}
+
+bool SetSerialFormat(int port, const SerialFormat& format) {
+  SerialLine* line = port >= 0 && port < kPorts ? LineOf(port) : nullptr;
+  if (!line) return false;
+  std::string error;
+  if (line->SetFormat(format, error)) return true;
+  DebugPrintText("COM" + std::to_string(port + 1) + ": " + error + "\n");
+  return false;
 }
 
 void Int14(SerialRegisters& registers) {

@@ -4,6 +4,8 @@
 #include <linux/serial.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -12,14 +14,24 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <utility>
 
+#include "platform/bios/device_access.h"
 #include "platform/bios/serial_status.h"
 #include "platform/kernel/clock.h"
+
+namespace {
+
+// The device numbers of the terminal ends of pseudo-terminals (/dev/pts/N).
+constexpr unsigned kFirstPtyMajor = 136;
+constexpr unsigned kLastPtyMajor = 143;
+
+}  // namespace
 
 std::unique_ptr<TermiosLine> TermiosLine::Open(const std::string& path, std::string& error) {
   const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    error = path + ": " + std::strerror(errno);
+    error = DeviceOpenFailure(path, errno);
     return nullptr;
   }
   termios settings{};
@@ -39,12 +51,45 @@ std::unique_ptr<TermiosLine> TermiosLine::Open(const std::string& path, std::str
     ::close(fd);
     return nullptr;
   }
-  auto line = std::unique_ptr<TermiosLine>(new TermiosLine(fd));
+  struct stat facts {};
+  const bool pseudoTerminal = ::fstat(fd, &facts) == 0 && S_ISCHR(facts.st_mode) &&
+                              major(facts.st_rdev) >= kFirstPtyMajor && major(facts.st_rdev) <= kLastPtyMajor;
+  auto line = std::unique_ptr<TermiosLine>(new TermiosLine(fd, path, pseudoTerminal));
   line->TakeLineErrors();  // counts from now on
   return line;
 }
 
-TermiosLine::TermiosLine(int fd) : fd_(fd) {}
+TermiosLine::TermiosLine(int fd, std::string path, bool pseudoTerminal)
+    : fd_(fd), path_(std::move(path)), pseudoTerminal_(pseudoTerminal) {}
+
+void TermiosLine::ApplyFormat(termios& settings, const SerialFormat& format) {
+  settings.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | PARODD | CSTOPB);
+  settings.c_cflag |= CS8;
+  settings.c_iflag &= ~static_cast<tcflag_t>(INPCK | IGNPAR | PARMRK);
+  if (format.parity != SerialParity::kNone) {
+    settings.c_cflag |= PARENB;
+    if (format.parity == SerialParity::kOdd) settings.c_cflag |= PARODD;
+    settings.c_iflag |= INPCK;
+  }
+  if (format.stopBits == 2) settings.c_cflag |= CSTOPB;
+}
+
+bool TermiosLine::SetFormat(const SerialFormat& format, std::string& error) {
+  termios settings{};
+  if (::tcgetattr(fd_, &settings) != 0) {
+    error = path_ + ": " + std::strerror(errno);
+    return false;
+  }
+  // A pseudo-terminal frames nothing: its kernel drops a parity (or refuses the change).
+  SerialFormat framed = format;
+  if (pseudoTerminal_) framed.parity = SerialParity::kNone;
+  ApplyFormat(settings, framed);
+  if (::tcsetattr(fd_, TCSANOW, &settings) != 0) {
+    error = path_ + ": " + std::strerror(errno);
+    return false;
+  }
+  return true;
+}
 
 TermiosLine::~TermiosLine() {
   ::close(fd_);

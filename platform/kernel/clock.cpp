@@ -1,18 +1,31 @@
 #include "platform/kernel/clock.h"
 
 #include <chrono>
+#include <thread>
+
+namespace {
+
+std::chrono::steady_clock::time_point SystemStart() {
+  static const auto start = std::chrono::steady_clock::now();
+  return start;
+}
+
+SystemClock g_system;
+Clock* g_clock = &g_system;
+
+}  // namespace
 
 std::uint64_t SystemClock::NowMicroseconds() {
-  static const auto start = std::chrono::steady_clock::now();
+  const auto start = SystemStart();
   return static_cast<std::uint64_t>(
       std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
           .count());
 }
 
-namespace {
-SystemClock g_system;
-Clock* g_clock = &g_system;
-}  // namespace
+void SystemClock::SleepUntil(std::uint64_t microseconds) {
+  const auto start = SystemStart();
+  std::this_thread::sleep_until(start + std::chrono::microseconds(microseconds));
+}
 
 Clock& ProgramClock() { return *g_clock; }
 

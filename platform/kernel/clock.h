@@ -10,24 +10,37 @@ class Clock {
   virtual ~Clock() = default;
   // Microseconds since an arbitrary start; never goes back.
   virtual std::uint64_t NowMicroseconds() = 0;
+  // Returns once the clock has reached the time (at once when it has), without using the
+  // processor meanwhile.
+  virtual void SleepUntil(std::uint64_t microseconds) = 0;
 };
 
 // The real monotonic clock.
 class SystemClock : public Clock {
  public:
   std::uint64_t NowMicroseconds() override;
+  void SleepUntil(std::uint64_t microseconds) override;
 };
 
-// Starts at zero and advances by a fixed step on every read.
+// Starts at zero and advances by a fixed step on every read; a sleep moves it to its end at once.
 class SteppingClock : public Clock {
  public:
   explicit SteppingClock(std::uint64_t stepMicroseconds) : step_(stepMicroseconds) {}
-  std::uint64_t NowMicroseconds() override { return now_ += step_; }
+  std::uint64_t NowMicroseconds() override {
+    ++reads_;
+    return now_ += step_;
+  }
+  void SleepUntil(std::uint64_t microseconds) override {
+    if (microseconds > now_) now_ = microseconds;
+  }
   void Advance(std::uint64_t microseconds) { now_ += microseconds; }
+  // How often the clock was read, for tests of waits that must not poll it.
+  std::uint64_t Reads() const { return reads_; }
 
  private:
   std::uint64_t step_;
   std::uint64_t now_ = 0;
+  std::uint64_t reads_ = 0;
 };
 
 Clock& ProgramClock();

@@ -1,7 +1,9 @@
 #include "platform/testing/program_driver.h"
 
+#include <algorithm>
 #include <sstream>
 
+#include "platform/gdi/sys_colors.h"
 #include "platform/kernel/text.h"
 #include "platform/screen/png_writer.h"
 #include "platform/user/desktop.h"
@@ -19,6 +21,7 @@
 #include "platform/user/window.h"
 #include "platform/user/window_class.h"
 #include "platform/user/window_list.h"
+#include "platform/user/window_record.h"
 #include "platform/user/winhelp_internal.h"
 
 namespace {
@@ -98,6 +101,10 @@ bool ProgramDriver::Turn(bool waiting) {
                         step.description + ") cannot run");
     return false;
   }
+  const std::string activation = ActivationProblem();
+  if (!activation.empty())
+    problems_.push_back("before step " + std::to_string(next_ + 1) + " (" + step.description +
+                        "): " + activation);
   // The step is taken before it runs: it may make the program look at its queue again.
   const Action action = step.action;
   ++next_;
@@ -213,6 +220,16 @@ ProgramDriver& ProgramDriver::ClickAt(POINT screen) {
   });
 }
 
+ProgramDriver& ProgramDriver::ClickAt(Place place) {
+  return Then([this, place] {
+    const POINT screen = place();
+    NextTime(kActionGapMs);
+    QueueMouse(InputEvent::Kind::kMouseMove, screen);
+    QueueMouse(InputEvent::Kind::kButtonDown, screen);
+    QueueMouse(InputEvent::Kind::kButtonUp, screen);
+  });
+}
+
 ProgramDriver& ProgramDriver::DoubleClickAt(POINT screen) {
   return Then([this, screen] {
     NextTime(kActionGapMs);
@@ -315,6 +332,50 @@ ProgramDriver& ProgramDriver::ChooseMenu(std::initializer_list<std::string_view>
 }
 
 HWND ProgramDriver::ActiveWindow() { return GetActiveWindow(); }
+
+std::string ProgramDriver::ActivationProblem() {
+  HWND active = GetActiveWindow();
+  const COLORREF activeColour = GetSysColor(COLOR_ACTIVECAPTION);
+  const COLORREF inactiveColour = GetSysColor(COLOR_INACTIVECAPTION);
+  const Frame& screen = ComposeDesktop();
+  for (HWND top : TopLevelWindows()) {
+    HWND__* w = Live(top);
+    if (!w || !IsWindowVisible(top) || !HasCaption(w->style) || IsIconic(top)) continue;
+    const bool wanted = top == active;
+    const std::string name = "\"" + w->text + "\"";
+    if (w->captionActive != wanted)
+      return name + (wanted ? " is active but its caption is drawn inactive"
+                            : " is not active but its caption is drawn active");
+    if (activeColour == inactiveColour) continue;
+    // The caption's title strip (between its buttons) as the screen shows it, where no other
+    // window covers it: mostly the caption's colour, with the title in another.
+    RECT title = CaptionRect(top);
+    for (LRESULT which : {HTSYSMENU, HTREDUCE, HTZOOM}) {
+      const RECT box = CaptionButtonRect(top, which);
+      if (IsRectEmpty(&box)) continue;
+      if (which == HTSYSMENU)
+        title.left = box.right;
+      else
+        title.right = std::min<int>(title.right, box.left);
+    }
+    const RECT caption = Offset(title, w->rect.left, w->rect.top);
+    int activePixels = 0;
+    int inactivePixels = 0;
+    for (int y = caption.top; y < caption.bottom; ++y)
+      for (int x = caption.left; x < caption.right; ++x) {
+        if (x < 0 || y < 0 || x >= screen.width || y >= screen.height) continue;
+        if (TopLevelOf(WindowFromPoint(POINT{x, y})) != top) continue;
+        const COLORREF shown = ColorFromRgbPixel(screen.At(x, y));
+        activePixels += shown == activeColour;
+        inactivePixels += shown == inactiveColour;
+      }
+    if (activePixels + inactivePixels == 0) continue;
+    if ((activePixels > inactivePixels) != wanted)
+      return name + (wanted ? " is active but the screen shows its caption inactive"
+                            : " is not active but the screen shows its caption active");
+  }
+  return {};
+}
 
 HWND ProgramDriver::TopLevelWindow(std::string_view caption) { return FindWindow("", caption); }
 

@@ -18,6 +18,9 @@
 // is there, so a script need not know how many times a long operation looks at its queue. When
 // the program waits for input and the next step cannot run, or the script has ended, the driver
 // notes the problem and ends the program's task, so that every loop of the program unwinds.
+//
+// Before each step the driver also checks the activation (ActivationProblem): the active window,
+// and no other, shows an active caption. A step that finds it otherwise is a problem of the run.
 #pragma once
 
 #include <functional>
@@ -62,6 +65,9 @@ class ProgramDriver {
   // The mouse, in desktop coordinates.
   ProgramDriver& MoveTo(POINT screen);
   ProgramDriver& ClickAt(POINT screen);
+  // A click at a place known only when the step runs (an entry of a list, a part of a window).
+  using Place = std::function<POINT()>;
+  ProgramDriver& ClickAt(Place place);
   ProgramDriver& DoubleClickAt(POINT screen);
   // Presses at one point, moves to the other and releases there.
   ProgramDriver& DragAt(POINT from, POINT to);
@@ -85,6 +91,10 @@ class ProgramDriver {
 
   // Looking at the desktop (in steps, or after the run).
   static HWND ActiveWindow();
+  // Empty when the captions show the activation exactly: of the visible top-level windows with
+  // a caption, the active one, and only it, has its caption drawn active, both in the window's
+  // record and on the screen where the caption is not covered. Otherwise what is wrong.
+  static std::string ActivationProblem();
   // The visible top-level window with this caption, nullptr if none.
   static HWND TopLevelWindow(std::string_view caption);
   static std::string Text(HWND window);

@@ -1,6 +1,7 @@
 // The default processing of dialogs and their keyboard interface: Tab and Shift+Tab between the
-// tab stops, the arrows within a group, Enter for the default button, Esc for IDCANCEL, and the
-// "&" mnemonics of the controls' texts (with Alt, or alone where the focus takes no characters).
+// tab stops, the arrows within a group, Enter for the default button, Esc for IDCANCEL (both
+// commit the field being typed in first), and the "&" mnemonics of the controls' texts (with
+// Alt, or alone where the focus takes no characters).
 #include "platform/user/def_dialog_proc.h"
 
 #include <algorithm>
@@ -58,12 +59,25 @@ int EnterId(HWND dialog) {
                                                                  : IDOK;
 }
 
+// Dialogs take a field's value when it loses the focus (EN_KILLFOCUS). A click on a button takes
+// the focus first, so the dialog has the value before the command; a key that sends a command
+// leaves the focus where it is, so the field is committed here as if it had lost it.
+void CommitFocusedField(HWND dialog) {
+  HWND focus = GetFocus();
+  if (focus && IsChild(dialog, focus) && (DialogCode(focus, nullptr) & DLGC_HASSETSEL))
+    NotifyParent(focus, EN_KILLFOCUS);
+}
+
+// The command of a button pressed by a key (Enter, Esc).
 void SendCommand(HWND dialog, int id) {
   HWND control = GetDlgItem(dialog, id);
   if (control && !IsWindowEnabled(control)) {
     MessageBeep(0);
     return;
   }
+  CommitFocusedField(dialog);
+  if (!IsWindow(dialog)) return;
+  control = GetDlgItem(dialog, id);
   SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(id), MAKELONG(WindowWord(control), BN_CLICKED));
 }
 

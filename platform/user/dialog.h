@@ -76,7 +76,10 @@ void EndDialog(HWND dialog, int result);
 // The default processing of dialog windows (the procedure of the dialog class).
 LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // Takes a message of the dialog or one of its controls and handles it (keyboard navigation,
-// default button, Esc, mnemonics) or dispatches it; FALSE for other windows' messages.
+// default button, Esc, mnemonics) or dispatches it; FALSE for other windows' messages. Enter and
+// Esc in an edit field first send the dialog the field's EN_KILLFOCUS, as a click on a button
+// does by taking the focus, so that a dialog which takes its fields' values on EN_KILLFOCUS has
+// them before any command.
 BOOL IsDialogMessage(HWND dialog, MSG* message);
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
 HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);

@@ -53,7 +53,9 @@ HDC MakeWindowDc(HWND window, bool whole, const RECT& clip) {
   }
   HDC dc = CreateSurfaceDC(*surface, origin.x, origin.y, clip);
   const RECT top = window == GetDesktopWindow() ? RECT{} : ScreenWindowRect(TopLevelOf(window));
-  WindowDcs()[dc] = WindowDc{window, Offset(clip, top.left, top.top), DisplaySystemPalette().Generation()};
+  const RECT screen = Offset(clip, top.left, top.top);
+  WindowDcs()[dc] = WindowDc{window, screen, DisplaySystemPalette().Generation()};
+  if (IsReallyVisible(window)) HoldScreenArea(dc, screen);
   return dc;
 }
 
@@ -157,7 +159,7 @@ int ReleaseDC(HWND /*window*/, HDC dc) {
   const auto found = dcs.find(dc);
   if (found == dcs.end()) return 0;
   const WindowDc released = found->second;
-  if (IsReallyVisible(released.window)) MarkScreenDirty(released.screen);
+  LetGoScreenArea(dc);
   dcs.erase(found);
   DeleteDC(dc);
   // A palette realised through the DC changed the system palette: every top-level window hears

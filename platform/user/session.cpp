@@ -17,7 +17,14 @@ struct Session {
   Presenter* presenter = nullptr;
   RECT screen{};
   RECT dirty{};
+  std::vector<std::pair<HDC, RECT>> held;
 };
+
+RECT HeldAreas(const Session& s) {
+  RECT areas{};
+  for (const auto& [dc, area] : s.held) areas = Union(areas, Intersection(area, s.screen));
+  return areas;
+}
 
 Session& TheSession() {
   static Session session;
@@ -48,11 +55,27 @@ void MarkWindowDirty(HWND window) {
   if (Live(window)) MarkScreenDirty(ScreenWindowRect(TopLevelOf(window)));
 }
 
-bool ScreenChanged() { return !IsRectEmpty(&TheSession().dirty); }
+void HoldScreenArea(HDC dc, const RECT& screenRect) { TheSession().held.emplace_back(dc, screenRect); }
+
+void LetGoScreenArea(HDC dc) {
+  auto& held = TheSession().held;
+  for (auto it = held.begin(); it != held.end(); ++it) {
+    if (it->first != dc) continue;
+    MarkScreenDirty(it->second);
+    held.erase(it);
+    return;
+  }
+}
+
+bool ScreenChanged() {
+  const Session& s = TheSession();
+  const RECT held = HeldAreas(s);
+  return !IsRectEmpty(&s.dirty) || !IsRectEmpty(&held);
+}
 
 RECT TakeScreenChanges() {
   Session& s = TheSession();
-  const RECT changed = s.dirty;
+  const RECT changed = Union(s.dirty, HeldAreas(s));
   s.dirty = RECT{};
   return changed;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <sstream>
 
 #include "document/overview_window.h"
@@ -172,6 +173,62 @@ TEST_F(OverviewTest, DraggingTheFrameScrollsTheMainWindow) {
         EXPECT_TRUE(ShowsOverview(ExpectedFrame()));
         EXPECT_TRUE(ShowsImage(PictureColour, kWidth, kHeight));
       })
+      .Then([] { SetActiveWindow(Shell().mainWindow); })
+      .ChooseMenu({"&Datei", "&Beenden"});
+  RunProgram();
+  EXPECT_TRUE(driver.Finished()) << driver.Problems();
+}
+
+TEST_F(OverviewTest, TheFrameFollowsTheMouseOnTheScreenWhileTheButtonIsDown) {
+  ProgramDriver driver;
+  OpenThroughDialog(driver, "GROSS.BMP");
+  auto start = std::make_shared<RECT>();
+  auto grip = std::make_shared<POINT>();
+  // Where the mouse is, dx and dy from the grip, in the overview's client area.
+  auto moveBy = [grip](int dx, int dy) {
+    return [grip, dx, dy] {
+      MouseNow(InputEvent::Kind::kMouseMove, ScreenPointOf(Overview(), POINT{grip->x + dx, grip->y + dy}));
+    };
+  };
+  auto showsFrameMovedBy = [start](int dx, int dy) {
+    return [start, dx, dy] {
+      // The drag goes on: the main window has not moved yet, but the frame has.
+      EXPECT_EQ(GetCapture(), Overview());
+      EXPECT_EQ(GetScrollPos(Shell().mainWindow, SB_HORZ), 0);
+      EXPECT_EQ(GetScrollPos(Shell().mainWindow, SB_VERT), 0);
+      EXPECT_TRUE(ShowsOverview(Offset(*start, dx, dy))) << "moved by " << dx << ", " << dy;
+    };
+  };
+  driver.Press(VK_F6)
+      .Then([start, grip] {
+        *start = ExpectedFrame();
+        *grip = POINT{(start->left + start->right) / 2, (start->top + start->bottom) / 2};
+        MouseNow(InputEvent::Kind::kMouseMove, ScreenPointOf(Overview(), *grip));
+        MouseNow(InputEvent::Kind::kButtonDown, ScreenPointOf(Overview(), *grip));
+      })
+      .Then(moveBy(10, 15))
+      .Expect(showsFrameMovedBy(10, 15))
+      .Then(moveBy(20, 25))
+      .Expect(showsFrameMovedBy(20, 25))
+      .Then([grip] {
+        MouseNow(InputEvent::Kind::kButtonUp, ScreenPointOf(Overview(), POINT{grip->x + 20, grip->y + 25}));
+      })
+      .Expect([start] {
+        EXPECT_EQ(GetCapture(), nullptr);
+        EXPECT_EQ(ExpectedFrame().left, start->left + 20);
+        EXPECT_EQ(ExpectedFrame().top, start->top + 25);
+        EXPECT_TRUE(ShowsOverview(ExpectedFrame()));
+        EXPECT_TRUE(ShowsImage(PictureColour, kWidth, kHeight));
+      })
+      // The activation goes back and forth with the clicks (the driver checks both captions).
+      .Then([] {
+        ClickNow(ScreenPointOf(Shell().mainWindow, POINT{10, 10}));
+      })
+      .Expect([] { EXPECT_EQ(ProgramDriver::ActiveWindow(), Shell().mainWindow); })
+      .Then([] {
+        ClickNow(ScreenPointOf(Overview(), POINT{2, 2}));
+      })
+      .Expect([] { EXPECT_EQ(ProgramDriver::ActiveWindow(), Overview()); })
       .Then([] { SetActiveWindow(Shell().mainWindow); })
       .ChooseMenu({"&Datei", "&Beenden"});
   RunProgram();

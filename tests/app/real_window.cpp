@@ -1,14 +1,50 @@
 #include "tests/app/real_window.h"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <string_view>
 
+#include "app/win_main.h"
+#include "platform/gdi/display.h"
+#include "platform/kernel/module.h"
+#include "platform/testing/program_driver.h"
+#include "platform/user/user.h"
 #include "tests/support/test_files.h"
 
 extern char** environ;
+
+bool UseRealDesktop() {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) return false;
+  WriteFileText(TestPath("WIN.INI"), "[desktop]\r\nWidth=800\r\nHeight=600\r\n");
+  ConfigureDisplay(DisplayConfig::FromWinIni());
+  return true;
+}
+
+void WithReferenceSettings(const std::function<void()>& run) {
+  const std::string real = std::getenv("QUILLON_MODULE_PATH");
+  ::mkdir(TestPath("reference").c_str(), 0700);
+  ::setenv("QUILLON_MODULE_PATH", TestPath("reference/QUILLON.EXE").c_str(), 1);
+  run();
+  ::setenv("QUILLON_MODULE_PATH", real.c_str(), 1);
+}
+
+void RunReference(const std::function<void(ProgramDriver& driver)>& script, const std::string& savedFile,
+                  const std::string& commandLine) {
+  WithReferenceSettings([&] {
+    ProgramDriver driver;
+    script(driver);
+    WinMain(ProgramInstance(), nullptr, commandLine, SW_SHOWNORMAL);
+    EXPECT_TRUE(driver.Finished()) << driver.Problems();
+  });
+  if (!savedFile.empty()) ::unlink(TestPath(savedFile).c_str());
+}
 
 RealProgram Launch(const std::vector<std::string>& arguments) {
   std::vector<std::string> command = {QUILLON_BINARY};
@@ -128,6 +164,12 @@ void DragInWindow(const std::string& window, int fromX, int fromY, int toX, int 
              std::to_string(fromY) + " mousedown 1" + move + std::to_string((fromX + toX) / 2) + " " +
              std::to_string((fromY + toY) / 2) + move + std::to_string(toX) + " " + std::to_string(toY) +
              " mouseup 1");
+}
+
+void MouseInWindow(const std::string& window, int x, int y, Button button) {
+  const char* action = button == Button::kDown ? " mousedown 1" : button == Button::kUp ? " mouseup 1" : "";
+  RunCommand("xdotool windowfocus --sync " + window + " mousemove --window " + window + " " +
+             std::to_string(x) + " " + std::to_string(y) + action);
 }
 
 bool OpenInRealWindow(const RealProgram& program, const std::string& name) {

@@ -5,11 +5,14 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/screen/frame.h"
+
+class ProgramDriver;
 
 // Each look at the window takes a command's time; this many looks bound every wait.
 constexpr int kLooks = 150;
@@ -28,6 +31,18 @@ struct RealProgram {
   pid_t pid = -1;      // -1 once the program has ended and been waited for
   std::string window;  // xdotool's id of its window, empty when none appeared
 };
+
+// Both runs of a test, the headless reference and the real window, get a desktop of 800 x 600
+// (WIN.INI of the test), which fits the X screen. False when DISPLAY names no X server.
+bool UseRealDesktop();
+// A run of the program on the headless desktop with a program path, and so settings, of its own,
+// so that the real run starts from the same settings.
+void WithReferenceSettings(const std::function<void()>& run);
+// The script played at the program (started with the command line) in such a run, as the
+// reference the real window is compared with; a file the script saves (a name in the test's
+// folder) is removed afterwards, so that the real run saves it anew.
+void RunReference(const std::function<void(ProgramDriver& driver)>& script, const std::string& savedFile = {},
+                  const std::string& commandLine = {});
 
 // Starts quillon with the arguments (in the test's folder, with its environment) and waits for
 // its window.
@@ -59,3 +74,7 @@ void Keys(const std::string& window, const std::string& keys);
 void TypeText(const std::string& window, const std::string& text);
 // A press of the left button at one point of the window, a move to another and the release.
 void DragInWindow(const std::string& window, int fromX, int fromY, int toX, int toY);
+// The mouse moved to a point of the window; then the left button goes down, comes up or stays
+// as it is, for a drag looked at before the button comes up.
+enum class Button { kAsItIs, kDown, kUp };
+void MouseInWindow(const std::string& window, int x, int y, Button button);

@@ -46,6 +46,11 @@ COLORREF PictureColour(int x, int y) {
 }
 
 void WritePictureBitmap(const std::string& path, int width, int height) {
+  WriteBitmap(path, width, height, PictureColour);
+}
+
+void WriteBitmap(const std::string& path, int width, int height,
+                 const std::function<COLORREF(int x, int y)>& colour) {
   const int rowBytes = (width * 3 + 3) / 4 * 4;
   Bytes bytes = {'B', 'M'};
   PutLittle(bytes, static_cast<std::uint32_t>(54 + rowBytes * height), 4);
@@ -65,7 +70,7 @@ void WritePictureBitmap(const std::string& path, int width, int height) {
   // Bottom row first, blue, green, red.
   for (int y = height - 1; y >= 0; --y) {
     for (int x = 0; x < width; ++x) {
-      const COLORREF c = PictureColour(x, y);
+      const COLORREF c = colour(x, y);
       bytes.push_back(GetBValue(c));
       bytes.push_back(GetGValue(c));
       bytes.push_back(GetRValue(c));
@@ -117,9 +122,7 @@ void OpenThroughDialog(ProgramDriver& driver, const std::string& name) {
   WaitForFileOperation(driver);
 }
 
-namespace {
-
-void QueueMouse(InputEvent::Kind kind, POINT at) {
+void MouseNow(InputEvent::Kind kind, POINT at) {
   // Later than anything the driver has queued, and far apart, so that no two clicks make a
   // double click.
   static std::uint32_t time = 100'000'000;
@@ -132,20 +135,18 @@ void QueueMouse(InputEvent::Kind kind, POINT at) {
   static_cast<HeadlessPresenter*>(DesktopPresenter())->Queue(event);
 }
 
-}  // namespace
-
 void ClickNow(POINT screen) {
-  QueueMouse(InputEvent::Kind::kMouseMove, screen);
-  QueueMouse(InputEvent::Kind::kButtonDown, screen);
-  QueueMouse(InputEvent::Kind::kButtonUp, screen);
+  MouseNow(InputEvent::Kind::kMouseMove, screen);
+  MouseNow(InputEvent::Kind::kButtonDown, screen);
+  MouseNow(InputEvent::Kind::kButtonUp, screen);
 }
 
 void DragNow(POINT from, POINT to) {
-  QueueMouse(InputEvent::Kind::kMouseMove, from);
-  QueueMouse(InputEvent::Kind::kButtonDown, from);
-  QueueMouse(InputEvent::Kind::kMouseMove, POINT{(from.x + to.x) / 2, (from.y + to.y) / 2});
-  QueueMouse(InputEvent::Kind::kMouseMove, to);
-  QueueMouse(InputEvent::Kind::kButtonUp, to);
+  MouseNow(InputEvent::Kind::kMouseMove, from);
+  MouseNow(InputEvent::Kind::kButtonDown, from);
+  MouseNow(InputEvent::Kind::kMouseMove, POINT{(from.x + to.x) / 2, (from.y + to.y) / 2});
+  MouseNow(InputEvent::Kind::kMouseMove, to);
+  MouseNow(InputEvent::Kind::kButtonUp, to);
 }
 
 ::testing::AssertionResult ShowsImage(const std::function<COLORREF(int x, int y)>& colour, int width,

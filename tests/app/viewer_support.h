@@ -17,6 +17,9 @@
 COLORREF PictureColour(int x, int y);
 // A 24-bit Windows bitmap of the picture, 300 x 150 dpi.
 void WritePictureBitmap(const std::string& path, int width, int height);
+// The same of any picture.
+void WriteBitmap(const std::string& path, int width, int height,
+                 const std::function<COLORREF(int x, int y)>& colour);
 // An 8-bit palette PDF file whose palette entry k is (k, 255 - k, k / 2) and whose pixel (x, y)
 // is entry PaletteIndex(x, y), one of the first 200: on the 256-colour display each of them
 // finds a system entry of its own.
@@ -41,6 +44,8 @@ void OpenThroughDialog(ProgramDriver& driver, const std::string& name);
 // steps take places known when the script is written). Screen coordinates.
 void ClickNow(POINT screen);
 void DragNow(POINT from, POINT to);
+// One event: a button going down or up, or the mouse moving, for a drag looked at half way.
+void MouseNow(InputEvent::Kind kind, POINT screen);
 
 // Whether the main window's client area shows the image at the zoom and scroll position: each
 // sampled client pixel that no other window covers has the colour of the image pixel behind it.

@@ -1,11 +1,11 @@
 // The viewer in its real window on an X server, driven by real X events: a file opened through
 // the open dialog by typing its name, zoomed with keypad + and a number and *, scrolled with the
-// arrows, the overview opened with F6 and its frame dragged, and the picture saved as TIFF; and a
-// bitmap of another program (ImageMagick's V5 header, run-length coded) looked at through the
-// open dialog's Info button and then opened. At each stage the window shows, pixel for pixel,
-// what the same program shows on the headless desktop after the same input.
+// arrows, the overview opened with F6 and its frame dragged (and looked at half way, the button
+// still down), and the picture saved as TIFF; and a bitmap of another program (ImageMagick's V5
+// header, run-length coded) looked at through the open dialog's Info button and then opened. At
+// each stage the window shows, pixel for pixel, what the same program shows on the headless
+// desktop after the same input.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
 #include <functional>
@@ -32,25 +32,25 @@ namespace {
 constexpr int kWidth = 300;
 constexpr int kHeight = 220;
 
-// The pictures of the stages, and where the overview's frame was grabbed and let go.
+// The pictures of the stages, and where the overview's frame was grabbed, where the mouse was
+// half way with the button still down, and where it was let go.
 struct Reference {
   std::map<std::string, Frame> frames;
   POINT grab{};
+  POINT halfWay{};
   POINT release{};
 };
 
-void TakeFrame(ProgramDriver& driver, Reference& reference, const std::string& stage) {
-  driver.Then([&reference, stage] { reference.frames[stage] = ComposeDesktop(); });
+// Whether the overview (the image itself, at this size) shows its frame's top left corner at
+// this pixel: the picture inverted there.
+bool FrameCornerAt(POINT corner) {
+  HWND overview = ProgramDriver::TopLevelWindow("Quillon - Übersicht");
+  return ProgramDriver::ClientPixel(overview, corner.x, corner.y) ==
+         (~PictureColour(corner.x, corner.y) & 0xFFFFFF);
 }
 
-// A run of the program on the headless desktop with settings of its own, so that the real run
-// starts from the same settings.
-void WithReferenceSettings(const std::function<void()>& run) {
-  const std::string real = std::getenv("QUILLON_MODULE_PATH");
-  ::mkdir(TestPath("reference").c_str(), 0700);
-  ::setenv("QUILLON_MODULE_PATH", TestPath("reference/QUILLON.EXE").c_str(), 1);
-  run();
-  ::setenv("QUILLON_MODULE_PATH", real.c_str(), 1);
+void TakeFrame(ProgramDriver& driver, Reference& reference, const std::string& stage) {
+  driver.Then([&reference, stage] { reference.frames[stage] = ComposeDesktop(); });
 }
 
 // The stages on the headless desktop; the file it saves is removed, so that the real run saves
@@ -78,8 +78,22 @@ Reference ReferenceRun() {
       POINT grab{scrolled->x + ImagePixels(client.right) / 2, scrolled->y + ImagePixels(client.bottom) / 2};
       ClientToScreen(ProgramDriver::TopLevelWindow("Quillon - Übersicht"), &grab);
       reference.grab = grab;
+      reference.halfWay = POINT{grab.x + 30, grab.y + 20};
       reference.release = POINT{grab.x + 60, grab.y + 45};
-      DragNow(reference.grab, reference.release);
+      MouseNow(InputEvent::Kind::kMouseMove, reference.grab);
+      MouseNow(InputEvent::Kind::kButtonDown, reference.grab);
+    });
+    driver.Then([&reference] { MouseNow(InputEvent::Kind::kMouseMove, reference.halfWay); });
+    // The frame is where the mouse took it, the main window not yet scrolled.
+    driver.Expect([scrolled] {
+      EXPECT_EQ(GetScrollPos(Shell().mainWindow, SB_HORZ), scrolled->x);
+      EXPECT_FALSE(FrameCornerAt(*scrolled));
+      EXPECT_TRUE(FrameCornerAt(POINT{scrolled->x + 30, scrolled->y + 20}));
+    });
+    TakeFrame(driver, reference, "dragging");
+    driver.Then([&reference] {
+      MouseNow(InputEvent::Kind::kMouseMove, reference.release);
+      MouseNow(InputEvent::Kind::kButtonUp, reference.release);
     });
     driver.Expect([scrolled] {
       EXPECT_EQ(GetScrollPos(Shell().mainWindow, SB_HORZ), scrolled->x + 60);
@@ -163,7 +177,7 @@ class RealViewerTest : public ::testing::Test {
 
 TEST_F(RealViewerTest, OpensZoomsScrollsShowsTheOverviewAndSavesAsTiff) {
   Reference reference = ReferenceRun();
-  ASSERT_EQ(reference.frames.size(), 6u);
+  ASSERT_EQ(reference.frames.size(), 7u);
   RealProgram program = Launch({});
   ASSERT_FALSE(program.window.empty()) << "no window appeared";
 
@@ -179,7 +193,10 @@ TEST_F(RealViewerTest, OpensZoomsScrollsShowsTheOverviewAndSavesAsTiff) {
   Keys(program.window, "F6");
   EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.frames["overview"]), 0u) << "overview";
 
-  DragInWindow(program.window, reference.grab.x, reference.grab.y, reference.release.x, reference.release.y);
+  MouseInWindow(program.window, reference.grab.x, reference.grab.y, Button::kDown);
+  MouseInWindow(program.window, reference.halfWay.x, reference.halfWay.y, Button::kAsItIs);
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.frames["dragging"]), 0u) << "frame half way";
+  MouseInWindow(program.window, reference.release.x, reference.release.y, Button::kUp);
   EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.frames["dragged"]), 0u) << "frame dragged";
 
   Keys(program.window, "alt+F2");

@@ -2,13 +2,10 @@
 // window shows is compared, pixel for pixel, with what the same program shows on the headless
 // desktop in the same state. There is no window manager: the test gives the window the focus.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
 #include <map>
 
-#include "app/win_main.h"
-#include "platform/kernel/module.h"
 #include "platform/screen/frame.h"
 #include "platform/testing/program_driver.h"
 #include "platform/user/desktop.h"
@@ -23,23 +20,18 @@ namespace {
 // The headless desktop of the same program in the same states: at the start, then with the
 // file menu open. The run uses settings of its own.
 std::vector<Frame> ReferenceFrames(const std::string& commandLine, bool openMenu) {
-  const std::string real = std::getenv("QUILLON_MODULE_PATH");
-  ::mkdir(TestPath("reference").c_str(), 0700);
-  ::setenv("QUILLON_MODULE_PATH", TestPath("reference/QUILLON.EXE").c_str(), 1);
   std::vector<Frame> frames;
-  {
-    ProgramDriver driver;
-    driver.Then([&] { frames.push_back(ComposeDesktop()); });
-    if (openMenu)
-      driver.PressWith(VK_MENU, 'D')
-          .Then([&] { frames.push_back(ComposeDesktop()); })
-          .Press(VK_ESCAPE)
-          .Press(VK_ESCAPE);
-    driver.Then([] { SetActiveWindow(Shell().mainWindow); }).ChooseMenu({"&Datei", "&Beenden"});
-    WinMain(ProgramInstance(), nullptr, commandLine, SW_SHOWNORMAL);
-    EXPECT_TRUE(driver.Finished()) << driver.Problems();
-  }
-  ::setenv("QUILLON_MODULE_PATH", real.c_str(), 1);
+  RunReference(
+      [&frames, openMenu](ProgramDriver& driver) {
+        driver.Then([&] { frames.push_back(ComposeDesktop()); });
+        if (openMenu)
+          driver.PressWith(VK_MENU, 'D')
+              .Then([&] { frames.push_back(ComposeDesktop()); })
+              .Press(VK_ESCAPE)
+              .Press(VK_ESCAPE);
+        driver.Then([] { SetActiveWindow(Shell().mainWindow); }).ChooseMenu({"&Datei", "&Beenden"});
+      },
+      {}, commandLine);
   return frames;
 }
 

@@ -90,4 +90,46 @@ TEST(FilterChoices, ChoicesActAsTheDialogsMakeThem) {
   EXPECT_EQ(settings.GrayBlue, 100);
 }
 
+TEST(FilterChoices, ATypedNumberIsClampedToWhatTheDialogOffersAndChosen) {
+  const PDFImage gray = Header(kImageGray, 8, 1);
+  struct Case {
+    const char* key;
+    int typed;
+    int shown;
+  } cases[] = {
+      {"GrayRed", 150, 100},         {"ColSepBlue", -5, 0},
+      {"MatDenominator", 0, 1},      {"MatDenominator", 300, 255},
+      {"MatBright", 120, 100},       {"BrightContrast", -250, -100},
+      {"BrightTresholt", 42, 42},    {"BrightFilterSteps", 99999, 32767},
+      {"BrightFilterSteps", -3, -3},
+  };
+  for (const Case& c : cases) {
+    FilterSettings settings;
+    EXPECT_EQ(TypeInDialog(settings, gray, c.key, c.typed), c.shown) << c.key << " " << c.typed;
+    EXPECT_EQ(FindFilterKey(c.key)->integer(settings), c.shown) << c.key << " " << c.typed;
+  }
+
+  // A coefficient field takes -14..14; only a changed one drops the preset.
+  FilterSettings settings;
+  ChooseInDialog(settings, gray, "MatStdFilter", 10);
+  EXPECT_EQ(TypeMatrixCoefficient(settings, 4, 4), 4);
+  EXPECT_EQ(settings.MatStdFilter, 10);
+  EXPECT_EQ(TypeMatrixCoefficient(settings, 4, 20), 14);
+  EXPECT_EQ(settings.matrix.coefficients[4], 14);
+  EXPECT_EQ(settings.MatStdFilter, -1);
+}
+
+TEST(FilterChoices, TheRGBGrayTargetAndAStoredNegativeIndexKeepTheListsChoiceInsideIt) {
+  PDFImage image = MakeImage(kImagePalette, 2, 4, 1, [](int x, int, int) { return x; },
+                             {{0, 0, 0}, {255, 255, 255}, {36, 73, 109}, {0, 0, 0}});
+  FilterSettings settings;
+  settings.RGBGrayColors = 6;
+  EXPECT_FALSE(ChooseInDialog(settings, image, "RGBGraytoRGB", 1));
+  EXPECT_EQ(settings.RGBGrayColors, 2);
+  settings.ColDepthColors = -4;
+  OpenFilterDialog(FilterKind::kColourDepth, settings, image);
+  EXPECT_EQ(settings.ColDepthColors, 0);
+  ClosePDF(image);
+}
+
 }  // namespace

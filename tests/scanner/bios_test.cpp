@@ -1,8 +1,14 @@
 // The BIOS layer: the serial services over a line, their time-out on the program's clock, the
 // BIOS data area, and what WIN.INI's [ports] attaches.
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "platform/bios/bios_data_area.h"
@@ -10,6 +16,7 @@
 #include "platform/bios/port_drivers.h"
 #include "platform/bios/serial_services.h"
 #include "platform/bios/serial_status.h"
+#include "platform/bios/termios_line.h"
 #include "tests/scanner/scanner_rig.h"
 #include "tests/support/test_files.h"
 
@@ -63,6 +70,116 @@ TEST_F(ScannerTest, APortWithNothingAttachedTimesOutAtOnce) {
     EXPECT_EQ(Call(3, port).ah, line_status::kTimeOut) << port;
     EXPECT_LT(clock_.NowMicroseconds() - start, 1000u);
   }
+}
+
+// A pseudo-terminal pair: the line opens the terminal end; the test looks at its settings
+// through a descriptor of its own.
+class PseudoTerminal {
+ public:
+  PseudoTerminal() {
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master_ >= 0 && ::grantpt(master_) == 0 && ::unlockpt(master_) == 0) path_ = ::ptsname(master_);
+  }
+  ~PseudoTerminal() {
+    if (master_ >= 0) ::close(master_);
+  }
+  const std::string& Path() const { return path_; }
+  termios Settings() const {
+    termios settings{};
+    const int fd = ::open(path_.c_str(), O_RDWR | O_NOCTTY);
+    ::tcgetattr(fd, &settings);
+    ::close(fd);
+    return settings;
+  }
+
+ private:
+  int master_ = -1;
+  std::string path_;
+};
+
+TEST(TermiosLine, APortGeneratesAndChecksTheParityWithTheStopBitsAsSet) {
+  struct Case {
+    SerialFormat format;
+    tcflag_t control;  // of CSIZE, PARENB, PARODD, CSTOPB
+    bool checked;      // INPCK
+  } cases[] = {
+      {{SerialParity::kEven, 1}, CS8 | PARENB, true},
+      {{SerialParity::kOdd, 2}, CS8 | PARENB | PARODD | CSTOPB, true},
+      {{SerialParity::kNone, 2}, CS8 | CSTOPB, false},
+      {{SerialParity::kNone, 1}, CS8, false},
+  };
+  for (const Case& c : cases) {
+    // From 7 data bits, odd parity, two stop bits, parity errors marked: all of that goes.
+    termios settings{};
+    settings.c_cflag = CS7 | PARENB | PARODD | CSTOPB | CLOCAL | CREAD | B9600;
+    settings.c_iflag = IGNPAR | PARMRK;
+    TermiosLine::ApplyFormat(settings, c.format);
+    EXPECT_EQ(settings.c_cflag & (CSIZE | PARENB | PARODD | CSTOPB), c.control)
+        << static_cast<int>(c.format.parity);
+    EXPECT_EQ(settings.c_iflag, c.checked ? INPCK : 0u);
+    EXPECT_EQ(settings.c_cflag & (CLOCAL | CREAD), static_cast<tcflag_t>(CLOCAL | CREAD));
+    EXPECT_EQ(cfgetospeed(&settings), static_cast<speed_t>(B9600));
+  }
+}
+
+TEST(TermiosLine, APseudoTerminalTakesTheStopBitsAndStaysRaw) {
+  PseudoTerminal terminal;
+  ASSERT_FALSE(terminal.Path().empty());
+  std::string error;
+  std::unique_ptr<TermiosLine> line = TermiosLine::Open(terminal.Path(), error);
+  ASSERT_NE(line, nullptr) << error;
+  const termios raw = terminal.Settings();
+  const speed_t speed = cfgetospeed(&raw);
+  EXPECT_EQ(raw.c_cflag & (CSIZE | PARENB | CSTOPB), static_cast<tcflag_t>(CS8));
+  for (const SerialFormat& format :
+       {SerialFormat{SerialParity::kEven, 2}, SerialFormat{SerialParity::kOdd, 1},
+        SerialFormat{SerialParity::kEven, 2}, SerialFormat{SerialParity::kNone, 1}}) {
+    ASSERT_TRUE(line->SetFormat(format, error)) << error;
+    const termios now = terminal.Settings();
+    EXPECT_EQ(now.c_cflag & (CSIZE | PARENB | CSTOPB), format.stopBits == 2 ? CS8 | CSTOPB : CS8);
+    EXPECT_EQ(cfgetospeed(&now), speed);
+    // Still raw: no echo, no line editing, no flow control.
+    EXPECT_EQ(now.c_lflag & (ECHO | ICANON), 0u);
+    EXPECT_EQ(now.c_iflag & (IXON | IXOFF | INPCK), 0u);
+  }
+}
+
+TEST(TermiosLine, APortThatCannotBeOpenedNamesItsDeviceAndTheReason) {
+  std::string error;
+  EXPECT_EQ(TermiosLine::Open(TestPath("ttyNONE"), error), nullptr);
+  EXPECT_EQ(error, TestPath("ttyNONE") + ": No such file or directory");
+  // A device for a group the program does not run with: the user learns which group to join.
+  // Only the superuser can make such a device and then run without the group.
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to hand a device to another group";
+  const group* dialout = ::getgrnam("dialout");
+  if (!dialout) GTEST_SKIP() << "no group dialout";
+  const std::string device = TestPath("ttyGROUP");
+  WriteFileText(device, "");
+  ASSERT_EQ(::chmod(TestRoot().c_str(), 0711), 0);  // others may reach the device, not list
+  ASSERT_EQ(::chown(device.c_str(), 0, dialout->gr_gid), 0);
+  ASSERT_EQ(::chmod(device.c_str(), 0660), 0);
+  int output[2];
+  ASSERT_EQ(::pipe(output), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const gid_t nobody = 65534;
+    std::string said;
+    if (::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 && ::setuid(nobody) == 0)
+      TermiosLine::Open(device, said);
+    ssize_t written = ::write(output[1], said.data(), said.size());
+    ::_exit(written < 0 ? 1 : 0);
+  }
+  ::close(output[1]);
+  std::string said;
+  char buffer[512];
+  for (ssize_t got; (got = ::read(output[0], buffer, sizeof buffer)) > 0;)
+    said.append(buffer, static_cast<std::size_t>(got));
+  ::close(output[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_EQ(said, device +
+                      ": Permission denied (the device is for group dialout, which the program does not run "
+                      "with: add the user to dialout and log in again)");
 }
 
 TEST(PortMap, ReadsDevicesAndRegisteredDriversFromWinIni) {

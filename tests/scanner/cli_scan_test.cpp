@@ -5,7 +5,7 @@
 #include <string>
 
 #include "image/pdf_image.h"
-#include "tests/scanner/scan_pixels.h"
+#include "tests/scanner/scan_fixture.h"
 #include "tests/support/cli_run.h"
 #include "tests/support/test_files.h"
 
@@ -31,14 +31,7 @@ TEST_F(CliScanTest, WritesTheScanAsAPdfFile) {
   PDFImage image;
   ASSERT_EQ(OpenPDF(image, TestPath("OUT")), 0);
   ASSERT_EQ(LoadPDF(image, image.height), 0);
-  EXPECT_EQ(image.width, 56);
-  EXPECT_EQ(image.height, 25);
-  EXPECT_EQ(image.planes, 24);
-  const ScanGeometry geometry{25, 50, 56, 25, 100, 100, 100, 100};
-  const ImagePlanes planes(image);
-  EXPECT_TRUE(MatchesChart(planes, geometry, Channel::kBlue, 8, 0));
-  EXPECT_TRUE(MatchesChart(planes, geometry, Channel::kGreen, 8, 8));
-  EXPECT_TRUE(MatchesChart(planes, geometry, Channel::kRed, 8, 16));
+  ExpectSmallColourScan(image);
   ClosePDF(image);
 }
 

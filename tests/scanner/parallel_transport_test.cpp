@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/bios/bios_data_area.h"
 #include "platform/bios/io_ports.h"
+#include "platform/kernel/debug_print.h"
 #include "scanner/scan_connect.h"
 #include "scanner/scan_link.h"
 #include "scanner/scanner_state.h"
@@ -27,6 +30,39 @@ std::vector<PortAccess> WritesTo(const std::vector<PortAccess>& accesses, std::s
   for (std::size_t i = from; i < accesses.size(); ++i)
     if (accesses[i].write && accesses[i].port == port) writes.push_back(accesses[i]);
   return writes;
+}
+
+struct Trace {
+  std::string text;
+  std::uint64_t clockReads;
+  std::uint64_t microseconds;
+};
+std::vector<Trace> g_traces;
+SteppingClock* g_tracedClock = nullptr;
+
+BOOL RecordTrace(std::string_view text) {
+  const std::uint64_t reads = g_tracedClock->Reads();
+  g_traces.push_back(Trace{std::string(text), reads, g_tracedClock->NowMicroseconds()});
+  return TRUE;
+}
+
+TEST_F(ScannerTest, OpeningAParallelPortSleepsUntilFiveSecondsOfTheClockHaveBegun) {
+  ParallelScanner(1);
+  g_traces.clear();
+  g_tracedClock = &clock_;
+  SetDebugSink(RecordTrace);
+  clock_.Advance(2'600'000);  // within a second, as a wait of whole seconds begins
+  const bool opened = InitParallel(5, 1);
+  SetDebugSink(nullptr);
+  ASSERT_TRUE(opened);
+  ASSERT_EQ(g_traces.size(), 3u);
+  EXPECT_EQ(g_traces[1].text, "After InitParallel ...\n");
+  EXPECT_EQ(g_traces[2].text, "InitParallel Return ...\n");
+  // The wait ends as the seventh second begins (two plus five), and the clock was read a few
+  // times instead of without pause.
+  EXPECT_GE(g_traces[2].microseconds, 7'000'000u);
+  EXPECT_LT(g_traces[2].microseconds, 7'000'100u);
+  EXPECT_LT(g_traces[2].clockReads - g_traces[1].clockReads, 10u);
 }
 
 TEST_F(ScannerTest, AScannerStuckBusyFailsAWriteAfter200TicksBeforeTheDataIsSet) {

@@ -2,6 +2,7 @@
 // before one.
 #pragma once
 
+#include "image/pdf_image.h"
 #include "platform/kernel/win_types.h"
 
 // ScanColor, ScanSequence and ScanDataFormat at 100 dpi, 100 %, over the area at (0.25, 0.5)
@@ -9,3 +10,5 @@
 void SetSmallScan(int colour, int sequence, int dataFormat);
 // The scan dialog's identification and its pixel sizes; false when the scanner was not identified.
 bool PrepareFullScan();
+// The image (complete) is the small scan in colour, 8 bits per sample, with the chart's pixels.
+void ExpectSmallColourScan(PDFImage& image);

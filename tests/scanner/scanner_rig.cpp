@@ -37,6 +37,16 @@ std::uint8_t PipeSerialLine::TakeLineErrors() {
   return errors;
 }
 
+bool PipeSerialLine::SetFormat(const SerialFormat& format, std::string& error) {
+  if (refuseFormats_) {
+    error = "the line takes no format";
+    return false;
+  }
+  format_ = format;
+  ++formatsSet_;
+  return true;
+}
+
 ScriptedSerialLine::ScriptedSerialLine(std::vector<std::uint8_t> script) : script_(std::move(script)) {
   script_.insert(script_.begin(), 0x06);
 }

@@ -27,14 +27,23 @@ class PipeSerialLine : public PipeLine {
   using PipeLine::PipeLine;
   bool Receive(std::uint8_t& byte, std::uint64_t deadline) override;
   std::uint8_t TakeLineErrors() override;
+  // Takes the format, unless told to refuse it.
+  bool SetFormat(const SerialFormat& format, std::string& error) override;
 
   // Line errors the next status will report (line-status bits).
   void InjectErrors(std::uint8_t errors) { errors_ |= errors; }
   int Receives() const { return receives_; }
+  // The format last set, and how often one was.
+  const SerialFormat& Format() const { return format_; }
+  int FormatsSet() const { return formatsSet_; }
+  void RefuseFormats() { refuseFormats_ = true; }
 
  private:
   std::uint8_t errors_ = 0;
   int receives_ = 0;
+  SerialFormat format_;
+  int formatsSet_ = 0;
+  bool refuseFormats_ = false;
 };
 
 // A line that answers with a script of bytes once the host has sent something: first the ACK of

@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "platform/bios/bios_data_area.h"
 #include "platform/bios/serial_status.h"
+#include "platform/kernel/debug_print.h"
+#include "scanner/connection_settings.h"
 #include "scanner/scan_link.h"
 #include "scanner/scanner_state.h"
 #include "tests/scanner/scanner_rig.h"
@@ -53,6 +58,48 @@ TEST_F(ScannerTest, ALineErrorFailsTheReadButKeepsItsByte) {
   }
   EXPECT_TRUE(ScanWaitAck());
   EXPECT_EQ(device.Log().back().code, 0x18);
+}
+
+TEST_F(ScannerTest, OpeningGivesTheLineTheParityAndStopBitsOfTheConnectionSettings) {
+  struct Case {
+    int parity;
+    int stopBits;
+    SerialFormat format;
+  } cases[] = {
+      {1, 1, {SerialParity::kNone, 1}},
+      {2, 1, {SerialParity::kEven, 1}},
+      {3, 2, {SerialParity::kOdd, 2}},
+      {1, 2, {SerialParity::kNone, 2}},
+      // Values a hand-edited settings file may hold.
+      {0, 0, {SerialParity::kNone, 1}},
+      {7, 3, {SerialParity::kNone, 1}},
+  };
+  PipeScanner();
+  for (const Case& c : cases) {
+    ProgramConnectionSettings().ScanParity = c.parity;
+    ProgramConnectionSettings().ScanStopBits = c.stopBits;
+    const int before = Line().FormatsSet();
+    ASSERT_TRUE(InitSerial(1)) << c.parity << " " << c.stopBits;
+    EXPECT_EQ(Line().FormatsSet(), before + 1);
+    EXPECT_EQ(Line().Format(), c.format) << c.parity << " " << c.stopBits;
+  }
+}
+
+std::string g_debugText;
+BOOL KeepDebugText(std::string_view text) {
+  g_debugText += text;
+  return TRUE;
+}
+
+TEST_F(ScannerTest, APortThatRefusesTheFormatIsNotTakenAndSaysWhy) {
+  ScannerDevice& device = PipeScanner();
+  Line().RefuseFormats();
+  g_debugText.clear();
+  SetDebugSink(KeepDebugText);
+  EXPECT_FALSE(InitSerial(1));
+  SetDebugSink(nullptr);
+  EXPECT_EQ(g_debugText, "COM1: the line takes no format\n");
+  EXPECT_TRUE(device.Log().empty());  // nothing was sent
 }
 
 TEST_F(ScannerTest, APortThatFailsAtOpeningIsNotTaken) {

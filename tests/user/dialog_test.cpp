@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/kernel/module.h"
 #include "platform/kernel/resource_script.h"
 #include "platform/testing/program_driver.h"
@@ -29,6 +31,17 @@ END
 BareBox DIALOG 10, 10, 100, 60
 STYLE WS_POPUP | WS_CAPTION | WS_VISIBLE
 BEGIN
+END
+
+FieldBox DIALOG 10, 10, 200, 80
+STYLE WS_POPUP | WS_CAPTION | DS_MODALFRAME | WS_VISIBLE
+CAPTION "Felder"
+BEGIN
+  EDITTEXT 10, 8, 8, 60, 12
+  EDITTEXT 11, 8, 24, 60, 12
+  DEFPUSHBUTTON "OK", 1, 8, 56, 50, 14, WS_GROUP
+  PUSHBUTTON "Abbruch", 2, 70, 56, 50, 14
+  PUSHBUTTON "Anwenden", 30, 132, 56, 50, 14
 END
 
 ListBox DIALOG 10, 10, 120, 80
@@ -62,6 +75,93 @@ BOOL EndingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     return TRUE;
   }
   return FALSE;
+}
+
+// What a dialog that takes its fields on EN_KILLFOCUS saw, in order, until a button ended it.
+std::vector<std::string> g_fieldEvents;
+std::string g_committed;
+bool g_fieldDialogEnded = false;
+
+BOOL CommittingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) return TRUE;
+  if (message != WM_COMMAND || g_fieldDialogEnded) return FALSE;
+  const int id = static_cast<int>(wParam);
+  const WORD code = HIWORD(static_cast<std::uintptr_t>(lParam));
+  if (code == EN_KILLFOCUS) {
+    GetDlgItemText(dialog, id, g_committed, 32);
+    g_fieldEvents.push_back("field " + std::to_string(id) + " committed " + g_committed);
+  } else if (code == BN_CLICKED) {
+    g_fieldEvents.push_back("button " + std::to_string(id) + " with " + g_committed);
+    g_fieldDialogEnded = true;
+    EndDialog(dialog, id);
+  }
+  return TRUE;
+}
+
+TEST(Dialogs, AButtonsCommandComesAfterTheFieldBeingTypedInIsCommitted) {
+  struct Case {
+    const char* what;
+    std::function<void(ProgramDriver&)> act;
+    int result;
+    std::vector<std::string> events;
+    int beeps = 0;
+  };
+  auto endFromOutside = [](ProgramDriver& driver) {
+    driver.Then([] {
+      g_fieldDialogEnded = true;
+      EndDialog(GetActiveWindow(), 0);
+    });
+  };
+  const Case cases[] = {
+      {"Enter",
+       [](ProgramDriver& d) { d.Press(VK_RETURN); },
+       IDOK,
+       {"field 10 committed 42", "button 1 with 42"}},
+      {"Esc",
+       [](ProgramDriver& d) { d.Press(VK_ESCAPE); },
+       IDCANCEL,
+       {"field 10 committed 42", "button 2 with 42"}},
+      {"a click on the default button",
+       [](ProgramDriver& d) { d.Click(IDOK); },
+       IDOK,
+       {"field 10 committed 42", "button 1 with 42"}},
+      {"a click on another button",
+       [](ProgramDriver& d) { d.Click(30); },
+       30,
+       {"field 10 committed 42", "button 30 with 42"}},
+      {"Tab",
+       [&](ProgramDriver& d) {
+         d.Press(VK_TAB).Expect([] { EXPECT_EQ(GetDlgCtrlID(GetFocus()), 11); });
+         endFromOutside(d);
+       },
+       0,
+       {"field 10 committed 42"}},
+      // No command goes, so nothing is committed: the field keeps the focus and its text.
+      {"Enter while the default button is greyed",
+       [&](ProgramDriver& d) {
+         d.Then([] { EnableWindow(GetDlgItem(GetActiveWindow(), IDOK), FALSE); }).Press(VK_RETURN);
+         endFromOutside(d);
+       },
+       0,
+       {},
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g_fieldEvents.clear();
+    g_committed.clear();
+    g_fieldDialogEnded = false;
+    ProgramDriver driver;
+    RegisterRecorder();
+    HWND owner = MakeRecorder(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    driver.Expect([] { EXPECT_EQ(GetDlgCtrlID(GetFocus()), 10); }).Type("42");
+    c.act(driver);
+    EXPECT_EQ(RunDialogFromTemplate(ProgramInstance(), Template("FieldBox"), owner, CommittingProc, 0),
+              c.result);
+    EXPECT_TRUE(driver.Finished()) << driver.Problems();
+    EXPECT_EQ(g_fieldEvents, c.events);
+    EXPECT_EQ(driver.Beeps(), c.beeps);
+  }
 }
 
 TEST(Dialogs, DialogBoxGivesTheEndDialogValueUnchanged) {

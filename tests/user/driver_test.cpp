@@ -47,4 +47,51 @@ TEST(Driver, SaysWhenTheProgramWaitsForMoreThanTheScript) {
       << driver.Problems();
 }
 
+TEST(Driver, BeforeEveryStepTheActiveWindowAndOnlyItShowsAnActiveCaption) {
+  struct Case {
+    const char* what;
+    void (*spoil)(HWND active, HWND other);
+    std::string problem;
+  };
+  const Case cases[] = {
+      {"nothing wrong", [](HWND, HWND) {}, ""},
+      {"a second caption drawn active", [](HWND, HWND other) { SendMessage(other, WM_NCACTIVATE, TRUE, 0); },
+       "\"Zweites\" is not active but its caption is drawn active"},
+      {"the active window's caption drawn inactive",
+       [](HWND active, HWND) { SendMessage(active, WM_NCACTIVATE, FALSE, 0); },
+       "\"Erstes\" is active but its caption is drawn inactive"},
+      // The window's record is right, but its picture is not.
+      {"a caption painted over in the active colour",
+       [](HWND, HWND other) {
+         HDC dc = GetWindowDC(other);
+         const RECT caption{0, 0, 400, 24};
+         HBRUSH brush = CreateSolidBrush(GetSysColor(COLOR_ACTIVECAPTION));
+         FillRect(dc, &caption, brush);
+         DeleteObject(brush);
+         ReleaseDC(other, dc);
+       },
+       "\"Zweites\" is not active but the screen shows its caption active"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramDriver driver;
+    RegisterRecorder();
+    HWND other = MakeRecorder(WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{420, 20, 820, 320});
+    SetWindowText(other, "Zweites");
+    HWND active = MakeRecorder(WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{10, 20, 410, 320});
+    SetWindowText(active, "Erstes");
+    SetActiveWindow(active);
+    driver.Expect([] { EXPECT_EQ(ProgramDriver::ActivationProblem(), ""); })
+        .Then([&] { c.spoil(active, other); })
+        .Expect([&] { EXPECT_EQ(ProgramDriver::ActivationProblem(), c.problem); })
+        .Then([] { PostQuitMessage(0); });
+    RunLoop();
+    EXPECT_EQ(driver.Finished(), c.problem.empty()) << driver.Problems();
+    if (!c.problem.empty()) {
+      EXPECT_NE(driver.Problems().find("before step 3 (a step of the test): " + c.problem), std::string::npos)
+          << driver.Problems();
+    }
+  }
+}
+
 }  // namespace
