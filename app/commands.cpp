@@ -6,6 +6,8 @@
 #include "base/options.h"
 #include "dialogs/filters/filter_dialogs.h"
 #include "dialogs/print/print_dialog.h"
+#include "dialogs/scan/quick_view.h"
+#include "dialogs/scan/scan_dialog.h"
 #include "document/document_files.h"
 #include "document/overview_window.h"
 #include "document/view_state.h"
@@ -40,6 +42,8 @@ void Discard(HWND window) {
 
 void Quit(HWND window) { PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0); }
 
+void Scan(HWND window) { Dialog(window, "ScanBox", SCANDLGPROC); }
+
 void Print(HWND window) { PrintDialog(window); }
 void SetUpPrinter(HWND window) { PrinterSetup(window); }
 
@@ -57,7 +61,7 @@ void ToggleFullView(HWND window) {
   const PDFImage& image = Document().image;
   // The display cache is made when the image is first shown.
   if (shown && image.state == kPDFComplete && ProgramOptions().DisplayTechnique > 0 && !image.bitmapInfo)
-    PrepareDocumentDisplay();
+    PrepareDocumentDisplay(window);
   InvalidateRect(window, nullptr, TRUE);
 }
 
@@ -66,6 +70,14 @@ void ToggleOverview(HWND /*window*/) {
     HideOverview();
   } else {
     ShowOverview();
+  }
+}
+
+void ToggleQuickView(HWND /*window*/) {
+  if (QuickViewOpen()) {
+    CloseQuickView();
+  } else {
+    OpenQuickView();
   }
 }
 
@@ -95,7 +107,7 @@ struct Command {
 
 // The menu's items in its order, then the commands that only the keys or other windows send.
 constexpr Command kCommands[] = {
-    {kScanCommand, kScanHelpContext, nullptr},
+    {kScanCommand, kScanHelpContext, Scan},
     {kOpenCommand, kOpenHelpContext, Open},
     {kSaveCommand, kSaveHelpContext, Save},
     {kSaveAsCommand, kSaveAsHelpContext, SaveAs},
@@ -113,7 +125,7 @@ constexpr Command kCommands[] = {
     {kBrightnessContrastCommand, kBrightnessContrastHelpContext, Filter<FilterKind::kBright>},
     {kShowFileCommand, kShowFileHelpContext, ToggleFullView},
     {kShowOverviewCommand, kShowOverviewHelpContext, ToggleOverview},
-    {kShowQuickViewCommand, kShowQuickViewHelpContext, nullptr},
+    {kShowQuickViewCommand, kShowQuickViewHelpContext, ToggleQuickView},
     {kZoomOutCommand, kZoomOutHelpContext, ZoomOut},
     {kZoomNormalCommand, kZoomNormalHelpContext, ZoomNormal},
     {kZoomInCommand, kZoomInHelpContext, ZoomIn},

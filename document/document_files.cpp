@@ -89,7 +89,7 @@ void OpenDocument() {
       ClosePDF(document.image);
     } else {
       document.documentName = document.sourceName;
-      PrepareDocumentDisplay();
+      PrepareDocumentDisplay(main);
       CloseWatchBox(main);
     }
   }
@@ -162,16 +162,14 @@ void CloseDocument(BOOL redraw) {
   InvalidateRect(main, nullptr, TRUE);
 }
 
-void PrepareDocumentDisplay() {
+void PrepareDocumentDisplay(HWND owner) {
   ShellSettings& settings = ProgramShellSettings();
   if (!settings.ShowFullView) return;
-  HWND main = Shell().mainWindow;
   PDFImage& image = Document().image;
-  // The question belongs to the operation that is running, if any.
-  HWND asking = WatchBoxWindow() ? WatchBoxWindow() : main;
+  HWND asking = WatchBoxWindow() ? WatchBoxWindow() : owner;
   if (!ConfirmDisplayColors(asking, image)) {
     settings.ShowFullView = 0;
     return;
   }
-  BuildPDFDisplay(main, image);
+  BuildPDFDisplay(owner, image);
 }

@@ -31,5 +31,7 @@ void CloseDocument(BOOL redraw);
 
 // Before the document image is shown: when the screen shows fewer colours than the image holds,
 // the question whether it should be shown adapted (No stops showing it); then its display
-// cache is built. Nothing while ShowFullView is off.
-void PrepareDocumentDisplay();
+// cache is built. Nothing while ShowFullView is off. owner is the window whose command made the
+// image: it owns the question (unless the operation's watch box is still shown) and the watch
+// box of the build, which disables it meanwhile.
+void PrepareDocumentDisplay(HWND owner);

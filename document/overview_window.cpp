@@ -6,6 +6,7 @@
 #include "display/dib_utilities.h"
 #include "display/selected_palette.h"
 #include "document/cursors.h"
+#include "document/side_window.h"
 #include "document/view_state.h"
 #include "document/window_rect.h"
 #include "platform/gdi/gdi.h"
@@ -54,17 +55,7 @@ RECT VisibleFrame() {
 // Inverts the frame's outline, each pixel once; doing it again removes the frame.
 void InvertFrame(HDC dc) {
   Overview& o = TheOverview();
-  const RECT& f = o.frame;
-  const int width = f.right - f.left;
-  const int height = f.bottom - f.top;
-  if (width > 0 && height > 0) {
-    PatBlt(dc, f.left, f.top, width, 1, DSTINVERT);
-    if (height > 1) PatBlt(dc, f.left, f.bottom - 1, width, 1, DSTINVERT);
-    if (height > 2) {
-      PatBlt(dc, f.left, f.top + 1, 1, height - 2, DSTINVERT);
-      if (width > 1) PatBlt(dc, f.right - 1, f.top + 1, 1, height - 2, DSTINVERT);
-    }
-  }
+  InvertOutline(dc, o.frame);
   o.frameDrawn = !o.frameDrawn;
 }
 
@@ -146,50 +137,23 @@ void PaintOverview(HWND dialog) {
   EndPaint(dialog, &paint);
 }
 
-// The frame moved by the mouse's way, kept inside the client area.
-void MoveFrame(int dx, int dy, const RECT& client) {
-  RECT& f = TheOverview().frame;
-  const int width = f.right - f.left;
-  const int height = f.bottom - f.top;
-  f.left = std::clamp(f.left + dx, 0, std::max(0, client.right - width));
-  f.top = std::clamp(f.top + dy, 0, std::max(0, client.bottom - height));
-  f.right = f.left + width;
-  f.bottom = f.top + height;
-}
-
-// Follows the mouse with the frame until the button comes up; everything else waits in the
-// queue meanwhile. Then the main window shows where the frame was left.
+// Follows the mouse with the frame until the button comes up, then the main window shows where
+// the frame was left.
 void DragFrame(HWND dialog) {
   Overview& o = TheOverview();
   const RECT start = o.frame;
   RECT client;
   GetClientRect(dialog, &client);
-  SetCapture(dialog);
   HDC dc = GetDC(dialog);
   POINT last = o.mouse;
-  for (;;) {
-    MSG message;
-    if (!PeekMessage(&message, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
-      // The end of the program or a lost capture ends the drag where the frame is.
-      if (PeekMessage(&message, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE | PM_NOYIELD) ||
-          GetCapture() != dialog)
-        break;
-      WaitMessage();
-      continue;
-    }
-    if (message.message == WM_QUIT) break;
-    POINT at = message.pt;
-    ScreenToClient(dialog, &at);
+  o.mouse = FollowMouse(dialog, o.mouse, [&](POINT at) {
     RemoveFrame(dc);
-    MoveFrame(at.x - last.x, at.y - last.y, client);
+    o.frame = ShiftedWithin(o.frame, at.x - last.x, at.y - last.y, client);
     last = at;
     InvertFrame(dc);
-    if (message.message == WM_LBUTTONUP) break;
-  }
+  });
   ReleaseDC(dialog, dc);
-  o.mouse = last;
-  SetCursorFor(last);
-  if (GetCapture() == dialog) ReleaseCapture();
+  SetCursorFor(o.mouse);
   if (o.frame.left == start.left && o.frame.top == start.top) return;
   HWND main = Shell().mainWindow;
   SetScrollPos(main, SB_HORZ, o.frame.left * o.scale, TRUE);
@@ -198,8 +162,6 @@ void DragFrame(HWND dialog) {
   // The scroll range may hold the frame's last pixels off: the frame shows what the window shows.
   TrackOverview();
 }
-
-bool IsKeyboardMessage(UINT message) { return message >= WM_KEYFIRST && message <= WM_SYSDEADCHAR; }
 
 }  // namespace
 
@@ -238,15 +200,9 @@ void TrackOverview() {
 }
 
 BOOL OVERVIEWDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  // A number typed on the keypad is a zoom only when nothing else came between its keys.
-  if (!(message >= WM_KEYFIRST && message <= WM_KEYLAST) && message != WM_GETDLGCODE)
-    MainView().numberEntry = 0;
+  // The main window's keys (scrolling, zoom, Esc) work while the overview has the focus.
+  if (PassKeysToMainWindow(message, wParam, lParam)) return TRUE;
   Overview& o = TheOverview();
-  if (IsKeyboardMessage(message)) {
-    // The main window's keys (scrolling, zoom, Esc) work while the overview has the focus.
-    PostMessage(Shell().mainWindow, message, wParam, lParam);
-    return TRUE;
-  }
   switch (message) {
     case WM_INITDIALOG:
       PlaceOverview(dialog);
@@ -273,8 +229,6 @@ BOOL OVERVIEWDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
       if (InFrame(o.mouse)) DragFrame(dialog);
       return TRUE;
     case WM_COMMAND:
-      // Esc in the dialog.
-      if (wParam == IDCANCEL) PostMessage(Shell().mainWindow, WM_KEYDOWN, VK_ESCAPE, 0);
       return TRUE;
     case WM_CLOSE:
       DestroyWindow(dialog);

@@ -9,6 +9,7 @@
 #include "scan/scan_area.h"
 #include "scan/scan_codes.h"
 #include "scan/scan_settings.h"
+#include "scan/scanner_limits.h"
 #include "scanner/scan_commands.h"
 #include "scanner/scanner_state.h"
 
@@ -44,6 +45,12 @@ int BedHeightAt(int resolution, int zoom) {
 int AvailableWidth(int bedWidth, int offset) {
   const int room = static_cast<std::uint16_t>(bedWidth - offset);  // as an unsigned 16-bit value
   return RoundDown(std::min(room, kMaximumRow), 8);
+}
+
+// The scanner is never sent a brightness it does not allow, whatever the settings hold.
+std::int8_t AllowedBrightness(int brightness) {
+  const ScannerLimits limits = LimitsFor(ProgramIdentity());
+  return BrightnessCode(std::clamp(brightness, limits.lowestBrightness, limits.highestBrightness));
 }
 
 }  // namespace
@@ -88,7 +95,7 @@ FullSetup SetupFullScan() {
   q.width = static_cast<SHORT>(width);
   q.height = static_cast<SHORT>(std::min(area.pixelHeight, availH));
   q.dataFormat = static_cast<std::uint8_t>(s.dataFormat);
-  q.brightness = BrightnessCode(s.brightness);
+  q.brightness = AllowedBrightness(s.brightness);
   return ScanSetAll(q) ? FullSetup::kSent : FullSetup::kRefused;
 }
 
@@ -153,7 +160,7 @@ std::optional<QuickPlacement> SetupQuickScan() {
   q.height = static_cast<SHORT>(
       std::min<LONG>(RoundHalfAway(z * q.resolutionY * static_cast<double>(s.quickHeight) * 0.01), availH));
   q.dataFormat = 1;
-  q.brightness = BrightnessCode(s.brightness);
+  q.brightness = AllowedBrightness(s.brightness);
   if (!ScanSetAll(q)) return std::nullopt;
   return quick;
 }

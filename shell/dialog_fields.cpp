@@ -44,11 +44,6 @@ std::string FormatReal(double value, const char* format) {
   return text;
 }
 
-std::string InUnit(float inches) {
-  const Unit& unit = UnitOfSettings();
-  return FormatReal(static_cast<double>(inches) * unit.factor, unit.fieldFormat);
-}
-
 std::string FieldText(HWND dialog, int field) {
   std::string text;
   GetDlgItemText(dialog, field, text, kNumberLength + 1);
@@ -69,19 +64,23 @@ NumberStart FindNumber(std::string_view text, bool decimal) {
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) start.negative = text[i++] == '-';
   const bool digit = i < text.size() && text[i] >= '0' && text[i] <= '9';
-  start.found = digit || (decimal && i < text.size() && text[i] == '.');
+  start.found = digit || (decimal && i < text.size() && (text[i] == '.' || text[i] == ','));
   start.at = i;
   return start;
 }
 
 // The decimal conversion of the C library, without its infinities, NaNs and hexadecimal forms,
-// which no user types into a length: a number too large for a double reads as 0 as well.
+// which no user types into a length: a number too large for a double reads as 0 as well. A German
+// user writes the decimal point as a comma: the first comma counts as the point.
 double DecimalValue(std::string_view text) {
   const NumberStart start = FindNumber(text, true);
   if (!start.found) return 0;
+  std::string number(text.substr(start.at));
+  if (const std::size_t comma = number.find(','); comma != std::string::npos && number.find('.') > comma)
+    number[comma] = '.';
   double value = 0;
   const auto result =
-      std::from_chars(text.data() + start.at, text.data() + text.size(), value, std::chars_format::general);
+      std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
   if (result.ec != std::errc{}) return 0;
   return start.negative ? -value : value;
 }
@@ -114,7 +113,12 @@ void CycleSystemUnit() { ProgramShellSettings().SystemUnit = (CurrentUnit() + 1)
 
 std::string UnitLabel() { return ProgramText(UnitOfSettings().label, kShortTextLength); }
 
-void ShowLength(HWND dialog, int field, float inches) { SetDlgItemText(dialog, field, InUnit(inches)); }
+std::string LengthText(float inches) {
+  const Unit& unit = UnitOfSettings();
+  return FormatReal(static_cast<double>(inches) * unit.factor, unit.fieldFormat);
+}
+
+void ShowLength(HWND dialog, int field, float inches) { SetDlgItemText(dialog, field, LengthText(inches)); }
 
 float InchesOfLength(double length) {
   const double inches = length * UnitOfSettings().reverse;
@@ -124,8 +128,8 @@ float InchesOfLength(double length) {
 float ReadLength(HWND dialog, int field) { return InchesOfLength(DecimalValue(FieldText(dialog, field))); }
 
 std::string SizeInUnit(float widthInches, float heightInches) {
-  return FormatText(ProgramText(kPhysicalSizeText, kShortTextLength), InUnit(widthInches),
-                    InUnit(heightInches), UnitLabel());
+  return FormatText(ProgramText(kPhysicalSizeText, kShortTextLength), LengthText(widthInches),
+                    LengthText(heightInches), UnitLabel());
 }
 
 void ShowSize(HWND dialog, int field, float widthInches, float heightInches) {

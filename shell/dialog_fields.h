@@ -28,10 +28,13 @@ std::string UnitLabel();
 // The length times the unit's factor, in the unit's field format ("%4.2f" mm, "%5.3f" inch,
 // "%3.1f" pt).
 void ShowLength(HWND dialog, int field, float inches);
+// The text ShowLength puts into the field.
+std::string LengthText(float inches);
 // A length in the unit, in inches (kept within the range of a float).
 float InchesOfLength(double length);
 // The field's text (at most 20 characters) as a decimal number in the unit, back in inches; a
-// text that does not begin with a number reads as 0.
+// text that does not begin with a number reads as 0. A decimal comma counts as the point
+// ("12,5" is 12.5).
 float ReadLength(HWND dialog, int field);
 // Both lengths in the unit's size format ("%4.2f x %4.2f mm" and so on).
 std::string SizeInUnit(float widthInches, float heightInches);
@@ -39,7 +42,8 @@ void ShowSize(HWND dialog, int field, float widthInches, float heightInches);
 
 // format is a printf conversion for one double ("%3.1f").
 void ShowReal(HWND dialog, int field, double value, const char* format);
-// At most 20 characters, decimal conversion; 0 for a text that is not a number.
+// At most 20 characters, decimal conversion (a comma as the point); 0 for a text that is not a
+// number.
 double ReadReal(HWND dialog, int field);
 // "%ld".
 void ShowLong(HWND dialog, int field, std::int64_t value);

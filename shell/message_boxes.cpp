@@ -3,9 +3,16 @@
 #include "resources/program_text.h"
 #include "resources/shell_ids.h"
 
+namespace {
+
+// The message about a newer scanner is 139 characters long: a limit of 127 would cut it off.
+constexpr int kMessageLength = 255;
+
+}  // namespace
+
 std::string FormatMessageText(UINT textNumber, std::span<const FormatArg> arguments) {
   std::string text;
-  wvsprintf(text, ProgramText(textNumber, 127), arguments);
+  wvsprintf(text, ProgramText(textNumber, kMessageLength), arguments);
   return text;
 }
 

@@ -8,7 +8,7 @@
 #include "platform/kernel/win_types.h"
 #include "platform/user/message_box.h"
 
-// String textNumber (at most 127 characters) formatted by the wvsprintf rules.
+// String textNumber (at most 255 characters) formatted by the wvsprintf rules.
 std::string FormatMessageText(UINT textNumber, std::span<const FormatArg> arguments);
 int ShowFormattedBox(HWND owner, UINT textNumber, std::span<const FormatArg> arguments, UINT style);
 

@@ -199,6 +199,17 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
   RECT rect = oldRect;
   if (!(flags & SWP_NOMOVE)) rect = Offset(rect, x - rect.left, y - rect.top);
   if (!(flags & SWP_NOSIZE)) {
+    // A window the user can size, or any overlapped one, keeps the size limits it asks for:
+    // shrunk below them, its caption and menu bar could no longer be used.
+    const bool limited = !(w->style & (WS_MINIMIZE | WS_MAXIMIZE)) &&
+                         ((w->style & WS_THICKFRAME) || !(w->style & (WS_POPUP | WS_CHILD)));
+    if (limited) {
+      const MINMAXINFO limits = QueryMinMaxInfo(window);
+      cx =
+          std::clamp(cx, limits.ptMinTrackSize.x, std::max(limits.ptMinTrackSize.x, limits.ptMaxTrackSize.x));
+      cy =
+          std::clamp(cy, limits.ptMinTrackSize.y, std::max(limits.ptMinTrackSize.y, limits.ptMaxTrackSize.y));
+    }
     rect.right = rect.left + std::max(cx, 0);
     rect.bottom = rect.top + std::max(cy, 0);
   }

@@ -158,6 +158,11 @@ void TypeText(const std::string& window, const std::string& text) {
   RunCommand("xdotool windowfocus --sync " + window + " type --delay 30 '" + text + "'");
 }
 
+void ClickInWindow(const std::string& window, int x, int y) {
+  RunCommand("xdotool windowfocus --sync " + window + " mousemove --window " + window + " " +
+             std::to_string(x) + " " + std::to_string(y) + " click 1");
+}
+
 void DragInWindow(const std::string& window, int fromX, int fromY, int toX, int toY) {
   const std::string move = " mousemove --window " + window + " ";
   RunCommand("xdotool windowfocus --sync " + window + move + std::to_string(fromX) + " " +

@@ -72,6 +72,8 @@ bool OpenInRealWindow(const RealProgram& program, const std::string& name);
 void Keys(const std::string& window, const std::string& keys);
 // Text typed into it.
 void TypeText(const std::string& window, const std::string& text);
+// A click of the left button at a point of the window.
+void ClickInWindow(const std::string& window, int x, int y);
 // A press of the left button at one point of the window, a move to another and the release.
 void DragInWindow(const std::string& window, int fromX, int fromY, int toX, int toY);
 // The mouse moved to a point of the window; then the left button goes down, comes up or stays

@@ -225,6 +225,24 @@ TEST_F(ScrollingTest, TheWindowFitsTheScreenAndTheKeysScrollByStepsAndPages) {
   EXPECT_TRUE(driver.Finished()) << driver.Problems();
 }
 
+// An image narrower than the smallest window a user can size still leaves a window whose
+// caption and menu bar work: the fit stops at the window's minimum size.
+TEST(FittingTheWindow, ATinyImageKeepsTheSmallestUsableWindow) {
+  WritePictureBitmap(TestPath("KLEIN.BMP"), 12, 5);
+  ProgramDriver driver;
+  OpenThroughDialog(driver, "KLEIN.BMP");
+  driver.Expect([] {
+    RECT outer;
+    GetWindowRect(Shell().mainWindow, &outer);
+    EXPECT_EQ(outer.right - outer.left, GetSystemMetrics(SM_CXMINTRACK));
+    EXPECT_GE(outer.bottom - outer.top, GetSystemMetrics(SM_CYMINTRACK));
+    EXPECT_TRUE(ShowsImage(PictureColour, 12, 5));
+  });
+  driver.ChooseMenu({"&Datei", "&Beenden"});
+  RunProgram();
+  EXPECT_TRUE(driver.Finished()) << driver.Problems();
+}
+
 TEST_F(ScrollingTest, TheScrollBarsScrollByTheirArrowsPagesAndThumb) {
   ProgramDriver driver;
   OpenThroughDialog(driver, "GROSS.BMP");

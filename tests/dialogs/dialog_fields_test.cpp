@@ -92,7 +92,7 @@ TEST_F(DialogFieldsTest, LengthsShowInTheUnitAndReadBackInInches) {
   } cases[] = {
       {kUnitMillimetre, "mm", 1.0f, "25.40", "215.90 x 279.40 mm", "100",
        static_cast<float>(3.937007874015748)},
-      {kUnitInch, "inch", 8.5f, "8.500", "8.500 x 11.000 inch", "2.25", 2.25f},
+      {kUnitInch, "inch", 8.5f, "8.500", "8.500 x 11.000 inch", "2,25", 2.25f},
       {kUnitPoint, "pt", 2.5f, "180.0", "612.0 x 792.0 pt", "72", 1.0f},
   };
   for (const Case& c : cases) {
@@ -124,7 +124,7 @@ TEST_F(DialogFieldsTest, TheUnitCyclesAndAStrangeSettingCountsAsMillimetres) {
   EXPECT_EQ(ProgramShellSettings().SystemUnit, kUnitInch);
 }
 
-TEST_F(DialogFieldsTest, DecimalsAreReadAsTheCLibraryReadsThemAndAnythingElseIsZero) {
+TEST_F(DialogFieldsTest, DecimalsAreReadWithAPointOrACommaAndAnythingElseIsZero) {
   ProgramShellSettings().SystemUnit = kUnitInch;
   struct Case {
     const char* text;
@@ -133,7 +133,13 @@ TEST_F(DialogFieldsTest, DecimalsAreReadAsTheCLibraryReadsThemAndAnythingElseIsZ
       {"1.5", 1.5},
       {"  -2", -2},
       {"+.25", 0.25},
-      {"3,5", 3},  // the comma ends the number
+      // A decimal comma is the point, as a German user types it; a second one ends the number.
+      {"3,5", 3.5},
+      {"12,5", 12.5},
+      {",75", 0.75},
+      {"-1,25mm", -1.25},
+      {"1,5,7", 1.5},
+      {"1.5,7", 1.5},
       {"2.5mm", 2.5},
       {"1e1", 10},
       {"", 0},

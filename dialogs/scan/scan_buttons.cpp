@@ -1,0 +1,70 @@
+#include "dialogs/scan/scan_buttons.h"
+
+#include <string>
+
+#include "base/options.h"
+#include "dialogs/scan/quick_view.h"
+#include "document/cursors.h"
+#include "document/document_files.h"
+#include "document/document_title.h"
+#include "document/view_state.h"
+#include "document/zoom_scrolling.h"
+#include "platform/user/user.h"
+#include "resources/program_text.h"
+#include "resources/scan_ids.h"
+#include "scan/full_scan.h"
+#include "scan/quick_scan.h"
+#include "scan/scan_field_rules.h"
+#include "scan/scan_settings.h"
+#include "shell/document_state.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+constexpr int kNameLength = 80;
+
+}  // namespace
+
+void RunQuickScan(HWND dialog) {
+  HCURSOR previous = SetCursor(Cursors().wait);
+  CloseQuickView();
+  if (QuickScanImage().imagePresent) ReleaseQuickScanImage();
+  QuickScan(dialog);
+  if (QuickScanImage().imagePresent) {
+    const ScanSettings quick = ProgramScanSettings();
+    SetFullArea(AreaPart::kOffsetX, quick.quickOffsetX);
+    SetFullArea(AreaPart::kOffsetY, quick.quickOffsetY);
+    SetFullArea(AreaPart::kWidth, quick.quickWidth);
+    SetFullArea(AreaPart::kHeight, quick.quickHeight);
+    OpenQuickView();
+  }
+  SetCursor(previous);
+}
+
+BOOL RunFullScan(HWND dialog) {
+  if (!ConfirmSave(dialog)) return FALSE;
+  DocumentState& document = Document();
+  const std::string scanned = ProgramText(kScannedNameText, kNameLength);
+  SetDocumentTitle(scanned, 1);
+  HCURSOR previous = SetCursor(Cursors().wait);
+  BOOL end = FALSE;
+  if (FullScan(dialog)) {
+    const bool complete = document.image.state == kPDFComplete;
+    if (complete) {
+      document.documentName = scanned;
+      document.step = 1;
+      PrepareDocumentDisplay(dialog);
+    }
+    HWND main = Shell().mainWindow;
+    MainView().zoom = 1;
+    FitWindowToImage(main);
+    InvalidateRect(main, nullptr, FALSE);
+    if (complete) {
+      if (ProgramOptions().CloseViewAfterFullScan) CloseQuickView();
+      end = ProgramOptions().CloseMenuAfterFullScan != 0;
+    }
+  }
+  SetDocumentTitle(document.documentName, document.step);
+  SetCursor(previous);
+  return end;
+}

@@ -1,0 +1,172 @@
+// A scan in the real window on an X server, as a user makes it with real X events (xdotool): F4,
+// a click on "Quick-Scan", the mark dragged with the mouse, "Full-Scan", and the image saved as
+// TIFF through the save dialog. The scanner is the emulator program on a pseudo-terminal. At each
+// stage the window shows, pixel for pixel, what the same program shows on the headless desktop
+// after the same input; the TIFF file, read by Pillow, holds the bed chart at the marked area.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <map>
+
+#include "platform/user/desktop_picture.h"
+#include "platform/user/user.h"
+#include "resources/scan_ids.h"
+#include "shell/shell_state.h"
+#include "tests/app/real_window.h"
+#include "tests/app/viewer_support.h"
+#include "tests/dialogs/scan_dialog_support.h"
+#include "tests/formats/outside_readers.h"
+#include "tests/scanner/scan_pixels.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+// The settings of both runs: the scanner on COM1; gray at 256 levels.
+constexpr const char* kSettings = "[Quillon for Windows]\r\nScanDevice=1\r\nScanDataFormat=8\r\n";
+
+// The pictures of the stages and the places the mouse went, from the headless run.
+struct Reference {
+  std::map<std::string, Frame> frames;
+  POINT quickScan{};
+  POINT fullScan{};
+  POINT dialogCaption{};
+  POINT drags[2][2]{};
+};
+
+POINT Middle(HWND window) {
+  RECT r;
+  GetWindowRect(window, &r);
+  return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+POINT ViewPoint(int x, int y) {
+  POINT point{x, y};
+  ClientToScreen(Shell().quickView, &point);
+  return point;
+}
+
+class RealScanTest : public ScanDialogTest {
+ protected:
+  void SetUp() override {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "needs an X server in DISPLAY (scripts/test starts one)";
+    ScanDialogTest::SetUp();
+  }
+
+  void TakeFrame(const std::string& stage) {
+    driver_.Then([this, stage] { reference_.frames[stage] = ComposeDesktop(); });
+  }
+
+  // The stages on the headless desktop with the emulator on the in-process line, with settings of
+  // their own; the TIFF it writes is removed, so that the real run writes it anew.
+  void ReferenceRun() {
+    const std::string real = std::getenv("QUILLON_MODULE_PATH");
+    ::mkdir(TestPath("reference").c_str(), 0700);
+    ::setenv("QUILLON_MODULE_PATH", TestPath("reference/QUILLON.EXE").c_str(), 1);
+    WriteFileText(TestPath("reference/QUILLON.INI"), kSettings);
+    AttachScanner();
+    Reference& r = reference_;
+    OpenScanDialog(driver_).Then([&r] {
+      HWND dialog = ProgramDriver::ActiveWindow();
+      r.quickScan = Middle(GetDlgItem(dialog, kScanQuickScanButton));
+      r.fullScan = Middle(GetDlgItem(dialog, kScanFullScanButton));
+      RECT frame;
+      GetWindowRect(dialog, &frame);
+      r.dialogCaption = POINT{(frame.left + frame.right) / 2, frame.top + 8};
+    });
+    TakeFrame("dialog");
+    driver_.Then([&r] { ClickNow(r.quickScan); }).When("the quick view", [] {
+      return IsWindow(Shell().quickView) && !IsWindow(Shell().watchBox);
+    });
+    TakeFrame("quick");
+    // The corners of the whole bed's mark onto (1, 2) and (2, 2.5) inch.
+    driver_.Then([&r] {
+      r.drags[0][0] = ViewPoint(10, 10);
+      r.drags[0][1] = ViewPoint(50, 100);
+      r.drags[1][0] = ViewPoint(400, 560);
+      r.drags[1][1] = ViewPoint(100, 125);
+      DragNow(r.drags[0][0], r.drags[0][1]);
+    });
+    driver_.Then([&r] { DragNow(r.drags[1][0], r.drags[1][1]); })
+        .Then([&r] { ClickNow(r.dialogCaption); })
+        .Expect([] { EXPECT_EQ(ProgramDriver::ControlText(kScanFullWidthField), "25.40"); });
+    TakeFrame("marked");
+    driver_.Then([&r] { ClickNow(r.fullScan); }).When("the scanned image", [] {
+      return ProgramDriver::ActiveWindow() == Shell().mainWindow;
+    });
+    TakeFrame("scanned");
+    driver_.PressWith(VK_MENU, VK_F2);
+    WaitForWindow(driver_, "Datei speichern unter ...")
+        .PressWith(VK_MENU, 'F')
+        .Press(VK_HOME)
+        .Press(VK_DOWN)
+        .Press(VK_DOWN)
+        .Press(VK_DOWN)
+        .Press(VK_DOWN)
+        .PressWith(VK_MENU, 'N')
+        .Type("SCAN")
+        .Press(VK_RETURN);
+    WaitForFileOperation(driver_);
+    TakeFrame("saved");
+    driver_.ChooseMenu({"&Datei", "&Beenden"});
+    Run();
+    EXPECT_TRUE(driver_.Finished()) << driver_.Problems();
+    ::setenv("QUILLON_MODULE_PATH", real.c_str(), 1);
+    ::unlink(TestPath("SCAN.TIF").c_str());
+  }
+
+  Reference reference_;
+};
+
+TEST_F(RealScanTest, QuickScanMarkFullScanAndSaveAsTiffWithTheMouse) {
+  ReferenceRun();
+  ASSERT_EQ(reference_.frames.size(), 5u);
+  WriteFileText(TestPath("WIN.INI"), "[ports]\r\nCOM1=emulator,baud=1000000,latency_us=100\r\n");
+  WriteFileText(TestPath("bin/QUILLON.INI"), kSettings);
+  RealProgram program = Launch({});
+  ASSERT_FALSE(program.window.empty()) << "no window appeared";
+  const Reference& r = reference_;
+
+  Keys(program.window, "F4");
+  ASSERT_TRUE(TitleAfterWaiting(program, "Scannen"));
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, r.frames.at("dialog")), 0u) << "the scan dialog";
+
+  ClickInWindow(program.window, r.quickScan.x, r.quickScan.y);
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, r.frames.at("quick")), 0u) << "the quick view";
+  for (const auto& drag : r.drags) DragInWindow(program.window, drag[0].x, drag[0].y, drag[1].x, drag[1].y);
+  ClickInWindow(program.window, r.dialogCaption.x, r.dialogCaption.y);
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, r.frames.at("marked")), 0u) << "the mark dragged";
+
+  ClickInWindow(program.window, r.fullScan.x, r.fullScan.y);
+  ASSERT_TRUE(TitleAfterWaiting(program, "Quillon - SCANNED.PDF (Schritt 1)"));
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, r.frames.at("scanned")), 0u) << "the scanned image";
+
+  Keys(program.window, "alt+F2");
+  ASSERT_TRUE(TitleAfterWaiting(program, "Datei speichern unter ..."));
+  Keys(program.window, "alt+f Home Down Down Down Down alt+n");
+  TypeText(program.window, "SCAN");
+  Keys(program.window, "Return");
+  ASSERT_TRUE(TitleAfterWaiting(program, "Quillon - SCAN.TIF (Original)"));
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, r.frames.at("saved")), 0u) << "saved";
+  Keys(program.window, "alt+d b");
+  EXPECT_EQ(ExitStatus(program), 0);
+
+  // 1 x 0.5 inch at 100 dpi from (1, 2) inch: 100 pixels as whole bytes, 104, from bed pixel (100, 200).
+  std::map<std::string, ReaderView> views = ReadWithPillow({TestPath("SCAN.TIF")});
+  const ReaderView& view = views[TestPath("SCAN.TIF")];
+  ASSERT_TRUE(view.error.empty()) << view.error;
+  ASSERT_EQ(view.width, 104);
+  ASSERT_EQ(view.height, 50);
+  const ScanGeometry geometry{100, 200, 104, 50, 100, 100, 100, 100};
+  for (int y = 0; y < view.height; ++y)
+    for (int x = 0; x < view.width; ++x) {
+      const Colour& c = view.pixels[static_cast<std::size_t>(y * view.width + x)];
+      const int gray = ExpectedSample(geometry, Channel::kGray, 8, x, y);
+      ASSERT_EQ(c[0], gray) << x << ", " << y;
+      ASSERT_EQ(c[1], gray) << x << ", " << y;
+      ASSERT_EQ(c[2], gray) << x << ", " << y;
+    }
+}
+
+}  // namespace
