@@ -15,7 +15,10 @@ InstalledCopy InstallCopy() {
   // The test's folder is root's alone; nobody may pass through it to the prefix and its home.
   RunCommand("chmod 0755 '" + TestRoot() + "'");
   RunCommand("mkdir -p '" + copy.home + "/tmp' '" + copy.home + "/run'");
-  WriteFileText(copy.home + "/win.ini", "[ports]\nCOM1=emulator,baud=1000000,latency_us=100\n");
+  // The emulator on COM1 (the program beside the installed one) and on LPT2, the program's
+  // default port, with a small bed.
+  WriteFileText(copy.home + "/win.ini",
+                "[ports]\nCOM1=emulator,baud=1000000,latency_us=100\nLPT2=emulator,bed=800x600\n");
   RunCommand("chown -R nobody:nogroup '" + copy.home + "' && chmod 0700 '" + copy.home + "/run'");
   return copy;
 }

@@ -7,7 +7,7 @@
 // What the install left, and where.
 struct InstalledCopy {
   std::string prefix;  // read-only for nobody
-  std::string home;    // nobody's, with WIN.INI (home/win.ini) putting the emulator on COM1
+  std::string home;    // nobody's, with WIN.INI (home/win.ini) putting the emulator on COM1 and LPT2
 };
 
 // Installs the build (cmake --install) into TestPath("prefix"); empty paths when it failed.
