@@ -11,6 +11,7 @@
 #include "base/settings_location.h"
 #include "document/cursors.h"
 #include "document/document_files.h"
+#include "document/unsaved_results.h"
 #include "document/view_state.h"
 #include "document/window_rect.h"
 #include "formats/file_names.h"
@@ -115,6 +116,7 @@ int WinMain(HINSTANCE instance, HINSTANCE previous, std::string_view commandLine
   Shell().debugMode = IsDebugCommandLine(commandLine);
   if (!RegisterMainClass(instance) || !RegisterDebugClass(instance)) return 0;
   if (!StartApplication(instance, showCommand)) return 0;
+  OfferUnsavedResults();
   OpenCommandLineFile(commandLine);
   MSG message;
   while (GetMessage(&message, nullptr, 0, 0)) HandleLoopMessage(message);

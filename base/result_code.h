@@ -33,6 +33,10 @@ constexpr ResultCode kOnlyPaletteImages = 21;
 constexpr ResultCode kPaletteTooLarge = 22;
 constexpr ResultCode kNotPDF = 23;
 constexpr ResultCode kContentInvalid = 24;
+// The temporary files of images: none could be made in the temporary folder (missing, not
+// writable, full), or the buffer file could not be written.
+constexpr ResultCode kTemporaryFolderFailed = 25;
+constexpr ResultCode kBufferFileFailed = 26;
 
 // Family bases: a file-format code is kFormats + n, a filter code kFilters + n.
 constexpr ResultCode kFormats = 1000;

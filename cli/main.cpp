@@ -8,6 +8,7 @@
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "emulator/emulator_ports.h"
+#include "platform/kernel/process_files.h"
 #include "platform/printer/printer_driver.h"
 #include "resources/program_resources.h"
 
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
   UseProgramResources();
   RegisterEmulatorPorts();
   UsePrintSystem();
+  // What killed runs left behind goes; their unsaved results stay for the program to offer.
+  RemoveLeftoverFiles();
   const auto args = ParseCliArguments(argc, argv);
   if (!args) return kExitUsage;
   if (args->version) return ShowVersion();
@@ -26,7 +29,10 @@ int main(int argc, char** argv) {
     return UsageError(kUsageText);
   }
   if (args->files.size() != command->files) return UsageError(command->usage);
-  if (!PrepareSettings(*args)) return kExitUsage;
+  if (const int status = PrepareSettings(*args); status != kExitOk) {
+    DiscardSettings();
+    return status;
+  }
   const int status = command->run(*args);
   DiscardSettings();
   return status;

@@ -6,13 +6,12 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <tuple>
 
 #include "base/settings_location.h"
+#include "cli/cli_settings.h"
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "cli/document_files.h"
@@ -20,7 +19,6 @@
 #include "cli/terminal_progress.h"
 #include "formats/image_formats.h"
 #include "platform/kernel/files.h"
-#include "platform/kernel/temp_files.h"
 #include "scan/full_scan.h"
 #include "scan/identify_for_dialog.h"
 #include "scan/scan_area.h"
@@ -43,24 +41,22 @@ bool ReadNumber(const std::string& text, int low, int high, int& value) {
 }
 
 // Loads the SCN file with the --set lines in front, which the profile reader finds first.
-bool LoadScnFile(const CliArguments& args) {
-  std::ifstream in(ResolvePath(*args.scnFile), std::ios::binary);
-  if (!in) {
+// Returns the exit status to end with after the message, or kExitOk.
+int LoadScnFile(const CliArguments& args) {
+  const auto scn = ReadNamedFile(*args.scnFile);
+  if (!scn) {
     PrintError(ToolTextOf(kUnreadableScnText, *args.scnFile));
-    return false;
+    return kExitUsage;
   }
-  std::stringstream scn;
-  scn << in.rdbuf();
   std::string contents = "[" + ProgramSettings().section + "]\r\n";
   for (const std::string& line : args.settingLines) contents += line + "\r\n";
-  contents += "\r\n" + scn.str();
+  contents += "\r\n" + *scn;
   std::string path;
-  if (GetTempFileName(0, "RB", 0, path) == 0) return false;
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << contents;
+  if (!WritePrivateFile(contents, path)) return kExitFailed;
   LoadScanSettings(path);
   RemoveFile(path);
   ScanParametersPath() = *args.scnFile;
-  return true;
+  return kExitOk;
 }
 
 // --area X,Y,W,H: four numbers in the unit of the dialogs, the size not 0.
@@ -85,23 +81,25 @@ struct ScanRequest {
   bool wholeBed = false;                     // no area anywhere: the settings' sizes are both 0
 };
 
-// The connection and parameters of the command line; false after the tool's message.
-bool TakeArguments(const CliArguments& args, ScanRequest& request) {
+// The connection and parameters of the command line; the exit status to end with after the
+// tool's message, or kExitOk.
+int TakeArguments(const CliArguments& args, ScanRequest& request) {
   ConnectionSettings& connection = ProgramConnectionSettings();
   if (args.device && !ReadNumber(*args.device, 0, 8, connection.ScanDevice)) {
     PrintError(ToolTextOf(kBadDeviceText, *args.device));
-    return false;
+    return kExitUsage;
   }
   if (args.scannerType && !ReadNumber(*args.scannerType, 1, 4, connection.ScanDeviceType)) {
     PrintError(ToolTextOf(kBadDeviceTypeText, *args.scannerType));
-    return false;
+    return kExitUsage;
   }
-  if (args.scnFile && !LoadScnFile(args)) return false;
+  if (args.scnFile)
+    if (const int status = LoadScnFile(args); status != kExitOk) return status;
   ScanSettings& s = ProgramScanSettings();
   if (args.resolution) {
     if (!ReadNumber(*args.resolution, 1, 0x7FFF, request.resolution)) {
       PrintError(ToolTextOf(kBadResolutionText, *args.resolution));
-      return false;
+      return kExitUsage;
     }
     s.resolutionX = s.resolutionY = request.resolution;
   }
@@ -109,14 +107,14 @@ bool TakeArguments(const CliArguments& args, ScanRequest& request) {
     std::array<float, 4> area{};
     if (!ReadArea(*args.area, area)) {
       PrintError(ToolTextOf(kBadAreaText, *args.area, UnitLabel()));
-      return false;
+      return kExitUsage;
     }
     std::tie(s.fullOffsetX, s.fullOffsetY, s.fullWidth, s.fullHeight) =
         std::tie(area[0], area[1], area[2], area[3]);
     request.area = area;
   }
   request.wholeBed = !request.area && s.fullWidth <= 0 && s.fullHeight <= 0;
-  return true;
+  return kExitOk;
 }
 
 // What the scanner cannot do of the request: a resolution outside its range, an area beyond its
@@ -170,8 +168,9 @@ int ScanAndWrite(const ImageFormat& writer, const std::string& out, const ScanRe
 int RunScan(const CliArguments& args) {
   const std::string& out = args.files[0];
   const ImageFormat* writer = OutputFormat(args, out, true);
+  if (!writer) return kExitUsage;
   ScanRequest request;
-  if (!writer || !TakeArguments(args, request)) return kExitUsage;
+  if (const int status = TakeArguments(args, request); status != kExitOk) return status;
   const int status = ScanAndWrite(*writer, out, request);
   if (Connection().scannerIdentified) ScanClose();
   return status;

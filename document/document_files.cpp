@@ -18,6 +18,7 @@
 #include "shell/message_boxes.h"
 #include "shell/result_messages.h"
 #include "shell/shell_state.h"
+#include "shell/unsaved_result.h"
 #include "shell/watch_box.h"
 
 namespace {
@@ -119,6 +120,7 @@ BOOL SaveDocument() {
     document.documentName = document.targetName;
     document.sourceName = document.targetName;
     document.step = 0;
+    DropUnsavedResult();
   }
   SetCursor(previous);
   SetDocumentTitle(document.documentName, document.step);

@@ -18,6 +18,13 @@ constexpr LONG kBufferReserve = 16384;
 // A failure of the line procedure inside FillPDF; only its being non-zero matters.
 constexpr ResultCode kLineFailed = result::kWriteFailed;
 
+// A failure of the image store's temporary files keeps its own code, whose message names the
+// temporary folder or the buffer file rather than the filter's source or target.
+bool InTemporaryFiles(ResultCode code) {
+  const ResultCode plain = static_cast<ResultCode>(code % 100);
+  return plain == result::kTemporaryFolderFailed || plain == result::kBufferFileFailed;
+}
+
 // The output record starts from the input's (size, resolution, compression) but shares none of
 // its buffers, palette or display cache.
 PDFImage OutputRecordFrom(const PDFImage& input, const FilterOutput& output) {
@@ -136,6 +143,7 @@ bool FilterInput::Hold(int first, int last) {
 ResultCode RunLineFilter(PDFImage& image, const FilterOutput& format, const LineProcedure& line) {
   PDFImage output = OutputRecordFrom(image, format);
   const ResultCode created = CreatePDF(output, "");
+  if (InTemporaryFiles(created)) return created;
   if (created != result::kOk)
     return created == result::kNoMemory ? filter_result::kNoMemory : filter_result::kCreateFailed;
   if (format.type == kImagePalette) CopyPalette(output, format.palette);
@@ -173,6 +181,7 @@ ResultCode RunLineFilter(PDFImage& image, const FilterOutput& format, const Line
   UnlockPDFLines(image);
   if (filled != result::kOk) {
     if (cancelled) return fail(filter_result::kCancelled);
+    if (InTemporaryFiles(filled)) return fail(static_cast<ResultCode>(filled % 100));
     return fail(filled == result::kNoMemory ? filter_result::kNoMemory : filter_result::kWriteFailed);
   }
   if (ClosePDF(image) != result::kOk) return fail(filter_result::kCloseFailed);
@@ -181,7 +190,9 @@ ResultCode RunLineFilter(PDFImage& image, const FilterOutput& format, const Line
 }
 
 ResultCode FinishPaletteOnly(PDFImage& image) {
-  if (RenamePDF(image, "") != result::kOk) return filter_result::kRenameFailed;
+  const ResultCode renamed = RenamePDF(image, "");
+  if (InTemporaryFiles(renamed)) return renamed;
+  if (renamed != result::kOk) return filter_result::kRenameFailed;
   FreePDFDisplay(image);
   return result::kOk;
 }

@@ -7,6 +7,7 @@
 #include "formats/pcx_writer.h"
 #include "formats/tga_writer.h"
 #include "formats/tiff_writer.h"
+#include "platform/kernel/files.h"
 #include "platform/kernel/text.h"
 
 namespace {
@@ -19,6 +20,9 @@ ResultCode ReadPDFFile(PDFImage& image, const std::string& path) {
 }
 
 ResultCode WritePDFFile(PDFImage& image, const std::string& target, const ConvertSettings& settings) {
+  // Refused as the other writers refuse it, with the message that names the target (the rename
+  // would name the image's temporary file as well).
+  if (!MayReplace(target)) return result::kWriteFailed;
   image.compression = settings.ConvertCompressed ? kCompressRunLength : kCompressNone;
   const ResultCode r = RenamePDF(image, target);
   return r != result::kOk ? r : SavePDF(image);

@@ -7,6 +7,7 @@
 #include "formats/file_guards.h"
 #include "formats/format_results.h"
 #include "image/file_streams.h"
+#include "platform/kernel/files.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ ResultCode WriteWindow(const PDFImage& window, int height, const ImageFile& file
 }  // namespace
 
 ResultCode WriteImageFile(PDFImage& image, const std::string& target, const ImageFile& file) {
+  // A file the user may not write is refused as a write the disk refuses, naming the target.
+  if (!MayReplace(target)) return format_result::kWriteFailed;
   OutputFile out;
   if (!out.Create(target)) return format_result::kNotCreated;
   OutWrite(file.head.data(), static_cast<UINT>(file.head.size()));

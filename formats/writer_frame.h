@@ -35,6 +35,8 @@ struct ImageFile {
 };
 
 // Writes the file to target: 0, or 1002 when the file cannot be created, 1003 when a window of the
-// image cannot be read, 1004 when the disk refuses a write, 1006 when the close fails, 1009 when
-// the progress procedure cancels. The image must be complete.
+// image cannot be read, 1004 when the disk refuses a write or the target is a file the user may
+// not write, 1006 when the close fails, 1009 when the progress procedure cancels. The image must
+// be complete. A target that is a symbolic link is written through; a replaced file keeps its
+// mode (files.h, Replacement).
 ResultCode WriteImageFile(PDFImage& image, const std::string& target, const ImageFile& file);

@@ -8,14 +8,29 @@
 #include "platform/kernel/debug_print.h"
 #include "platform/kernel/files.h"
 
+namespace {
+
+std::string g_failedBufferFile;
+
+// A failed write of the buffer file: the message names that file, not the file being read or
+// written, which are intact.
+ResultCode BufferFileFailed(const PDFImage& image) {
+  g_failedBufferFile = image.bufferFileName;
+  return result::kBufferFileFailed;
+}
+
+}  // namespace
+
+const std::string& PDFFailedBufferFile() { return g_failedBufferFile; }
+
 ResultCode AllocPDFBitMap(PDFImage& image, int lines) {
   image.usesBufferFile = 0;
   if (lines < image.height) {
-    if (!pdf::MakeTemporaryFile(image.bufferFileName)) return result::kCreateFailed;
+    if (!pdf::MakeTemporaryFile(image.bufferFileName)) return result::kTemporaryFolderFailed;
     image.bufferFile = _lopen(image.bufferFileName, OF_READWRITE);
     if (image.bufferFile == HFILE_ERROR) {
       RemoveFile(image.bufferFileName);
-      return result::kCreateFailed;
+      return result::kTemporaryFolderFailed;
     }
     image.usesBufferFile = 1;
     DebugPrint("AllocPDFBitMap: creating TMP %ls\n", image.bufferFileName);
@@ -41,8 +56,8 @@ ResultCode ReadPDF(PDFImage& image, int line) {
   const int count = image.lastLine - image.firstLine + 1;
   DebugPrint("ReadPDF: loading %d lines ...\n", count);
   LockPDFLines(image);
-  // A short read of the buffer file gives 4 and a short write 3: the established codes of these
-  // two, which callers map on with their step offsets.
+  // A short read of the buffer file gives 4: the established code, which callers map on with
+  // their step offsets.
   ResultCode code = result::kOk;
   for (int k = 0; k < count && code == result::kOk; ++k) {
     if (_lread(image.bufferFile, image.linePointers[k], static_cast<UINT>(lineBytes)) !=
@@ -60,13 +75,13 @@ ResultCode WritePDF(PDFImage& image) {
   DebugPrint("WritePDF: dumping %d lines ...\n", count);
   const LONG lineBytes = PDFLineBytes(image);
   const LONG position = image.firstLine * lineBytes;
-  if (_llseek(image.bufferFile, position, FILE_BEGIN) != position) return result::kCreateFailed;
+  if (_llseek(image.bufferFile, position, FILE_BEGIN) != position) return BufferFileFailed(image);
   LockPDFLines(image);
   ResultCode code = result::kOk;
   for (int k = 0; k < count && code == result::kOk; ++k) {
     if (_lwrite(image.bufferFile, image.linePointers[k], static_cast<UINT>(lineBytes)) !=
         static_cast<UINT>(lineBytes))
-      code = result::kReadFailed;
+      code = BufferFileFailed(image);
   }
   UnlockPDFLines(image);
   return code;

@@ -8,14 +8,8 @@ namespace pdf {
 BOOL MakeTemporaryFile(std::string& path) { return GetTempFileName(0, "RB", 0, path) != 0; }
 
 BOOL ProveWritable(const std::string& path) {
-  const HFILE existing = _lopen(path, OF_WRITE);
-  if (existing != HFILE_ERROR) {
-    _lclose(existing);
-    return TRUE;
-  }
-  if (FileExists(path)) return FALSE;
-  // The new file is made the way a save makes it, so the check cannot leave a stray file
-  // behind nor meet a file that appeared meanwhile.
+  // A save makes a new file beside the target and renames it onto it: the same is tried here,
+  // which also refuses a target the user may not write. Nothing is left behind.
   Replacement probe;
   if (!BeginReplacement(path, probe)) return FALSE;
   AbandonReplacement(probe);

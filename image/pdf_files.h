@@ -12,9 +12,8 @@ namespace pdf {
 // made.
 BOOL MakeTemporaryFile(std::string& path);
 
-// Whether a file of that name could be written, without changing anything: an existing file is
-// opened for writing without truncating it; for a new one a file is created beside it and
-// removed again.
+// Whether a file of that name could be written by a save, without changing anything: the target
+// may be replaced (files.h) and a file can be created beside it (it is removed again).
 BOOL ProveWritable(const std::string& path);
 
 }  // namespace pdf

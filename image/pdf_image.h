@@ -91,15 +91,16 @@ ProgressProc PDFProgressProc();
 // The operations return 0 or a result code; names are stored resolved (ResolvePath).
 // A new image (state 0 -> 1) from the eight header fields the caller has set. With a name, the
 // file is only checked to be writable (2 otherwise) and keeps its contents until SavePDF;
-// without, the image gets a temporary file. 10 for a header the store cannot hold, 8 when the
-// palette of a palette image cannot be had (the caller fills it).
+// without, the image gets a temporary file (25 when the temporary folder takes none). 10 for a
+// header the store cannot hold, 8 when the palette of a palette image cannot be had (the caller
+// fills it).
 ResultCode CreatePDF(PDFImage& image, const std::string& name);
 // Header and palette of a file (state 0 -> 1): 1 not openable or not a PDF file, 24 chunks
 // missing or broken, 3 cut short, 10 a header the store cannot hold, 8 no memory for the palette.
 ResultCode OpenPDF(PDFImage& image, const std::string& name);
 // All lines of an opened file into a buffer of at most `lines` lines (state 1 -> 2): 9 for a
-// coding error or data ending inside a line, 12 cancelled. On any failure the image is back in
-// state 1 without buffer or buffer file.
+// coding error or data ending inside a line, 12 cancelled, 25 and 26 for the buffer file (not
+// made, not written). On any failure the image is back in state 1 without buffer or buffer file.
 ResultCode LoadPDF(PDFImage& image, int lines);
 // A created image window by window from the producer (state 1 -> 2); the producer's code comes
 // back raised by 100, a failed write to the buffer file by 200.
@@ -114,7 +115,8 @@ ResultCode BrowsePDF(PDFImage& image, const PDFReader& reader);
 // one is complete: 2 not creatable, 4 a write failed, 6 not closed, 12 cancelled.
 ResultCode SavePDF(PDFImage& image);
 // Points the image at another file (7 when that cannot be written) or, with an empty name, at a
-// new temporary file; a temporary file left behind is removed. The pixels stay in the buffer.
+// new temporary file (25 when none can be made); a temporary file left behind is removed. The
+// pixels stay in the buffer.
 ResultCode RenamePDF(PDFImage& image, const std::string& name);
 // Releases everything and removes a temporary file (state -> 0).
 ResultCode ClosePDF(PDFImage& image);
@@ -125,16 +127,18 @@ int PDFMemAvail(const PDFImage& image, int maxLines, int percent, LONG maxBytes,
 // One block per line, as many as PDFMemAvail allows: 8 for fewer than three (or, for an image of
 // fewer lines, than all of them).
 ResultCode AllocPDFBuffer(PDFImage& image, int maxLines, int percent, LONG maxBytes, LONG reserve);
-// A buffer file when `lines` is below the height (2 when it cannot be made); the window is set
-// to lines 0 .. lines - 1.
+// A buffer file when `lines` is below the height (25 when none can be made in the temporary
+// folder); the window is set to lines 0 .. lines - 1.
 ResultCode AllocPDFBitMap(PDFImage& image, int lines);
 ResultCode DeAllocPDFBuffer(PDFImage& image);
 ResultCode ReleasePDFBuffer(PDFImage& image);  // DeAllocPDFBuffer, then state 1
 // Moves the window to start at line (2 outside the image, 3 seek failed, 4 short read). Without
 // a buffer file every line is in memory and the window is the whole buffer. 11 without buffer.
 ResultCode ReadPDF(PDFImage& image, int line);
-// Stores the window into the buffer file, if there is one (2 seek failed, 3 short write).
+// Stores the window into the buffer file, if there is one (26 when the file does not take it,
+// full say; PDFFailedBufferFile names it then).
 ResultCode WritePDF(PDFImage& image);
+const std::string& PDFFailedBufferFile();
 // linePointers is valid between the two; locks nest.
 void LockPDFLines(PDFImage& image);
 void UnlockPDFLines(PDFImage& image);

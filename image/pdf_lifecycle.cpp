@@ -38,7 +38,7 @@ ResultCode CreatePDF(PDFImage& image, const std::string& name) {
     image.name = path;
     image.isTemporary = 0;
   } else {
-    if (!pdf::MakeTemporaryFile(image.name)) return result::kCreateFailed;
+    if (!pdf::MakeTemporaryFile(image.name)) return result::kTemporaryFolderFailed;
     image.isTemporary = 1;
   }
   DebugPrint("CreatePDF: creating PDF %ls\n", image.name);
@@ -70,7 +70,7 @@ ResultCode RenamePDF(PDFImage& image, const std::string& name) {
     path = ResolvePath(name);
     if (!pdf::ProveWritable(path)) return result::kRenameFailed;
   } else if (!pdf::MakeTemporaryFile(path)) {
-    return result::kRenameFailed;
+    return result::kTemporaryFolderFailed;
   }
   RemoveTemporary(image, "RenamePDF: removing PDF %ls\n");
   image.name = path;

@@ -95,13 +95,13 @@ ResultCode LoadLines(PDFImage& image, BYTE* fileLine) {
     YieldEvery(y, interval);
     if (slot == image.bufferLines) {
       image.lastLine = image.firstLine + image.bufferLines - 1;
-      if (WritePDF(image)) return result::kWriteFailed;
+      if (const ResultCode code = WritePDF(image)) return code;
       slot = 0;
       image.firstLine = image.lastLine + 1;
     }
   }
   image.lastLine = image.height - 1;
-  return WritePDF(image) ? result::kWriteFailed : result::kOk;
+  return WritePDF(image);
 }
 
 ResultCode LoadIntoBuffer(PDFImage& image, int lines) {

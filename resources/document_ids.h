@@ -11,3 +11,5 @@ inline constexpr UINT kFileOperationText = 312;  // the watch box caption
 // The title's steps.
 inline constexpr UINT kOriginalText = 110;  // " (Original)"
 inline constexpr UINT kStepText = 111;      // " (Schritt %d)"
+// The offer of a result that a killed run left unsaved.
+inline constexpr UINT kUnsavedResultText = 29200;  // the document name

@@ -52,3 +52,6 @@ inline constexpr UINT kMillimetreText = 29100;
 inline constexpr UINT kInchText = 29101;
 inline constexpr UINT kPointText = 29102;
 inline constexpr UINT kPhysicalSizeText = 29103;  // width, height, unit
+
+// The temporary folder that takes no file (missing, not writable, full).
+inline constexpr UINT kTemporaryFolderText = 29050;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/kernel/temp_files.h"
 #include "resources/shell_ids.h"
 #include "shell/document_state.h"
 #include "shell/message_boxes.h"
@@ -41,6 +42,8 @@ constexpr Entry kMessages[] = {
     {22, kPaletteTooLargeText, kNone},
     {23, kNotPDFText, kNone},
     {24, kContentInvalidText, kNone},
+    {25, kTemporaryFolderText, kTemporaryFolder},
+    {26, kWriteFailedText, kFailedBufferFile},
     {1001, kOpenFailedText, kCurrentFile},
     {1002, kCreateFailedText, kOutputFile},
     {1003, kReadFailedText, kCurrentFile},
@@ -99,6 +102,14 @@ std::vector<FormatArg> ResultMessageArguments(const ResultMessage& message, cons
       return {FormatArg(document.sourceName)};
     case kOutputFile:
       return {FormatArg(document.targetName)};
+    case kTemporaryFolder: {
+      // The argument refers to the text, which must outlive the call.
+      static std::string folder;
+      folder = TempFileFolder();
+      return {FormatArg(folder)};
+    }
+    case kFailedBufferFile:
+      return {FormatArg(PDFFailedBufferFile())};
   }
   return {};
 }

@@ -9,9 +9,19 @@
 #include "platform/kernel/format_text.h"
 #include "platform/kernel/win_types.h"
 
-// The names a message may name: the source and target the caller passes, and the document's
-// current file (being read) and output file (being written).
-enum class MessageNames { kNone, kSource, kTarget, kSourceAndTarget, kCurrentFile, kOutputFile };
+// The names a message may name: the source and target the caller passes, the document's
+// current file (being read) and output file (being written), the temporary folder, and the
+// buffer file whose write failed.
+enum class MessageNames {
+  kNone,
+  kSource,
+  kTarget,
+  kSourceAndTarget,
+  kCurrentFile,
+  kOutputFile,
+  kTemporaryFolder,
+  kFailedBufferFile
+};
 
 struct ResultMessage {
   UINT textNumber;

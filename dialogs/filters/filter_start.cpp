@@ -14,6 +14,7 @@
 #include "shell/document_state.h"
 #include "shell/result_messages.h"
 #include "shell/shell_state.h"
+#include "shell/unsaved_result.h"
 #include "shell/watch_box.h"
 
 namespace {
@@ -50,6 +51,8 @@ BOOL StartFilter(HWND dialog, FilterKind kind) {
   } else {
     document.sourceName = image.name;
     ++document.step;
+    // A result that was never saved survives a kill: the next start offers it.
+    KeepUnsavedResult();
     InvalidateRect(Shell().mainWindow, nullptr, FALSE);
   }
   SetCursor(previous);

@@ -18,6 +18,7 @@
 #include "scan/scan_settings.h"
 #include "shell/document_state.h"
 #include "shell/shell_state.h"
+#include "shell/unsaved_result.h"
 
 namespace {
 
@@ -53,6 +54,8 @@ BOOL RunFullScan(HWND dialog) {
     if (complete) {
       document.documentName = scanned;
       document.step = 1;
+      // A scan that was never saved survives a kill: the next start offers it.
+      KeepUnsavedResult();
       PrepareDocumentDisplay(dialog);
     }
     HWND main = Shell().mainWindow;

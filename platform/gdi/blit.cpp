@@ -108,13 +108,13 @@ void ApplyRasterOp(HDC dc, const RECT& area, RasterOp op, const Brush* pattern) 
 BOOL StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, int srcWidth,
                 int srcHeight, DWORD rop) {
   const RasterOp op = ClassifyRasterOp(rop);
-  if (!dst || !dst->surface || op == RasterOp::kUnsupported) return FALSE;
+  if (!LiveDC(dst, "StretchBlt") || !dst->surface || op == RasterOp::kUnsupported) return FALSE;
   const Placement to = PlaceOnSurface(dst, x, y, width, height);
   if (!NeedsSource(op)) {
     ApplyRasterOp(dst, to.area, op, dst->brush);
     return TRUE;
   }
-  if (!src) return FALSE;
+  if (!LiveDC(src, "StretchBlt")) return FALSE;
   return CopyStretched(dst, to, src, PlaceOnSurface(src, xSrc, ySrc, srcWidth, srcHeight));
 }
 
@@ -124,7 +124,7 @@ BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int xSrc, int
 
 BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) {
   const RasterOp op = ClassifyRasterOp(rop);
-  if (!dc || !dc->surface || op == RasterOp::kUnsupported || NeedsSource(op)) return FALSE;
+  if (!LiveDC(dc, "PatBlt") || !dc->surface || op == RasterOp::kUnsupported || NeedsSource(op)) return FALSE;
   ApplyRasterOp(dc, PlaceOnSurface(dc, x, y, width, height).area, op, dc->brush);
   return TRUE;
 }

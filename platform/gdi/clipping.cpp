@@ -4,7 +4,7 @@
 #include "platform/gdi/gdi_rect.h"
 
 int IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {
-  if (!dc) return ERROR;
+  if (!LiveDC(dc, "IntersectClipRect")) return ERROR;
   const RECT device = dc->mapping.ToDevice(RECT{left, top, right, bottom});
   dc->clip = dc->clipped ? RectIntersection(dc->clip, device) : device;
   dc->clipped = true;
@@ -13,7 +13,7 @@ int IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {
 }
 
 int GetClipBox(HDC dc, RECT* rect) {
-  if (!dc || !rect) return ERROR;
+  if (!LiveDC(dc, "GetClipBox") || !rect) return ERROR;
   const RECT area = SurfaceClip(dc);
   if (RectEmpty(area)) {
     *rect = RECT{};

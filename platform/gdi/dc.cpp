@@ -1,6 +1,7 @@
 #include "platform/gdi/dc.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/brush.h"
@@ -12,11 +13,18 @@
 #include "platform/gdi/pen.h"
 #include "platform/gdi/pixel_format.h"
 #include "platform/gdi/stock_objects.h"
+#include "platform/kernel/debug_print.h"
 
 namespace {
 
+std::unordered_set<HDC>& LiveDCs() {
+  static std::unordered_set<HDC> dcs;
+  return dcs;
+}
+
 HDC NewDC(DcKind kind, const DeviceCaps& caps, PixelFormat format) {
   HDC dc = new HDC__;
+  LiveDCs().insert(dc);
   dc->kind = kind;
   dc->caps = caps;
   dc->format = format;
@@ -42,6 +50,12 @@ HGDIOBJ SelectBitmap(HDC dc, Bitmap* bitmap) {
 }
 
 }  // namespace
+
+HDC__* LiveDC(HDC dc, std::string_view call) {
+  if (LiveDCs().count(dc)) return dc;
+  if (dc) TraceInvalidHandle(call, dc);
+  return nullptr;
+}
 
 void NoteSelectionChange(HGDIOBJ selected, HGDIOBJ released) {
   NoteSelected(selected);
@@ -72,6 +86,7 @@ HDC CreateDeviceDC(std::unique_ptr<PageDevice> device, const DeviceCaps& caps) {
 HDC CreateDisplayInfoDC() { return NewDC(DcKind::kInformation, DisplayCaps(), DisplayPixelFormat()); }
 
 HDC CreateCompatibleDC(HDC dc) {
+  if (dc && !LiveDC(dc, "CreateCompatibleDC")) return nullptr;
   HDC memory = dc ? NewDC(DcKind::kMemory, dc->caps, dc->format)
                   : NewDC(DcKind::kMemory, DisplayCaps(), DisplayPixelFormat());
   auto* bitmap = static_cast<Bitmap*>(DefaultBitmap(memory->format));
@@ -81,24 +96,27 @@ HDC CreateCompatibleDC(HDC dc) {
 }
 
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
-  return dc ? MakeBitmap(width, height, dc->format) : nullptr;
+  return LiveDC(dc, "CreateCompatibleBitmap") ? MakeBitmap(width, height, dc->format) : nullptr;
 }
 
-int GetDeviceCaps(HDC dc, int index) { return dc ? DeviceCapsValue(dc->caps, index) : 0; }
+int GetDeviceCaps(HDC dc, int index) {
+  return LiveDC(dc, "GetDeviceCaps") ? DeviceCapsValue(dc->caps, index) : 0;
+}
 
 BOOL DeleteDC(HDC dc) {
-  if (!dc) return FALSE;
+  if (!LiveDC(dc, "DeleteDC")) return FALSE;
   for (HGDIOBJ object :
        {static_cast<HGDIOBJ>(dc->pen), static_cast<HGDIOBJ>(dc->brush), static_cast<HGDIOBJ>(dc->font),
         static_cast<HGDIOBJ>(dc->palette), static_cast<HGDIOBJ>(dc->bitmap)}) {
     NoteDeselected(object);
   }
+  LiveDCs().erase(dc);
   delete dc;
   return TRUE;
 }
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
-  if (!dc || !IsGdiObject(object)) return nullptr;
+  if (!LiveDC(dc, "SelectObject") || !IsGdiObjectFor(object, "SelectObject")) return nullptr;
   if (auto* pen = dynamic_cast<Pen*>(object)) return SwapSelection(dc->pen, pen);
   if (auto* brush = dynamic_cast<Brush*>(object)) return SwapSelection(dc->brush, brush);
   if (auto* font = dynamic_cast<Font*>(object)) return SwapSelection(dc->font, font);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "platform/gdi/color.h"
 #include "platform/gdi/dc_modes.h"
@@ -54,6 +55,11 @@ struct HDC__ {
   // Printer DCs made by CreateDC: the driver's device, which keeps the page.
   std::unique_ptr<PageDevice> device;
 };
+
+// Every call that takes a DC refuses a handle that names none (deleted, never made) with a trace
+// (TraceInvalidHandle), as LiveDC does for the calls of the other layers: the live DC, or
+// nullptr.
+HDC__* LiveDC(HDC dc, std::string_view call);
 
 // A DC on a window's surface for the window layer: device (0, 0) is the client area's corner at
 // (originX, originY) of the surface, and nothing outside clip (surface coordinates) is touched.

@@ -65,7 +65,7 @@ int ScansGiven(const DibLayout& layout, UINT startScan, UINT numScans) {
 
 int SetDIBitsToDevice(HDC dc, int xDest, int yDest, int width, int height, int xSrc, int ySrc, UINT startScan,
                       UINT numScans, const void* bits, const BITMAPINFO* info, UINT usage) {
-  if (!dc || !dc->surface || !bits) return 0;
+  if (!LiveDC(dc, "SetDIBitsToDevice") || !dc->surface || !bits) return 0;
   const auto layout = ReadDibLayout(info, usage);
   if (!layout) return 0;
   const int scans = ScansGiven(*layout, startScan, numScans);
@@ -86,7 +86,9 @@ int StretchDIBits(HDC dc, int xDest, int yDest, int destWidth, int destHeight, i
                   int srcWidth, int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage,
                   DWORD rop) {
   const RasterOp op = ClassifyRasterOp(rop);
-  if (!dc || !dc->surface || op == RasterOp::kUnsupported || srcWidth == 0 || srcHeight == 0) return 0;
+  if (!LiveDC(dc, "StretchDIBits") || !dc->surface || op == RasterOp::kUnsupported || srcWidth == 0 ||
+      srcHeight == 0)
+    return 0;
   const auto layout = ReadDibLayout(info, usage);
   if (!layout) return 0;
   const Placement to = PlaceOnSurface(dc, xDest, yDest, destWidth, destHeight);
@@ -110,8 +112,8 @@ int StretchDIBits(HDC dc, int xDest, int yDest, int destWidth, int destHeight, i
 
 int SetDIBits(HDC dc, HBITMAP bitmap, UINT startScan, UINT numScans, const void* bits, const BITMAPINFO* info,
               UINT usage) {
-  auto* target = GdiObjectAs<Bitmap>(bitmap);
-  if (!dc || !target || !bits) return 0;
+  auto* target = GdiObjectAs<Bitmap>(bitmap, "SetDIBits");
+  if (!LiveDC(dc, "SetDIBits") || !target || !bits) return 0;
   const auto layout = ReadDibLayout(info, usage);
   if (!layout) return 0;
   const int scans = ScansGiven(*layout, startScan, numScans);
@@ -130,7 +132,7 @@ int SetDIBits(HDC dc, HBITMAP bitmap, UINT startScan, UINT numScans, const void*
 HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
                        const BITMAPINFO* info, UINT usage) {
   const auto shape = ReadDibHeader(header);
-  if (!dc || !shape) return nullptr;
+  if (!LiveDC(dc, "CreateDIBitmap") || !shape) return nullptr;
   Bitmap* bitmap = MakeBitmap(shape->width, shape->height, dc->format);
   if (bitmap && (init & CBM_INIT) &&
       SetDIBits(dc, bitmap, 0, static_cast<UINT>(shape->height), bits, info, usage) == 0) {

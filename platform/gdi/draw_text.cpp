@@ -67,7 +67,7 @@ void WrapInto(std::vector<Line>& out, const Line& paragraph, Font& font, int max
 }  // namespace
 
 int DrawText(HDC dc, std::string_view text, RECT* rect, UINT format) {
-  if (!dc || !rect) return 0;
+  if (!LiveDC(dc, "DrawText") || !rect) return 0;
   Font& font = *dc->font;
   const FontMetrics& metrics = font.Metrics();
   const RECT box = dc->mapping.ToDevice(*rect);

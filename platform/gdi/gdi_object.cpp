@@ -3,6 +3,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/kernel/debug_print.h"
+
 namespace {
 
 struct Record {
@@ -31,8 +33,8 @@ void gdi_object_detail::Adopt(std::unique_ptr<HGDIOBJ__> object, bool stock) {
 }
 
 BOOL DeleteObject(HGDIOBJ object) {
+  if (!IsGdiObjectFor(object, "DeleteObject")) return FALSE;
   Record* record = Find(object);
-  if (!record || record->deletePending) return FALSE;
   if (record->stock) return TRUE;
   if (record->selections > 0) {
     record->deletePending = true;
@@ -45,6 +47,12 @@ BOOL DeleteObject(HGDIOBJ object) {
 bool IsGdiObject(HGDIOBJ object) {
   const Record* record = Find(object);
   return record && !record->deletePending;
+}
+
+bool IsGdiObjectFor(HGDIOBJ object, std::string_view call) {
+  if (IsGdiObject(object)) return true;
+  if (object) TraceInvalidHandle(call, object);
+  return false;
 }
 
 bool IsStockObject(HGDIOBJ object) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "platform/kernel/win_types.h"
 
@@ -21,10 +22,13 @@ Object* AdoptStockObject(std::unique_ptr<Object> object);
 // Whether a handle names a live object (created and not deleted).
 bool IsGdiObject(HGDIOBJ object);
 bool IsStockObject(HGDIOBJ object);
-// The object as its concrete class, or nullptr when it is something else or not live.
+// IsGdiObject for a handle given to call: one that is not null and names no live object is
+// traced (TraceInvalidHandle).
+bool IsGdiObjectFor(HGDIOBJ object, std::string_view call);
+// The object as its concrete class, or nullptr when it is something else or not live (traced).
 template <class Object>
-Object* GdiObjectAs(HGDIOBJ object) {
-  return IsGdiObject(object) ? dynamic_cast<Object*>(object) : nullptr;
+Object* GdiObjectAs(HGDIOBJ object, std::string_view call) {
+  return IsGdiObjectFor(object, call) ? dynamic_cast<Object*>(object) : nullptr;
 }
 
 // How many DCs hold the object selected. Deselecting the last hold of an object whose deletion

@@ -29,7 +29,7 @@ int PenPixels(HDC dc) {
 }
 
 BOOL MoveToEx(HDC dc, int x, int y, POINT* previous) {
-  if (!dc) return FALSE;
+  if (!LiveDC(dc, "MoveToEx")) return FALSE;
   if (previous) *previous = dc->position;
   dc->position = POINT{x, y};
   return TRUE;
@@ -42,7 +42,7 @@ DWORD MoveTo(HDC dc, int x, int y) {
 }
 
 BOOL LineTo(HDC dc, int x, int y) {
-  if (!dc) return FALSE;
+  if (!LiveDC(dc, "LineTo")) return FALSE;
   const POINT from = dc->mapping.ToDevice(dc->position);
   const POINT to = dc->mapping.ToDevice(POINT{x, y});
   dc->position = POINT{x, y};

@@ -51,7 +51,7 @@ HPALETTE CreatePalette(const LOGPALETTE* logPalette) {
 }
 
 UINT GetNearestPaletteIndex(HPALETTE palette, COLORREF color) {
-  auto* logical = GdiObjectAs<LogicalPalette>(palette);
+  auto* logical = GdiObjectAs<LogicalPalette>(palette, "GetNearestPaletteIndex");
   if (!logical) return 0;
   return static_cast<UINT>(NearestColor(EntryColors(logical->entries()), color));
 }

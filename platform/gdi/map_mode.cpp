@@ -15,7 +15,7 @@ DWORD Replace(POINT& field, int x, int y) { return Pack(std::exchange(field, POI
 }  // namespace
 
 int SetMapMode(HDC dc, int mode) {
-  if (!dc || (mode != MM_TEXT && mode != MM_ANISOTROPIC)) return 0;
+  if (!LiveDC(dc, "SetMapMode") || (mode != MM_TEXT && mode != MM_ANISOTROPIC)) return 0;
   const int previous = std::exchange(dc->mapping.mode, mode);
   if (mode == MM_TEXT) {
     dc->mapping.windowExt = POINT{1, 1};
@@ -24,32 +24,36 @@ int SetMapMode(HDC dc, int mode) {
   return previous;
 }
 
-int GetMapMode(HDC dc) { return dc ? dc->mapping.mode : 0; }
+int GetMapMode(HDC dc) { return LiveDC(dc, "GetMapMode") ? dc->mapping.mode : 0; }
 
-DWORD SetWindowOrg(HDC dc, int x, int y) { return dc ? Replace(dc->mapping.windowOrg, x, y) : 0; }
+DWORD SetWindowOrg(HDC dc, int x, int y) {
+  return LiveDC(dc, "SetWindowOrg") ? Replace(dc->mapping.windowOrg, x, y) : 0;
+}
 
-DWORD SetViewportOrg(HDC dc, int x, int y) { return dc ? Replace(dc->mapping.viewportOrg, x, y) : 0; }
+DWORD SetViewportOrg(HDC dc, int x, int y) {
+  return LiveDC(dc, "SetViewportOrg") ? Replace(dc->mapping.viewportOrg, x, y) : 0;
+}
 
 DWORD SetWindowExt(HDC dc, int x, int y) {
-  if (!dc) return 0;
+  if (!LiveDC(dc, "SetWindowExt")) return 0;
   if (dc->mapping.mode != MM_ANISOTROPIC || x == 0 || y == 0) return Pack(dc->mapping.windowExt);
   return Replace(dc->mapping.windowExt, x, y);
 }
 
 DWORD SetViewportExt(HDC dc, int x, int y) {
-  if (!dc) return 0;
+  if (!LiveDC(dc, "SetViewportExt")) return 0;
   if (dc->mapping.mode != MM_ANISOTROPIC || x == 0 || y == 0) return Pack(dc->mapping.viewportExt);
   return Replace(dc->mapping.viewportExt, x, y);
 }
 
 BOOL LPtoDP(HDC dc, POINT* points, int count) {
-  if (!dc || (!points && count > 0)) return FALSE;
+  if (!LiveDC(dc, "LPtoDP") || (!points && count > 0)) return FALSE;
   for (int i = 0; i < count; ++i) points[i] = dc->mapping.ToDevice(points[i]);
   return TRUE;
 }
 
 BOOL DPtoLP(HDC dc, POINT* points, int count) {
-  if (!dc || (!points && count > 0)) return FALSE;
+  if (!LiveDC(dc, "DPtoLP") || (!points && count > 0)) return FALSE;
   for (int i = 0; i < count; ++i) points[i] = dc->mapping.ToLogical(points[i]);
   return TRUE;
 }

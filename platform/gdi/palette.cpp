@@ -19,14 +19,14 @@ bool RealizesInForeground(HDC dc) {
 }  // namespace
 
 HPALETTE SelectPalette(HDC dc, HPALETTE palette, BOOL forceBackground) {
-  auto* logical = GdiObjectAs<LogicalPalette>(palette);
-  if (!dc || !logical) return nullptr;
+  auto* logical = GdiObjectAs<LogicalPalette>(palette, "SelectPalette");
+  if (!LiveDC(dc, "SelectPalette") || !logical) return nullptr;
   dc->paletteBackground = forceBackground != FALSE;
   return SwapSelection(dc->palette, logical);
 }
 
 UINT RealizePalette(HDC dc) {
-  if (!dc || !dc->caps.paletteDevice || dc->palette->isDefault()) return 0;
+  if (!LiveDC(dc, "RealizePalette") || !dc->caps.paletteDevice || dc->palette->isDefault()) return 0;
   LogicalPalette& palette = *dc->palette;
   SystemPalette& system = DisplaySystemPalette();
   std::vector<std::uint8_t> translation;
@@ -48,7 +48,7 @@ UINT RealizePalette(HDC dc) {
 }
 
 int UpdateColors(HDC dc) {
-  if (!dc) return FALSE;
+  if (!LiveDC(dc, "UpdateColors")) return FALSE;
   LogicalPalette& palette = *dc->palette;
   const auto& previous = palette.previousTranslation();
   if (dc->format != PixelFormat::kIndex8 || previous.empty()) return TRUE;

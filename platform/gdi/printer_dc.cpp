@@ -26,6 +26,6 @@ HDC CreateDC(std::string_view driver, std::string_view device, std::string_view 
 }
 
 int Escape(HDC dc, int escape, int count, const void* in, void* out) {
-  if (!dc || !dc->device) return 0;
+  if (!LiveDC(dc, "Escape") || !dc->device) return 0;
   return dc->device->Escape(dc, escape, count, in, out);
 }

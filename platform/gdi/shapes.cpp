@@ -14,9 +14,9 @@
 namespace {
 
 // A brush handle as the fill it stands for: a brush object or a system colour.
-std::optional<Brush> ResolveBrush(HBRUSH handle) {
+std::optional<Brush> ResolveBrush(HBRUSH handle, std::string_view call) {
   if (IsSysColorBrush(handle)) return Brush(BS_SOLID, SysColorOfBrush(handle));
-  if (const auto* brush = GdiObjectAs<Brush>(handle)) return *brush;
+  if (const auto* brush = GdiObjectAs<Brush>(handle, call)) return *brush;
   return std::nullopt;
 }
 
@@ -47,27 +47,27 @@ std::optional<POINT> ClippedSurfacePoint(HDC dc, int x, int y) {
 }  // namespace
 
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
-  const auto fill = ResolveBrush(brush);
-  if (!dc || !dc->surface || !rect || !fill) return FALSE;
+  const auto fill = ResolveBrush(brush, "FillRect");
+  if (!LiveDC(dc, "FillRect") || !dc->surface || !rect || !fill) return FALSE;
   ApplyRasterOp(dc, SurfaceArea(dc, *rect), RasterOp::kPattern, &*fill);
   return TRUE;
 }
 
 int FrameRect(HDC dc, const RECT* rect, HBRUSH brush) {
-  const auto fill = ResolveBrush(brush);
-  if (!dc || !dc->surface || !rect || !fill) return FALSE;
+  const auto fill = ResolveBrush(brush, "FrameRect");
+  if (!LiveDC(dc, "FrameRect") || !dc->surface || !rect || !fill) return FALSE;
   const RECT inner{rect->left + 1, rect->top + 1, rect->right - 1, rect->bottom - 1};
   FillBorder(dc, SurfaceArea(dc, *rect), SurfaceArea(dc, inner), *fill);
   return TRUE;
 }
 
 void InvertRect(HDC dc, const RECT* rect) {
-  if (!dc || !dc->surface || !rect) return;
+  if (!LiveDC(dc, "InvertRect") || !dc->surface || !rect) return;
   ApplyRasterOp(dc, SurfaceArea(dc, *rect), RasterOp::kInvert, nullptr);
 }
 
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
-  if (!dc || !dc->surface) return FALSE;
+  if (!LiveDC(dc, "Rectangle") || !dc->surface) return FALSE;
   const RECT outer = SurfaceArea(dc, RECT{left, top, right, bottom});
   RECT inner = outer;
   if (dc->pen->draws()) {
@@ -80,7 +80,7 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
 }
 
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF color) {
-  const auto at = dc ? ClippedSurfacePoint(dc, x, y) : std::nullopt;
+  const auto at = LiveDC(dc, "SetPixel") ? ClippedSurfacePoint(dc, x, y) : std::nullopt;
   if (!at) return CLR_INVALID;
   const std::uint32_t pixel = LogicalColorPixel(dc, color);
   dc->surface->SetPixel(at->x, at->y, pixel);
@@ -88,6 +88,6 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF color) {
 }
 
 COLORREF GetPixel(HDC dc, int x, int y) {
-  const auto at = dc ? ClippedSurfacePoint(dc, x, y) : std::nullopt;
+  const auto at = LiveDC(dc, "GetPixel") ? ClippedSurfacePoint(dc, x, y) : std::nullopt;
   return at ? PixelColor(dc, dc->surface->Pixel(at->x, at->y)) : CLR_INVALID;
 }

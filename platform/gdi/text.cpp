@@ -77,7 +77,7 @@ void DrawTextRun(HDC dc, POINT deviceTopLeft, std::u32string_view text, int unde
 }
 
 BOOL TextOut(HDC dc, int x, int y, std::string_view text) {
-  if (!dc) return FALSE;
+  if (!LiveDC(dc, "TextOut")) return FALSE;
   if (!dc->surface) return TRUE;
   const std::u32string decoded = CodePoints(text);
   const int width = dc->font->TextWidth(decoded);
@@ -87,7 +87,7 @@ BOOL TextOut(HDC dc, int x, int y, std::string_view text) {
 }
 
 DWORD GetTextExtent(HDC dc, std::string_view text) {
-  if (!dc) return 0;
+  if (!LiveDC(dc, "GetTextExtent")) return 0;
   const int width = dc->font->TextWidth(CodePoints(text));
   const int height = dc->font->Metrics().height;
   return static_cast<DWORD>(MAKELONG(static_cast<WORD>(dc->mapping.WidthToLogical(width)),
@@ -95,7 +95,7 @@ DWORD GetTextExtent(HDC dc, std::string_view text) {
 }
 
 BOOL GetTextMetrics(HDC dc, TEXTMETRIC* out) {
-  if (!dc || !out) return FALSE;
+  if (!LiveDC(dc, "GetTextMetrics") || !out) return FALSE;
   const FontMetrics& m = dc->font->Metrics();
   const Mapping& map = dc->mapping;
   *out = TEXTMETRIC{};

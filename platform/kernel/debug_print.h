@@ -13,6 +13,10 @@ void SetDebugSink(DebugSink sink);
 bool DebugSinkConnected();
 BOOL DebugPrintText(std::string_view text);
 
+// A call was given a handle that names nothing of its kind (never made, already freed or
+// destroyed, or another kind of handle): the call fails, and this says so in the trace.
+void TraceInvalidHandle(std::string_view call, const void* handle);
+
 // Formats with the wvsprintf rules into at most 127 characters. Traces sit in inner loops, so
 // nothing is formatted while nobody shows them.
 template <class... Args>

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/kernel/drives.h"
+#include "platform/kernel/process_files.h"
 #include "platform/kernel/text.h"
 
 namespace {
@@ -179,15 +180,51 @@ HFILE OpenFile(std::string_view name, OFSTRUCT& info, UINT mode) {
   return file;
 }
 
-BOOL RemoveFile(std::string_view path) { return ::unlink(ResolvePath(path).c_str()) == 0; }
+BOOL RemoveFile(std::string_view path) {
+  const std::string resolved = ResolvePath(path);
+  const bool removed = ::unlink(resolved.c_str()) == 0;
+  if (removed || errno == ENOENT) ForgetProcessFile(resolved);
+  return removed;
+}
 
 BOOL FileExists(std::string_view path) {
   struct stat info {};
   return ::stat(ResolvePath(path).c_str(), &info) == 0;
 }
 
+namespace {
+
+// The file that path names once symbolic links are followed, also through a link whose file
+// does not exist yet; the path itself when the links run in a circle or too deep.
+std::string FollowLinks(const std::string& path) {
+  std::string current = path;
+  for (int depth = 0; depth < 40; ++depth) {
+    struct stat info {};
+    if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+    std::vector<char> link(PATH_MAX + 1);
+    const ssize_t n = ::readlink(current.c_str(), link.data(), PATH_MAX);
+    if (n < 0) return path;
+    const std::string to(link.data(), static_cast<std::size_t>(n));
+    current = to.front() == '/' ? to : current.substr(0, current.rfind('/') + 1) + to;
+  }
+  return path;
+}
+
+bool MayReplaceResolved(const std::string& target) {
+  struct stat info {};
+  if (::stat(target.c_str(), &info) != 0) return errno == ENOENT;
+  return S_ISREG(info.st_mode) && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+}  // namespace
+
+BOOL MayReplace(std::string_view target) { return MayReplaceResolved(FollowLinks(ResolvePath(target))); }
+
 BOOL BeginReplacement(std::string_view target, Replacement& replacement) {
-  replacement.target = ResolvePath(target);
+  replacement.target = FollowLinks(ResolvePath(target));
+  replacement.sibling.clear();
+  replacement.file = HFILE_ERROR;
+  if (!MayReplaceResolved(replacement.target)) return FALSE;
   const auto slash = replacement.target.rfind('/');
   const std::string folder = replacement.target.substr(0, slash + 1);
   const std::string leaf = replacement.target.substr(slash + 1);
@@ -197,30 +234,41 @@ BOOL BeginReplacement(std::string_view target, Replacement& replacement) {
     const int fd = ::open(replacement.sibling.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
       replacement.file = fd;
+      NoteProcessFile(replacement.sibling);
       return TRUE;
     }
     if (errno != EEXIST) break;
   }
   replacement.sibling.clear();
-  replacement.file = HFILE_ERROR;
   return FALSE;
 }
 
 BOOL CommitReplacement(Replacement& replacement) {
-  bool good = !replacement.sibling.empty();
+  bool good = !replacement.sibling.empty() && replacement.file != HFILE_ERROR;
+  if (good) {
+    struct stat old {};
+    if (::stat(replacement.target.c_str(), &old) == 0) {
+      // The owner can be given away only by root, the group only to one of the user's groups;
+      // what the system refuses stays the new file's.
+      if (::fchown(replacement.file, old.st_uid, old.st_gid) != 0)
+        ::fchown(replacement.file, -1u, old.st_gid);
+      good = ::fchmod(replacement.file, old.st_mode & 07777) == 0;
+    }
+  }
   if (replacement.file != HFILE_ERROR) {
     good = ::close(replacement.file) == 0 && good;
     replacement.file = HFILE_ERROR;
   }
-  if (good) {
-    struct stat old {};
-    if (::stat(replacement.target.c_str(), &old) == 0)
-      ::chmod(replacement.sibling.c_str(), old.st_mode & 07777);
-    good = ::rename(replacement.sibling.c_str(), replacement.target.c_str()) == 0;
+  if (good) good = ::rename(replacement.sibling.c_str(), replacement.target.c_str()) == 0;
+  if (!good) {
+    AbandonReplacement(replacement);
+    return FALSE;
   }
-  if (!good) AbandonReplacement(replacement);
+  ForgetProcessFile(replacement.sibling);
+  // A file of the process that was replaced is another file now.
+  if (IsProcessFile(replacement.target)) NoteProcessFile(replacement.target);
   replacement.sibling.clear();
-  return good;
+  return TRUE;
 }
 
 void AbandonReplacement(Replacement& replacement) {
@@ -228,6 +276,9 @@ void AbandonReplacement(Replacement& replacement) {
     ::close(replacement.file);
     replacement.file = HFILE_ERROR;
   }
-  if (!replacement.sibling.empty()) ::unlink(replacement.sibling.c_str());
+  if (!replacement.sibling.empty()) {
+    ::unlink(replacement.sibling.c_str());
+    ForgetProcessFile(replacement.sibling);
+  }
   replacement.sibling.clear();
 }

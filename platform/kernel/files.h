@@ -53,16 +53,24 @@ BOOL FileExists(std::string_view path);
 
 // Replacing a file safely: the new contents go to a sibling in the target's folder, which is
 // renamed onto the target only after a good close, so that a failure or a cancel leaves the old
-// file exactly as it was and no partial file behind.
+// file exactly as it was and no partial file behind. The file replaced is respected: a target
+// that is a symbolic link is written through, so the link stays and the file it points to gets
+// the new contents; a file the user may not write (by its mode, or one that is not a regular
+// file, a device say) is refused; a replaced file keeps its mode, and its owner and group where
+// the system lets the new file take them.
 struct Replacement {
-  std::string target;  // resolved target path
+  std::string target;  // resolved target path, symbolic links followed
   std::string sibling;
   HFILE file = HFILE_ERROR;
 };
-// Creates the sibling (exclusively) and opens it for reading and writing.
+// Whether a file of that name may be replaced: TRUE when it does not exist (whether its folder
+// takes a new file is another matter) or is a regular file the user may write.
+BOOL MayReplace(std::string_view target);
+// Creates the sibling (exclusively) and opens it for reading and writing; FALSE when the
+// target may not be replaced or no sibling can be made.
 BOOL BeginReplacement(std::string_view target, Replacement& replacement);
 // Closes the sibling if still open and renames it onto the target, keeping an existing target's
-// permissions. On failure the sibling is removed and the target is untouched.
+// mode, owner and group. On failure the sibling is removed and the target is untouched.
 BOOL CommitReplacement(Replacement& replacement);
 // Closes and removes the sibling.
 void AbandonReplacement(Replacement& replacement);

@@ -5,7 +5,9 @@
 #include <fstream>
 #include <new>
 #include <string>
+#include <unordered_set>
 
+#include "platform/kernel/debug_print.h"
 #include "platform/kernel/profile.h"
 
 // A block of either heap. Its address stays put, so "movable" only means "locked while in use".
@@ -52,6 +54,22 @@ DWORD Pool() {
 
 DWORD Free() { return g_allocated >= Pool() ? 0 : Pool() - g_allocated; }
 
+// The blocks of each heap that live: a handle freed, never handed out or of the other heap is
+// refused, not used.
+template <class Block>
+std::unordered_set<const Block*>& LiveBlocks() {
+  static std::unordered_set<const Block*> blocks;
+  return blocks;
+}
+
+template <class Block>
+bool Valid(const Block* block, std::string_view call) {
+  if (!block) return false;
+  if (LiveBlocks<Block>().count(block)) return true;
+  TraceInvalidHandle(call, block);
+  return false;
+}
+
 template <class Block>
 Block* Allocate(UINT flags, DWORD bytes) {
   if (bytes > Free()) return nullptr;
@@ -67,26 +85,30 @@ Block* Allocate(UINT flags, DWORD bytes) {
   block->size = bytes;
   block->locks = 0;
   g_allocated += bytes;
+  LiveBlocks<Block>().insert(block);
   return block;
 }
 
 template <class Block>
-void* Lock(Block* block) {
-  if (!block) return nullptr;
+void* Lock(Block* block, std::string_view call) {
+  if (!Valid(block, call)) return nullptr;
   ++block->locks;
   return block->data;
 }
 
 template <class Block>
-BOOL Unlock(Block* block) {
-  if (!block || block->locks == 0) return FALSE;
+BOOL Unlock(Block* block, std::string_view call) {
+  if (!Valid(block, call) || block->locks == 0) return FALSE;
   --block->locks;
   return block->locks > 0;
 }
 
+// Returns nullptr when freed, else the handle (a stale one included).
 template <class Block>
-Block* Release(Block* block) {
+Block* Release(Block* block, std::string_view call) {
   if (!block) return block;
+  if (!Valid(block, call)) return block;
+  LiveBlocks<Block>().erase(block);
   g_allocated -= block->size;
   std::free(block->data);
   delete block;
@@ -96,16 +118,16 @@ Block* Release(Block* block) {
 }  // namespace
 
 HGLOBAL GlobalAlloc(UINT flags, DWORD bytes) { return Allocate<HGLOBAL__>(flags, bytes); }
-void* GlobalLock(HGLOBAL block) { return Lock(block); }
-BOOL GlobalUnlock(HGLOBAL block) { return Unlock(block); }
-HGLOBAL GlobalFree(HGLOBAL block) { return Release(block); }
+void* GlobalLock(HGLOBAL block) { return Lock(block, "GlobalLock"); }
+BOOL GlobalUnlock(HGLOBAL block) { return Unlock(block, "GlobalUnlock"); }
+HGLOBAL GlobalFree(HGLOBAL block) { return Release(block, "GlobalFree"); }
 DWORD GlobalCompact(DWORD /*bytesWanted*/) { return Free(); }
 DWORD GetFreeSpace(UINT /*flags*/) { return Free(); }
 
 HLOCAL LocalAlloc(UINT flags, UINT bytes) { return Allocate<HLOCAL__>(flags, bytes); }
-void* LocalLock(HLOCAL block) { return Lock(block); }
-BOOL LocalUnlock(HLOCAL block) { return Unlock(block); }
-HLOCAL LocalFree(HLOCAL block) { return Release(block); }
+void* LocalLock(HLOCAL block) { return Lock(block, "LocalLock"); }
+BOOL LocalUnlock(HLOCAL block) { return Unlock(block, "LocalUnlock"); }
+HLOCAL LocalFree(HLOCAL block) { return Release(block, "LocalFree"); }
 UINT LocalCompact(UINT /*bytesWanted*/) { return Free(); }
 
 void SetMemoryPoolSize(DWORD bytes) {

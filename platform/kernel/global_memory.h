@@ -14,12 +14,14 @@ constexpr UINT LMEM_MOVEABLE = 0x0002;
 constexpr UINT LMEM_ZEROINIT = 0x0040;
 constexpr UINT LHND = LMEM_MOVEABLE | LMEM_ZEROINIT;
 
+// Every call that takes a block refuses a handle that names none (freed, never made, a local
+// block for a global call or the other way round) with a trace (TraceInvalidHandle).
 HGLOBAL GlobalAlloc(UINT flags, DWORD bytes);
 // Locks nest; each lock returns the block's address.
 void* GlobalLock(HGLOBAL block);
 // Returns non-zero while the block stays locked, zero once its lock count reaches zero.
 BOOL GlobalUnlock(HGLOBAL block);
-// Returns nullptr on success.
+// Returns nullptr on success, and the handle for one that names no block.
 HGLOBAL GlobalFree(HGLOBAL block);
 // The largest block that can be allocated now.
 DWORD GlobalCompact(DWORD bytesWanted);

@@ -1,7 +1,7 @@
 // Profile (INI) files: reading any profile by name (resolved as the file calls resolve it), WIN.INI
 // of the platform (at its POSIX path), and the program's own readers for decimals, integer lists
-// and rectangles. Every read goes to the file as it is on disk at that moment. Sections and keys
-// match ignoring letter case.
+// and rectangles. Every read answers from the file as it is on disk at that moment (read again
+// only when it changed). Sections and keys match ignoring letter case.
 #pragma once
 
 #include <string>

@@ -5,6 +5,7 @@
 
 #include "platform/kernel/files.h"
 #include "platform/kernel/format_text.h"
+#include "platform/kernel/ini_file.h"
 
 namespace {
 
@@ -71,5 +72,8 @@ BOOL CloseSettingsWriter() {
     AbandonReplacement(g_writer.replacement);
     return FALSE;
   }
-  return CommitReplacement(g_writer.replacement);
+  const std::string target = g_writer.replacement.target;
+  const BOOL committed = CommitReplacement(g_writer.replacement);
+  ForgetIniFile(target);
+  return committed;
 }

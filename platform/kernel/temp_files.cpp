@@ -8,15 +8,9 @@
 #include <cstdlib>
 
 #include "platform/kernel/format_text.h"
+#include "platform/kernel/process_files.h"
 
 namespace {
-
-std::string TempFolder() {
-  const char* dir = std::getenv("TMPDIR");
-  std::string folder = dir && *dir ? dir : "/tmp";
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  return folder;
-}
 
 UINT NextNumber() {
   static UINT counter = static_cast<UINT>(
@@ -29,8 +23,15 @@ UINT NextNumber() {
 
 }  // namespace
 
+std::string TempFileFolder() {
+  const char* dir = std::getenv("TMPDIR");
+  std::string folder = dir && *dir ? dir : "/tmp";
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder;
+}
+
 UINT GetTempFileName(BYTE /*drive*/, std::string_view prefix, UINT unique, std::string& path) {
-  const std::string folder = TempFolder();
+  const std::string folder = TempFileFolder();
   const std::string stem = std::string(prefix.substr(0, 3));
   // With a caller's number the name is fixed; otherwise numbers are tried until one is free.
   for (int attempt = 0; attempt < 0x10000; ++attempt) {
@@ -40,6 +41,7 @@ UINT GetTempFileName(BYTE /*drive*/, std::string_view prefix, UINT unique, std::
     if (fd >= 0) {
       ::close(fd);
       path = candidate;
+      NoteProcessFile(path);
       return number;
     }
     if (errno != EEXIST || unique != 0) break;

@@ -85,7 +85,7 @@ HACCEL LoadAccelerators(HINSTANCE instance, std::string_view name) {
 }
 
 int TranslateAccelerator(HWND window, HACCEL table, const MSG* message) {
-  if (!table || !Live(window)) return 0;
+  if (!table || !LiveFor(window, "TranslateAccelerator")) return 0;
   for (const Accelerator& entry : table->entries) {
     if (!Matches(entry, *message)) continue;
     HWND__* w = Live(window);

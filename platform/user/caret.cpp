@@ -31,7 +31,7 @@ void Changed() {
 }  // namespace
 
 BOOL CreateCaret(HWND window, HBITMAP /*shape*/, int width, int height) {
-  if (!Live(window)) return FALSE;
+  if (!LiveFor(window, "CreateCaret")) return FALSE;
   DestroyCaret();
   Caret& caret = TheCaret();
   caret.window = window;

@@ -144,7 +144,7 @@ LRESULT SystemCommand(HWND window, WPARAM command, LPARAM lParam) {
 }  // namespace
 
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  HWND__* w = Live(window);
+  HWND__* w = LiveFor(window, "DefWindowProc");
   if (!w) return 0;
   switch (message) {
     case WM_NCCREATE:

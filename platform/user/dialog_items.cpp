@@ -7,7 +7,7 @@
 #include "platform/user/window_list.h"
 
 HWND GetDlgItem(HWND dialog, int id) {
-  HWND__* d = Live(dialog);
+  HWND__* d = LiveFor(dialog, "GetDlgItem");
   if (!d) return nullptr;
   for (HWND child : d->children)
     if (Live(child)->id == id) return child;

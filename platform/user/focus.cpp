@@ -31,7 +31,7 @@ HWND GetCapture() { return Live(Owners().capture); }
 HWND SetFocus(HWND window) {
   InputOwners& owners = Owners();
   HWND previous = GetFocus();
-  if (window && !Live(window)) return previous;
+  if (window && !LiveFor(window, "SetFocus")) return previous;
   if (window == previous) return previous;
   if (window) {
     HWND top = TopLevelOf(window);
@@ -79,25 +79,25 @@ void ActivateWindow(HWND window, WPARAM how) {
 HWND SetActiveWindow(HWND window) {
   HWND previous = GetActiveWindow();
   if (window && !IsTopLevel(window)) window = TopLevelOf(window);
-  if (window && Live(window)) ActivateWindow(window, WA_ACTIVE);
+  if (window && LiveFor(window, "SetActiveWindow")) ActivateWindow(window, WA_ACTIVE);
   return previous;
 }
 
 HWND SetCapture(HWND window) {
   HWND previous = GetCapture();
-  Owners().capture = Live(window);
+  Owners().capture = LiveFor(window, "SetCapture");
   return previous;
 }
 
 void ReleaseCapture() { Owners().capture = nullptr; }
 
 BOOL IsWindowEnabled(HWND window) {
-  HWND__* w = Live(window);
+  HWND__* w = LiveFor(window, "IsWindowEnabled");
   return w && !(w->style & WS_DISABLED);
 }
 
 BOOL EnableWindow(HWND window, BOOL enable) {
-  HWND__* w = Live(window);
+  HWND__* w = LiveFor(window, "EnableWindow");
   if (!w) return FALSE;
   const BOOL wasDisabled = (w->style & WS_DISABLED) ? TRUE : FALSE;
   if ((enable != FALSE) == !wasDisabled) return wasDisabled;

@@ -152,12 +152,12 @@ void ForgetMenus() {
 }
 
 HMENU GetMenu(HWND window) {
-  HWND__* w = Live(window);
+  HWND__* w = LiveFor(window, "GetMenu");
   return w && !(w->style & WS_CHILD) ? LiveMenu(w->menu) : nullptr;
 }
 
 HMENU GetSystemMenu(HWND window, BOOL revert) {
-  HWND__* w = Live(window);
+  HWND__* w = LiveFor(window, "GetSystemMenu");
   if (!w || !(w->style & WS_SYSMENU)) return nullptr;
   if (revert && w->systemMenu) {
     FreeMenu(w->systemMenu);

@@ -69,7 +69,7 @@ bool TakePostedMessage(MSG& message, HWND window, UINT first, UINT last, bool re
 void NoteMessageTaken(const MSG& message) { TheQueue().last = message; }
 
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (window && !Live(window)) return FALSE;
+  if (window && !LiveFor(window, "PostMessage")) return FALSE;
   MSG posted;
   posted.hwnd = window;
   posted.message = message;
@@ -87,7 +87,7 @@ void PostQuitMessage(int exitCode) {
 }
 
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  HWND__* w = Live(window);
+  HWND__* w = LiveFor(window, "SendMessage");
   if (!w) return 0;
   return Deliver(window, message, wParam, lParam);
 }

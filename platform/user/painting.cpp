@@ -11,6 +11,7 @@
 #include "platform/gdi/display.h"
 #include "platform/gdi/pixel_format.h"
 #include "platform/gdi/shapes.h"
+#include "platform/kernel/debug_print.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/painting_internal.h"
 #include "platform/user/rect.h"
@@ -88,7 +89,7 @@ void MovePixels(Surface& surface, const RECT& src, int dx, int dy) {
 
 void InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
   if (!window) window = GetDesktopWindow();
-  HWND__* w = Live(window);
+  HWND__* w = LiveFor(window, "InvalidateRect");
   if (!w) return;
   const RECT bounds = ClientBounds(w);
   const RECT area = rect ? Intersection(*rect, bounds) : bounds;
@@ -114,14 +115,14 @@ void InvalidateNonClient(HWND window) {
 }
 
 BOOL GetUpdateRect(HWND window, RECT* rect, BOOL /*erase*/) {
-  HWND__* w = Live(window);
+  HWND__* w = LiveFor(window, "GetUpdateRect");
   if (!w) return FALSE;
   if (rect) *rect = w->update;
   return !IsRectEmpty(&w->update);
 }
 
 HDC BeginPaint(HWND window, PAINTSTRUCT* paint) {
-  HWND__* w = Live(window);
+  HWND__* w = LiveFor(window, "BeginPaint");
   *paint = PAINTSTRUCT{};
   if (!w) return nullptr;
   if (w->nonClientDirty) SendMessage(window, WM_NCPAINT, 0, 0);
@@ -144,20 +145,23 @@ void EndPaint(HWND window, const PAINTSTRUCT* paint) {
 
 HDC GetDC(HWND window) {
   if (!window) window = GetDesktopWindow();
-  if (!Live(window)) return nullptr;
+  if (!LiveFor(window, "GetDC")) return nullptr;
   return MakeWindowDc(window, false, VisibleSurfaceRect(window, false));
 }
 
 HDC GetWindowDC(HWND window) {
   if (!window) window = GetDesktopWindow();
-  if (!Live(window)) return nullptr;
+  if (!LiveFor(window, "GetWindowDC")) return nullptr;
   return MakeWindowDc(window, true, VisibleSurfaceRect(window, true));
 }
 
 int ReleaseDC(HWND /*window*/, HDC dc) {
   auto& dcs = WindowDcs();
   const auto found = dcs.find(dc);
-  if (found == dcs.end()) return 0;
+  if (found == dcs.end()) {
+    if (dc) TraceInvalidHandle("ReleaseDC", dc);
+    return 0;
+  }
   const WindowDc released = found->second;
   LetGoScreenArea(dc);
   dcs.erase(found);
@@ -173,7 +177,7 @@ int ReleaseDC(HWND /*window*/, HDC dc) {
 }
 
 void UpdateWindow(HWND window) {
-  HWND__* w = Live(window);
+  HWND__* w = LiveFor(window, "UpdateWindow");
   if (!w || !IsReallyVisible(window)) return;
   if (NeedsPaint(w)) {
     SendMessage(window, WM_PAINT, 0, 0);
@@ -210,7 +214,7 @@ bool TakePaintMessage(MSG& message, HWND window, UINT first, UINT last) {
 }
 
 void ScrollWindow(HWND window, int dx, int dy, const RECT* rect, const RECT* clip) {
-  HWND__* w = Live(window);
+  HWND__* w = LiveFor(window, "ScrollWindow");
   if (!w || (dx == 0 && dy == 0)) return;
   RECT area = ClientBounds(w);
   if (rect) area = Intersection(area, *rect);

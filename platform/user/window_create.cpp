@@ -152,7 +152,7 @@ void DestroyTree(HWND window) {
 }  // namespace
 
 BOOL DestroyWindow(HWND window) {
-  HWND__* w = Live(window);
+  HWND__* w = LiveFor(window, "DestroyWindow");
   if (!w || w->destroying || window == GetDesktopWindow()) return FALSE;
   w->destroying = true;
   // Windows owned by this one go first.

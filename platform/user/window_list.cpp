@@ -6,6 +6,7 @@
 #include <map>
 #include <unordered_set>
 
+#include "platform/kernel/debug_print.h"
 #include "platform/kernel/text.h"
 #include "platform/user/rect.h"
 #include "platform/user/window.h"
@@ -63,6 +64,12 @@ HWND HitChild(HWND parent, POINT screen) {
 }  // namespace
 
 HWND__* Live(HWND window) { return window && Windows().live.count(window) ? window : nullptr; }
+
+HWND__* LiveFor(HWND window, std::string_view call) {
+  HWND__* live = Live(window);
+  if (!live && window) TraceInvalidHandle(call, window);
+  return live;
+}
 
 bool IsTopLevel(HWND window) {
   HWND__* w = Live(window);
@@ -173,7 +180,7 @@ bool IsReallyVisible(HWND window) {
 void GetWindowRect(HWND window, RECT* rect) { *rect = ScreenWindowRect(window); }
 
 void GetClientRect(HWND window, RECT* rect) {
-  HWND__* w = Live(window);
+  HWND__* w = LiveFor(window, "GetClientRect");
   *rect = w ? RECT{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top} : RECT{};
 }
 
@@ -194,12 +201,12 @@ BOOL IsWindow(HWND window) { return Live(window) != nullptr; }
 BOOL IsWindowVisible(HWND window) { return IsReallyVisible(window); }
 
 BOOL IsIconic(HWND window) {
-  HWND__* w = Live(window);
+  HWND__* w = LiveFor(window, "IsIconic");
   return w && (w->style & WS_MINIMIZE);
 }
 
 BOOL IsZoomed(HWND window) {
-  HWND__* w = Live(window);
+  HWND__* w = LiveFor(window, "IsZoomed");
   return w && (w->style & WS_MAXIMIZE);
 }
 
@@ -210,13 +217,13 @@ BOOL IsChild(HWND parent, HWND window) {
 }
 
 HWND GetParent(HWND window) {
-  HWND__* w = Live(window);
+  HWND__* w = LiveFor(window, "GetParent");
   if (!w) return nullptr;
   return (w->style & WS_CHILD) ? w->parent : w->owner;
 }
 
 HWND GetWindow(HWND window, UINT relation) {
-  HWND__* w = Live(window);
+  HWND__* w = LiveFor(window, "GetWindow");
   if (!w) return nullptr;
   if (relation == GW_CHILD) return w->children.empty() ? nullptr : w->children.front();
   if (relation == GW_OWNER) return (w->style & WS_CHILD) ? nullptr : w->owner;
@@ -260,7 +267,7 @@ HWND WindowFromPoint(POINT point) {
 }
 
 WORD WindowWord(HWND window) {
-  HWND__* w = Live(window);
+  HWND__* w = LiveFor(window, "WindowWord");
   return w ? w->word : 0;
 }
 

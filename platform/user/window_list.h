@@ -2,6 +2,7 @@
 // that follows from the tree (window_list.cpp).
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/kernel/win_types.h"
@@ -10,6 +11,9 @@
 // The live window behind a handle, or nullptr for a handle that names no window (never made,
 // or destroyed).
 HWND__* Live(HWND window);
+// Live for a handle given to call, a call of the window system's interface: a handle that is
+// not null and names no window is traced (TraceInvalidHandle), and the call fails.
+HWND__* LiveFor(HWND window, std::string_view call);
 bool IsTopLevel(HWND window);
 HWND TopLevelOf(HWND window);
 // Every live window, the desktop window included.

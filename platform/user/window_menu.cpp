@@ -8,7 +8,7 @@
 #include "platform/user/window_list.h"
 
 BOOL SetMenu(HWND window, HMENU menu) {
-  HWND__* w = Live(window);
+  HWND__* w = LiveFor(window, "SetMenu");
   if (!w || (w->style & WS_CHILD)) return FALSE;
   w->menu = LiveMenu(menu);
   DrawMenuBar(window);
@@ -16,7 +16,7 @@ BOOL SetMenu(HWND window, HMENU menu) {
 }
 
 void DrawMenuBar(HWND window) {
-  HWND__* w = Live(window);
+  HWND__* w = LiveFor(window, "DrawMenuBar");
   if (!w) return;
   SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   InvalidateNonClient(window);

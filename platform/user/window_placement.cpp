@@ -190,7 +190,7 @@ void SendClientPosition(HWND window) {
 }
 
 BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
-  HWND__* w = Live(window);
+  HWND__* w = LiveFor(window, "SetWindowPos");
   if (!w) return FALSE;
   const RECT oldRect = w->rect;
   const RECT oldClient = w->client;
@@ -241,7 +241,7 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) 
 }
 
 BOOL ShowWindow(HWND window, int command) {
-  HWND__* w = Live(window);
+  HWND__* w = LiveFor(window, "ShowWindow");
   if (!w) return FALSE;
   const BOOL wasVisible = (w->style & WS_VISIBLE) ? TRUE : FALSE;
   const bool child = (w->style & WS_CHILD) != 0;

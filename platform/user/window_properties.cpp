@@ -50,12 +50,12 @@ int GetWindowText(HWND window, std::string& text, int maxCount) {
 int GetWindowTextLength(HWND window) { return static_cast<int>(SendMessage(window, WM_GETTEXTLENGTH, 0, 0)); }
 
 int GetDlgCtrlID(HWND window) {
-  HWND__* w = Live(window);
+  HWND__* w = LiveFor(window, "GetDlgCtrlID");
   return w && (w->style & WS_CHILD) ? w->id : 0;
 }
 
 LONG GetWindowLong(HWND window, int index) {
-  HWND__* w = Live(window);
+  HWND__* w = LiveFor(window, "GetWindowLong");
   if (!w) return 0;
   switch (index) {
     case GWL_STYLE:
@@ -68,7 +68,7 @@ LONG GetWindowLong(HWND window, int index) {
 }
 
 LONG SetWindowLong(HWND window, int index, LONG value) {
-  HWND__* w = Live(window);
+  HWND__* w = LiveFor(window, "SetWindowLong");
   if (!w) return 0;
   const LONG previous = GetWindowLong(window, index);
   switch (index) {
@@ -84,7 +84,7 @@ LONG SetWindowLong(HWND window, int index, LONG value) {
 }
 
 HINSTANCE GetWindowInstance(HWND window) {
-  HWND__* w = Live(window);
+  HWND__* w = LiveFor(window, "GetWindowInstance");
   return w ? w->instance : nullptr;
 }
 

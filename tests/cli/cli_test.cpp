@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <string>
@@ -8,6 +9,7 @@
 #include "tests/printer/pwg_pages.h"
 #include "tests/support/cli_run.h"
 #include "tests/support/test_files.h"
+#include "tests/support/user_folder.h"
 
 namespace {
 
@@ -27,7 +29,10 @@ PdfFixture GrayRamp() {
 
 class CliTest : public ::testing::Test {
  protected:
-  void SetUp() override { WriteFileBytes(TestPath("ramp.pdf"), EncodePdfFixture(GrayRamp())); }
+  void SetUp() override {
+    WriteFileBytes(TestPath("ramp.pdf"), EncodePdfFixture(GrayRamp()));
+    ::mkdir(TestPath("folder.ini").c_str(), 0700);
+  }
 };
 
 TEST_F(CliTest, InfoTellsTheFactsOfAPDFFile) {
@@ -84,6 +89,9 @@ TEST_F(CliTest, FailuresShowTheProgramsMessageAndFail) {
       {"convert ramp.pdf out.pdf --set NoEquals", 2, "Ungültige Einstellung"},
       {"convert ramp.pdf out.pdf --settings none.ini", 2,
        "Die Einstellungsdatei none.ini kann nicht gelesen werden."},
+      // A folder opens for reading on Linux, but it is no settings file either.
+      {"convert ramp.pdf out.pdf --settings folder.ini", 2,
+       "Die Einstellungsdatei folder.ini kann nicht gelesen werden."},
       {"convert ramp.pdf", 2, "Aufruf:"},
   };
   for (const Case& c : cases) {
@@ -210,6 +218,66 @@ TEST_F(CliTest, AFailedConvertLeavesAnExistingOutputAlone) {
   const CliRun run = RunCli("convert broken.pdf keep.pdf");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(ReadFileText(TestPath("keep.pdf")), "old contents");
+}
+
+// The folder of the temporary files cannot take the private settings copy: the message names
+// the folder, and the tool fails (1) instead of ending silently as for a refused command line.
+TEST(CliTemporaryFolder, AnUnusableOneIsNamed) {
+  if (const std::string why = NoUnprivilegedUser(CliPath()); !why.empty()) GTEST_SKIP() << why;
+  UserFolder user;
+  WriteFileBytes(user.PathOf("ramp.pdf"), EncodePdfFixture(GrayRamp()));
+  // A settings file larger than the file size limit of the "full" case.
+  WriteFileText(user.PathOf("big.ini"), "[Quillon for Windows]\r\n; " + std::string(8000, 'x') + "\r\n");
+  ::mkdir(user.PathOf("locked").c_str(), 0500);
+  user.GiveToUser();
+  struct Case {
+    const char* what;
+    std::string folder;
+    std::string limit;  // a file size limit in 512-byte blocks, for a disk that is full
+  } cases[] = {
+      {"missing", user.PathOf("gone"), ""},
+      {"not writable", user.PathOf("locked"), ""},
+      {"full", user.PathOf("tmp"), "trap '' XFSZ; ulimit -f 4; "},
+  };
+  for (const Case& c : cases) {
+    std::string err;
+    const int status = user.Run(
+        c.limit + "TMPDIR=" + c.folder + " " + CliPath() + " info ramp.pdf --settings big.ini", &err);
+    EXPECT_EQ(status, 1) << c.what << ": " << err;
+    EXPECT_NE(err.find("Im Ordner für temporäre Dateien\n" + c.folder + "\nkann nicht geschrieben werden."),
+              std::string::npos)
+        << c.what << ": " << err;
+    EXPECT_TRUE(FolderEntries(user.PathOf("tmp")).empty()) << c.what;
+  }
+}
+
+// A 300 x 200 bitmap read with a memory figure that holds only part of it: the rest goes to the
+// buffer file, which a full disk refuses. The message names that file, not the intact input.
+TEST(CliTemporaryFolder, AFailedBufferFileIsNamed) {
+  if (const std::string why = NoUnprivilegedUser(CliPath()); !why.empty()) GTEST_SKIP() << why;
+  UserFolder user;
+  PdfFixture image;
+  image.width = 300;
+  image.height = 200;
+  image.bits = 8;
+  image.samples.assign(200, std::vector<std::vector<int>>(1, std::vector<int>(300)));
+  for (std::size_t y = 0; y < 200; ++y)
+    for (std::size_t x = 0; x < 300; ++x) image.samples[y][0][x] = static_cast<int>((x * 7 + y) % 256);
+  WriteFileBytes(user.PathOf("big.pdf"), EncodePdfFixture(image));
+  user.GiveToUser();
+  std::string err;
+  ASSERT_EQ(user.Run(CliPath() + " convert big.pdf BIG.BMP", &err), 0) << err;
+
+  WriteFileText(user.PathOf("WIN.INI"), "[memory]\nFreeSpace=100000\n");
+  user.GiveToUser();
+  const int status = user.Run("trap '' XFSZ; ulimit -f 16; " + CliPath() + " convert BIG.BMP out.pdf", &err);
+  EXPECT_EQ(status, 1) << err;
+  EXPECT_NE(err.find("Fehler beim Schreiben auf die Datei\n" + user.PathOf("tmp") + "/~RB"),
+            std::string::npos)
+      << err;
+  EXPECT_EQ(err.find("BIG.BMP"), std::string::npos) << err;
+  EXPECT_TRUE(FolderEntries(user.PathOf("tmp")).empty());
+  EXPECT_FALSE(PathExists(user.PathOf("out.pdf")));
 }
 
 TEST_F(CliTest, PrintNamesWhatStopsIt) {

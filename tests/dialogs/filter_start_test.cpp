@@ -135,6 +135,13 @@ TEST(FilterStartRuns, EveryFilterMakesTheDocumentsNextStepAsTheCommandLineToolMa
         EXPECT_FALSE(MainView().overviewShown);
         EXPECT_EQ(ProgramDriver::TopLevelWindow("Quillon - Übersicht"), nullptr);
         EXPECT_NE(d.image.bitmapInfo, nullptr);
+        // Until it is saved, the step lies on disk in its temporary image, for a start after a
+        // kill to offer.
+        PDFImage kept;
+        EXPECT_EQ(OpenPDF(kept, d.image.name), 0);
+        EXPECT_EQ(kept.width, d.image.width);
+        EXPECT_EQ(kept.planes, d.image.planes);
+        ClosePDF(kept);
         *shown = ShownPixels();
       });
       driver.Press(VK_F6)
@@ -244,8 +251,9 @@ TEST_F(FilterStart, AnEngineThatCannotCreateItsImageShowsTheMessageAndLosesNothi
   driver_.Click(IDOK)
       .When("the message", [] { return !ProgramDriver::MessageBoxText().empty(); })
       .Expect([] {
-        EXPECT_EQ(ProgramDriver::MessageBoxText(),
-                  "Fehler beim Anlegen der Datei\n" + TestPath("BILD.PDF") + ".");
+        // The folder that failed is named, not the document, which is intact.
+        EXPECT_EQ(ProgramDriver::MessageBoxText(), "Im Ordner für temporäre Dateien\n" + TestPath("missing") +
+                                                       "\nkann nicht geschrieben werden.");
       })
       .Answer(IDOK);
   WaitForFilterEnd(driver_);
@@ -289,8 +297,11 @@ TEST_F(FilterStart, AFullDiskWhileTheImageIsWrittenShowsTheMessageAndLeavesNoPar
       .Click(IDOK)
       .When("the message", [] { return !ProgramDriver::MessageBoxText().empty(); })
       .Expect([saved] {
-        EXPECT_EQ(ProgramDriver::MessageBoxText(),
-                  "Fehler beim Schreiben auf die Datei\n" + TestPath("LANG.PDF") + ".");
+        // The buffer file that the disk refused is named, not the document, which is intact.
+        const std::string text = ProgramDriver::MessageBoxText();
+        EXPECT_EQ(text.rfind("Fehler beim Schreiben auf die Datei\n" + TestPath("tmp") + "/~RB", 0), 0u)
+            << text;
+        EXPECT_TRUE(text.ends_with(".TMP.")) << text;
         setrlimit(RLIMIT_FSIZE, &saved->files);
         SetMemoryPoolSize(saved->pool);
       })

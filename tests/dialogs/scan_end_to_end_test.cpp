@@ -89,6 +89,12 @@ TEST_F(ScanDialogTest, QuickScanMarkAndFullScanGiveTheChartAtThatAreaInTheMainWi
         EXPECT_EQ(Scanner().Scans().back().offsetY, 200);
         const ScanGeometry geometry{100, 200, 104, 50, 100, 100, 100, 100};
         EXPECT_TRUE(MatchesChart(ImagePlanes(image), geometry, Channel::kGray, 8, 0));
+        // The unsaved scan is on disk already, so a kill now would not lose it.
+        PDFImage kept;
+        ASSERT_EQ(OpenPDF(kept, image.name), 0);
+        ASSERT_EQ(LoadPDF(kept, kept.height), 0);
+        EXPECT_TRUE(MatchesChart(ImagePlanes(kept), geometry, Channel::kGray, 8, 0));
+        ClosePDF(kept);
         EXPECT_EQ(MainView().zoom, 1);
         EXPECT_TRUE(ShowsImage(
             [&geometry](int x, int y) {

@@ -37,7 +37,7 @@ std::vector<BYTE> Header(bool core, int bitCount, DWORD colorsUsed = 0) {
 RGBQUAD* Table(std::vector<BYTE>& header) { return reinterpret_cast<RGBQUAD*>(header.data() + 40); }
 
 std::vector<PALETTEENTRY> Entries(HPALETTE palette) {
-  const auto* logical = GdiObjectAs<LogicalPalette>(palette);
+  const auto* logical = GdiObjectAs<LogicalPalette>(palette, "test");
   if (!logical) return {};
   return {logical->entries().begin(), logical->entries().end()};
 }

@@ -8,17 +8,9 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/display.h"
 #include "platform/gdi/system_palette.h"
-#include "platform/kernel/debug_print.h"
 #include "platform/kernel/global_memory.h"
 
 namespace {
-
-std::vector<std::string> g_traces;
-
-BOOL Capture(std::string_view text) {
-  g_traces.emplace_back(text);
-  return TRUE;
-}
 
 int Distance(COLORREF a, COLORREF b) {
   const int dr = GetRValue(a) - GetRValue(b), dg = GetGValue(a) - GetGValue(b),
@@ -273,22 +265,6 @@ std::uint32_t Screen::Background() {
   }
   if (wrong == 0) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << wrong << " pixels wrong:" << report.str();
-}
-
-TraceCapture::TraceCapture() {
-  g_traces.clear();
-  SetDebugSink(Capture);
-}
-
-TraceCapture::~TraceCapture() { SetDebugSink(nullptr); }
-
-const std::vector<std::string>& TraceCapture::Texts() const { return g_traces; }
-
-std::vector<std::string> TraceCapture::Texts(std::string_view routine) const {
-  std::vector<std::string> texts;
-  for (const std::string& text : g_traces)
-    if (text.starts_with(routine)) texts.push_back(text);
-  return texts;
 }
 
 void PrintTo(const ImageKind& kind, std::ostream* out) { *out << kind.name; }

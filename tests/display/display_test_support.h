@@ -16,6 +16,7 @@
 #include "image/pdf_image.h"
 #include "platform/gdi/color.h"
 #include "platform/gdi/surface.h"
+#include "tests/support/trace_capture.h"
 
 // An image kind: its type and bits per pixel m (bits x planes).
 struct ImageKind {
@@ -137,16 +138,6 @@ struct ExpectedPaint {
                                         const std::function<std::uint32_t(int x, int y)>& sourcePixel);
 
 // The trace texts printed while the object lives.
-class TraceCapture {
- public:
-  TraceCapture();
-  ~TraceCapture();
-  TraceCapture(const TraceCapture&) = delete;
-  TraceCapture& operator=(const TraceCapture&) = delete;
-  const std::vector<std::string>& Texts() const;
-  // Those that start with a routine's name.
-  std::vector<std::string> Texts(std::string_view routine) const;
-};
 
 // Test names print the kind's name.
 void PrintTo(const ImageKind& kind, std::ostream* out);

@@ -1,5 +1,7 @@
 // quillon-cli info and convert over all six formats.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -13,6 +15,7 @@
 #include "tests/formats/test_images.h"
 #include "tests/support/cli_run.h"
 #include "tests/support/test_files.h"
+#include "tests/support/user_folder.h"
 
 namespace {
 
@@ -194,6 +197,53 @@ TEST_F(CliFormatsTest, ConvertRefusals) {
   }
   EXPECT_FALSE(PathExists(TestPath("out.pcx")));
   EXPECT_FALSE(PathExists(TestPath("out.pdf")));
+}
+
+// Every writer respects the file it replaces, as a user who is not root meets it: a file the
+// user may not write is refused with the write error naming it, a replaced file keeps its mode,
+// and a symbolic link stays a link to the file that gets the new contents.
+TEST(CliTargets, EveryWriterRespectsTheFileItReplaces) {
+  if (const std::string why = NoUnprivilegedUser(CliPath()); !why.empty()) GTEST_SKIP() << why;
+  UserFolder user;
+  PDFImage image;
+  BuildPDFImage(MakeTestImage(kImageGray, 8, 21, 9), image);
+  ASSERT_EQ(SavePDFAs(image, user.PathOf("in.pdf")), 0);
+  ClosePDF(image);
+  const std::string old = "old contents";
+  const auto mode = [](const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 ? info.st_mode : 0;
+  };
+  for (const char* extension : {"pdf", "bmp", "dib", "pcx", "tif", "tga"}) {
+    const std::string locked = std::string("locked.") + extension;
+    const std::string kept = std::string("kept.") + extension;
+    const std::string real = std::string("real.") + extension;
+    const std::string link = std::string("link.") + extension;
+    for (const std::string& name : {locked, kept, real}) WriteFileText(user.PathOf(name), old);
+    ::chmod(user.PathOf(locked).c_str(), 0444);
+    ::chmod(user.PathOf(kept).c_str(), 0640);
+    ASSERT_EQ(::symlink(real.c_str(), user.PathOf(link).c_str()), 0);
+    user.GiveToUser();
+
+    std::string err;
+    EXPECT_EQ(user.Run(CliPath() + " convert in.pdf " + locked, &err), 1) << locked;
+    EXPECT_NE(err.find("Fehler beim Schreiben auf die Datei\n" + locked + "."), std::string::npos)
+        << locked << ": " << err;
+    EXPECT_EQ(err.find("~RB"), std::string::npos) << err;
+    EXPECT_EQ(ReadFileText(user.PathOf(locked)), old);
+    EXPECT_EQ(mode(user.PathOf(locked)) & 07777, 0444u);
+
+    EXPECT_EQ(user.Run(CliPath() + " convert in.pdf " + kept, &err), 0) << kept << ": " << err;
+    EXPECT_NE(ReadFileText(user.PathOf(kept)), old);
+    EXPECT_EQ(mode(user.PathOf(kept)) & 07777, 0640u) << kept;
+
+    EXPECT_EQ(user.Run(CliPath() + " convert in.pdf " + link, &err), 0) << link << ": " << err;
+    EXPECT_TRUE(S_ISLNK(mode(user.PathOf(link)))) << link;
+    EXPECT_NE(ReadFileText(user.PathOf(real)), old) << link;
+    EXPECT_EQ(user.Run(CliPath() + " info " + real, &err), 0) << real << ": " << err;
+  }
+  // No new file is left beside the targets.
+  for (const std::string& name : FolderEntries(user.Path())) EXPECT_NE(name.front(), '.') << name;
 }
 
 }  // namespace

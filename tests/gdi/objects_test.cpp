@@ -4,6 +4,7 @@
 
 #include "tests/gdi/gdi_test_support.h"
 #include "tests/support/test_files.h"
+#include "tests/support/trace_capture.h"
 
 namespace {
 
@@ -137,6 +138,38 @@ TEST(SysColors, TheWindows30Scheme) {
     const COLORREF color = GetSysColor(index);
     EXPECT_EQ(SystemPalette().Color(StaticIndexForColor(color)), color) << index;
   }
+}
+
+// A DC or object deleted (or never made) fails every call with a trace, and is never deleted twice.
+TEST(GdiObjects, StaleHandlesFailWithATrace) {
+  const TraceCapture traces;
+  // Made first, so that the allocator cannot hand the stale addresses out again for it.
+  HDC live = CreateCompatibleDC(nullptr);
+  HDC memory = CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = CreateCompatibleBitmap(memory, 8, 8);
+  ASSERT_TRUE(DeleteObject(bitmap));
+  ASSERT_TRUE(DeleteDC(memory));
+  EXPECT_FALSE(DeleteDC(memory));
+  EXPECT_FALSE(DeleteObject(bitmap));
+  EXPECT_EQ(SelectObject(live, bitmap), nullptr);
+  EXPECT_EQ(SelectObject(memory, GetStockObject(BLACK_PEN)), nullptr);
+  EXPECT_EQ(SetTextColor(memory, RGB(1, 2, 3)), CLR_INVALID);
+  EXPECT_EQ(GetPixel(memory, 0, 0), CLR_INVALID);
+  EXPECT_FALSE(BitBlt(live, 0, 0, 4, 4, memory, 0, 0, SRCCOPY));
+  EXPECT_FALSE(BitBlt(memory, 0, 0, 4, 4, live, 0, 0, SRCCOPY));
+  EXPECT_EQ(CreateCompatibleDC(memory), nullptr);
+  const BYTE bits[32] = {};
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = 8;
+  info.bmiHeader.biHeight = 8;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 1;
+  EXPECT_EQ(SetDIBits(live, bitmap, 0, 8, bits, &info, DIB_RGB_COLORS), 0);
+  EXPECT_TRUE(DeleteDC(live));
+  for (const char* call : {"DeleteDC", "DeleteObject", "SelectObject", "SetTextColor", "GetPixel",
+                           "StretchBlt", "CreateCompatibleDC", "SetDIBits"})
+    EXPECT_FALSE(traces.Texts(call).empty()) << call;
 }
 
 }  // namespace

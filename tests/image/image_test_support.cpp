@@ -7,8 +7,6 @@
 #include <cstring>
 #include <random>
 
-#include "platform/kernel/debug_print.h"
-
 void SetHeader(PDFImage& image, const Header& header) {
   image.width = header.width;
   image.height = header.height;
@@ -122,24 +120,6 @@ void MakeFilledImage(PDFImage& image, const Header& header, const std::string& n
     return ResultCode{0};
   });
   ASSERT_EQ(code, 0);
-}
-
-namespace {
-std::vector<std::string> g_traces;
-BOOL Capture(std::string_view text) {
-  g_traces.emplace_back(text);
-  return TRUE;
-}
-}  // namespace
-
-TraceCapture::TraceCapture() {
-  g_traces.clear();
-  SetDebugSink(Capture);
-}
-TraceCapture::~TraceCapture() { SetDebugSink(nullptr); }
-const std::vector<std::string>& TraceCapture::Texts() const { return g_traces; }
-bool TraceCapture::Contains(const std::string& text) const {
-  return std::find(g_traces.begin(), g_traces.end(), text) != g_traces.end();
 }
 
 int OpenDescriptors() { return static_cast<int>(FolderEntries("/proc/self/fd").size()); }

@@ -9,6 +9,7 @@
 #include "image/pdf_image.h"
 #include "tests/image/fixtures/pdf_fixture.h"
 #include "tests/support/test_files.h"
+#include "tests/support/trace_capture.h"
 
 // The eight header fields of an image, for tables of cases.
 struct Header {
@@ -46,15 +47,6 @@ Bytes PatternLine(const PDFImage& image, int y);
 // A complete image made with CreatePDF and FillPDF (buffer of at most `lines` lines).
 void MakeFilledImage(PDFImage& image, const Header& header, const std::string& name, int lines,
                      const LineMaker& maker = PatternLine);
-
-// The traces printed while the object lives.
-class TraceCapture {
- public:
-  TraceCapture();
-  ~TraceCapture();
-  const std::vector<std::string>& Texts() const;
-  bool Contains(const std::string& text) const;
-};
 
 // Open descriptors of the process, and the files in the temporary folder.
 int OpenDescriptors();

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "image/pdf_image.h"
@@ -143,6 +144,26 @@ TEST(RenamePDF, AnEmptyNameMakesANewTemporaryFile) {
   EXPECT_TRUE(PathExists(TestPath("mine.pdf")));
   ClosePDF(image);
   EXPECT_TRUE(PathExists(TestPath("mine.pdf")));
+  EXPECT_TRUE(TemporaryFiles().empty());
+}
+
+// Every temporary file of the image store fails with the code whose message names the
+// temporary folder, not the image's source or target.
+TEST(TemporaryFiles, AFolderThatTakesNoneGives25) {
+  PDFImage image;
+  MakeFilledImage(image, {.width = 30, .height = 5}, "", 5);
+  const std::string folder = std::getenv("TMPDIR");
+  ::setenv("TMPDIR", TestPath("gone").c_str(), 1);
+  EXPECT_EQ(RenamePDF(image, ""), 25);
+  PDFImage other;
+  SetHeader(other, {.width = 30, .height = 5});
+  EXPECT_EQ(CreatePDF(other, ""), 25);
+  EXPECT_EQ(other.state, kPDFFree);
+  ASSERT_EQ(CreatePDF(other, TestPath("named.pdf")), 0);
+  EXPECT_EQ(AllocPDFBitMap(other, 3), 25);
+  ::setenv("TMPDIR", folder.c_str(), 1);
+  ClosePDF(other);
+  ClosePDF(image);
   EXPECT_TRUE(TemporaryFiles().empty());
 }
 

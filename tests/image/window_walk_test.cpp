@@ -3,7 +3,9 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "image/pdf_image.h"
@@ -51,7 +53,7 @@ TEST(FillPDF, FailuresReleaseTheBuffer) {
   EXPECT_EQ(GetFreeSpace(0), free);
   EXPECT_EQ(TemporaryFiles().size(), 1u);  // only the image's own file
 
-  // The buffer file cannot take the window: the write's code raised by 200.
+  // The buffer file cannot take the window: the write's code raised by 200, and the file named.
   std::signal(SIGXFSZ, SIG_IGN);
   rlimit old{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
@@ -60,7 +62,9 @@ TEST(FillPDF, FailuresReleaseTheBuffer) {
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0);
   const ResultCode code = FillPDF(image, 4, [](PDFImage&, int) { return ResultCode{0}; });
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &old), 0);
-  EXPECT_EQ(code, 203);
+  EXPECT_EQ(code, 226);
+  EXPECT_EQ(PDFFailedBufferFile().rfind(std::string(std::getenv("TMPDIR")) + "/~RB", 0), 0u)
+      << PDFFailedBufferFile();
   EXPECT_EQ(image.state, kPDFOpened);
   EXPECT_EQ(TemporaryFiles().size(), 1u);
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "tests/support/test_files.h"
+#include "tests/support/user_folder.h"
 
 InstalledCopy InstallCopy() {
   InstalledCopy copy{TestPath("prefix"), TestPath("home")};
@@ -23,7 +24,7 @@ InstalledCopy InstallCopy() {
   return copy;
 }
 
-bool CanRunAsNobody() { return ::geteuid() == 0 && RunCommand("id nobody >/dev/null 2>&1") == 0; }
+bool CanRunAsNobody() { return ::geteuid() == 0 && NoUnprivilegedUser("/bin/true").empty(); }
 
 std::string AsNobody(const InstalledCopy& copy, const std::string& command) {
   const char* display = std::getenv("DISPLAY");

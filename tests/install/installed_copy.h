@@ -12,7 +12,8 @@ struct InstalledCopy {
 
 // Installs the build (cmake --install) into TestPath("prefix"); empty paths when it failed.
 InstalledCopy InstallCopy();
-// Whether this test can act as another user (it runs as root, and nobody exists).
+// Whether this test can act as another user: it runs as root (a user's own prefix would be
+// writable), and setpriv can switch to nobody.
 bool CanRunAsNobody();
 // The shell command line that runs command as nobody in copy's home: HOME, XDG_CONFIG_HOME
 // unset (so ~/.config counts), QUILLON_WININI, TMPDIR and XDG_RUNTIME_DIR inside the home, a PATH

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/kernel/drives.h"
 #include "platform/kernel/files.h"
@@ -109,6 +110,53 @@ TEST(Files, ReplacementLeavesTheOldFileUntilCommitted) {
 
   Replacement nowhere;
   EXPECT_FALSE(BeginReplacement(TestPath("no/such/folder/X.TIF"), nowhere));
+}
+
+// What a replacement may replace, as root meets it too (modes are the unprivileged tests'):
+// only regular files, reached through any symbolic links; the owner of a replaced file stays.
+TEST(Files, ReplacementRespectsWhatItReplaces) {
+  WriteFileText(TestPath("real"), "old");
+  ::symlink("real", TestPath("link").c_str());
+  ::symlink("missing", TestPath("dangling").c_str());
+  ::symlink("loop", TestPath("loop").c_str());
+  ::mkfifo(TestPath("fifo").c_str(), 0600);
+  struct Case {
+    const char* name;
+    bool may;
+    std::string target;  // where the new contents go
+  } cases[] = {
+      {"real", true, TestPath("real")},
+      {"link", true, TestPath("real")},
+      {"dangling", true, TestPath("missing")},
+      {"new", true, TestPath("new")},
+      {"fifo", false, ""},
+      {"loop", false, ""},
+      {"/dev/null", false, ""},
+      {"tmp", false, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MayReplace(c.name), c.may) << c.name;
+    Replacement replacement;
+    EXPECT_EQ(BeginReplacement(c.name, replacement), c.may) << c.name;
+    if (!c.may) continue;
+    EXPECT_EQ(replacement.target, c.target) << c.name;
+    _lwrite(replacement.file, "new", 3);
+    ASSERT_TRUE(CommitReplacement(replacement)) << c.name;
+    EXPECT_EQ(ReadFileText(c.target), "new") << c.name;
+  }
+  struct stat info {};
+  ASSERT_EQ(::lstat(TestPath("link").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode));
+
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(TestPath("real").c_str(), 65534, 65534), 0);
+    Replacement replacement;
+    ASSERT_TRUE(BeginReplacement(TestPath("real"), replacement));
+    ASSERT_TRUE(CommitReplacement(replacement));
+    ASSERT_EQ(::stat(TestPath("real").c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+  }
 }
 
 TEST(TempFiles, EachNameIsNewAndTheFileExists) {

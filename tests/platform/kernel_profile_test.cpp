@@ -1,7 +1,12 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <ctime>
 
 #include "platform/kernel/profile.h"
 #include "platform/kernel/settings_writer.h"
@@ -132,6 +137,112 @@ TEST(SettingsWriter, AFailedWriteKeepsTheOldFileAndStillTriesTheRest) {
   ::setrlimit(RLIMIT_FSIZE, &limit);
   EXPECT_EQ(ReadFileText(file), "[S]\r\nOld=1\r\n");
   EXPECT_EQ(FolderEntries(TestRoot()), (std::vector<std::string>{"KEEP.INI", "bin", "config", "run", "tmp"}));
+}
+
+// Counts how often files of the test's folder are opened, as the kernel reports it: the program
+// is not asked how often it reads. Closes are watched too, since the kernel merges identical
+// events that follow each other unread.
+class OpenCounter {
+ public:
+  OpenCounter() : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    ::inotify_add_watch(fd_, TestRoot().c_str(), IN_OPEN | IN_CLOSE);
+  }
+  ~OpenCounter() { ::close(fd_); }
+  // The opens of name since the last call.
+  int Opens(const std::string& name) {
+    int count = 0;
+    alignas(inotify_event) char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(fd_, buffer, sizeof buffer)) > 0) {
+      for (char* p = buffer; p < buffer + n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(p);
+        if ((event->mask & IN_OPEN) && event->len > 0 && name == event->name) ++count;
+        p += sizeof(inotify_event) + event->len;
+      }
+    }
+    return count;
+  }
+
+ private:
+  int fd_;
+};
+
+// Waits until the coarse clock, which file times come from, has left the tick in which path was
+// last changed: from then on its times tell any further change.
+void WaitUntilOlderThanATick(const std::string& path) {
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  const auto ns = [](const timespec& t) { return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; };
+  timespec now{};
+  do {
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+  } while (ns(now) <= ns(info.st_ctim));
+}
+
+// A settings file of some megabytes: every lookup used to read it whole.
+std::string LargeSettings(int value) {
+  std::string text = "[Other]\r\n";
+  for (int i = 0; i < 40000; ++i) text += "Filler" + std::to_string(i) + "=" + std::string(40, 'x') + "\r\n";
+  return text + "[Quillon for Windows]\r\nValue=" + std::to_string(value) + "\r\nName=first\r\n";
+}
+
+TEST(ProfileReads, ALargeFileIsReadOnceForAllItsLookups) {
+  const std::string file = TestPath("BIG.INI");
+  WriteFileText(file, LargeSettings(1));
+  WaitUntilOlderThanATick(file);
+  OpenCounter counter;
+  for (int i = 0; i < 84; ++i) {
+    EXPECT_EQ(GetPrivateProfileInt("Quillon for Windows", "Value", 0, file), 1);
+    EXPECT_EQ(GetPrivateProfileInt("Other", "Filler" + std::to_string(i), 5, file), 0);
+  }
+  std::string name;
+  GetPrivateProfileString("QUILLON FOR WINDOWS", "name", "", name, 81, file);
+  EXPECT_EQ(name, "first");
+  EXPECT_EQ(counter.Opens("BIG.INI"), 1);
+
+  // WIN.INI the same.
+  WriteFileText(TestPath("WIN.INI"), LargeSettings(2));
+  WaitUntilOlderThanATick(TestPath("WIN.INI"));
+  counter.Opens("WIN.INI");
+  for (int i = 0; i < 84; ++i) EXPECT_EQ(GetProfileInt("Quillon for Windows", "Value", 0), 2);
+  EXPECT_EQ(counter.Opens("WIN.INI"), 1);
+}
+
+TEST(ProfileReads, EveryChangeIsSeen) {
+  const std::string file = TestPath("BIG.INI");
+  const std::string section = "Quillon for Windows";
+  WriteFileText(file, LargeSettings(1));
+  EXPECT_EQ(GetPrivateProfileInt(section, "Value", 0, file), 1);
+  // Another program's edit of the same size, in the same tick as the read before it: the
+  // times and the size stay, so only the rule that a file changed within the tick of its read
+  // is read again can see it.
+  WriteFileText(file, LargeSettings(2));
+  EXPECT_EQ(GetPrivateProfileInt(section, "Value", 0, file), 2);
+  WriteFileText(file, LargeSettings(3));
+  EXPECT_EQ(GetPrivateProfileInt(section, "Value", 0, file), 3);
+
+  // An edit long after the read, with the modification time set back as cp -p does: the
+  // change time tells.
+  WaitUntilOlderThanATick(file);
+  EXPECT_EQ(GetPrivateProfileInt(section, "Value", 0, file), 3);
+  struct stat before {};
+  ASSERT_EQ(::stat(file.c_str(), &before), 0);
+  WriteFileText(file, LargeSettings(4));
+  const timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+  EXPECT_EQ(GetPrivateProfileInt(section, "Value", 0, file), 4);
+
+  // The program's own writer, also with the same size and in the same tick.
+  WaitUntilOlderThanATick(file);
+  EXPECT_EQ(GetPrivateProfileInt(section, "Value", 0, file), 4);
+  ASSERT_TRUE(OpenSettingsWriter(file));
+  PutProfileInt(section, "Value", 5);
+  ASSERT_TRUE(CloseSettingsWriter());
+  EXPECT_EQ(GetPrivateProfileInt(section, "Value", 0, file), 5);
+
+  // A file that goes away answers with the defaults.
+  ::unlink(file.c_str());
+  EXPECT_EQ(GetPrivateProfileInt(section, "Value", 0, file), 0);
 }
 
 }  // namespace

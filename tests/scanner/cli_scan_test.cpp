@@ -122,4 +122,28 @@ TEST_F(CliScanTest, RefusesWhatItCannotScan) {
   }
 }
 
+// A scan killed while it waits for a block that never comes (a power loss, say) leaves its
+// temporary files behind; the next start of the tool removes them.
+TEST_F(CliScanTest, AKilledScansLeftoversGoAtTheNextStart) {
+  WriteFileText(TestPath("WIN.INI"),
+                "[ports]\r\nCOM1=emulator,baud=1000000,latency_us=100,fault=stall@1\r\nCOM2=\r\n");
+  const std::string tmp = TestPath("tmp");
+  // The settings copy and the scan's image exist while the scan waits for its second block.
+  const std::string script = "'" + CliPath() + "' scan OUT.PDF --device 1 --set ScanColor=1" + kSmallArea +
+                             " 2>/dev/null & pid=$!; i=0; while [ $(ls -A '" + tmp +
+                             "' | wc -l) -lt 2 ] && [ $i -lt 400 ]; do sleep 0.025; i=$((i+1)); done; "
+                             "kill -9 $pid; wait $pid; echo $?";
+  std::string killed;
+  RunCommand(script, &killed);
+  ASSERT_EQ(killed, "137\n");  // ended by SIGKILL, not of itself
+  ASSERT_EQ(FolderEntries(tmp).size(), 2u);
+  ASSERT_EQ(FolderEntries(TestPath("run/quillon-files")).size(), 1u);
+
+  WriteFileText(TestPath("ramp.pdf"), "");
+  RunCli("info ramp.pdf");
+  EXPECT_TRUE(FolderEntries(tmp).empty());
+  EXPECT_TRUE(FolderEntries(TestPath("run/quillon-files")).empty());
+  EXPECT_FALSE(PathExists(TestPath("OUT.PDF")));
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -102,9 +103,17 @@ TEST_F(ResultMessagesTest, EveryCodeShowsItsTextWithItsNames) {
   }
 }
 
+// The temporary files' codes name the folder and the buffer file, whatever the caller passes.
+TEST_F(ResultMessagesTest, TemporaryFileCodesNameTheirFiles) {
+  ::setenv("TMPDIR", "/var/tmp/quillon/", 1);
+  EXPECT_EQ(ResultMessageText(225, "src.pdf", "dst.pdf"),
+            "Im Ordner für temporäre Dateien\n/var/tmp/quillon\nkann nicht geschrieben werden.");
+  EXPECT_EQ(ResultMessageText(26, "src.pdf", "dst.pdf"), "Fehler beim Schreiben auf die Datei\n.");
+}
+
 TEST_F(ResultMessagesTest, CodesWithoutAMessageShowNothing) {
-  for (const ResultCode code : std::initializer_list<ResultCode>{0, 25, 99, 1007, 1011, 1029, 1033, 2009, 2011, 2014,
-                                                               2039, 2046, 3001})
+  for (const ResultCode code : std::initializer_list<ResultCode>{0, 27, 99, 1007, 1011, 1029, 1033, 2009,
+                                                                 2011, 2014, 2039, 2046, 3001})
     ShowResult(code, "src.pdf", "dst.pdf");
   EXPECT_TRUE(g_shown.empty());
 }

@@ -2,6 +2,8 @@
 
 #include "tests/support/test_files.h"
 
+std::string CliPath() { return QUILLON_CLI_PATH; }
+
 CliRun RunCli(const std::string& arguments) {
   CliRun run;
   const std::string errFile = TestPath("stderr.txt");

@@ -11,6 +11,8 @@ struct CliRun {
 
 // Runs quillon-cli with arguments, words for the shell (the caller quotes what needs it).
 CliRun RunCli(const std::string& arguments);
+// The path of quillon-cli, for tests that run it in a command of their own.
+std::string CliPath();
 
 // Runs quillon-cli with its streams on a pseudo-terminal (through script), as in a terminal
 // window; what the terminal showed.

@@ -4,6 +4,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/testing/program_driver.h"
 #include "platform/user/desktop.h"
+#include "tests/support/trace_capture.h"
 #include "tests/user/window_test_support.h"
 
 namespace {
@@ -348,6 +349,24 @@ TEST(Windows, ARealisedPaletteThatChangesTheSystemPaletteIsAnnounced) {
   ReleaseDC(viewer, dc);
   EXPECT_TRUE(SeenSince(again, other, WM_PALETTECHANGED).empty());
   DeleteObject(palette);
+}
+
+// A window destroyed (or a handle that never was one) fails the calls with a trace.
+TEST(Windows, AStaleHandleFailsWithATrace) {
+  ProgramDriver driver;
+  RegisterRecorder();
+  HWND window = MakeRecorder(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  ASSERT_TRUE(DestroyWindow(window));
+  const TraceCapture traces;
+  EXPECT_FALSE(DestroyWindow(window));
+  EXPECT_EQ(SendMessage(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("x")), 0);
+  EXPECT_FALSE(PostMessage(window, WM_USER, 0, 0));
+  EXPECT_FALSE(ShowWindow(window, SW_SHOW));
+  EXPECT_EQ(GetDC(window), nullptr);
+  EXPECT_FALSE(IsWindow(window));
+  for (const char* call : {"DestroyWindow", "SendMessage", "PostMessage", "ShowWindow", "GetDC"})
+    EXPECT_FALSE(traces.Texts(call).empty()) << call;
+  EXPECT_TRUE(traces.Texts("IsWindow").empty());  // asking is what it is for
 }
 
 }  // namespace
