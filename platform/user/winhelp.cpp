@@ -21,6 +21,7 @@
 #include "platform/user/help_search.h"
 #include "platform/user/help_view.h"
 #include "platform/user/message_queue.h"
+#include "platform/user/message_queue_internal.h"
 #include "platform/user/painting.h"
 #include "platform/user/platform_resources.h"
 #include "platform/user/system_metrics.h"
@@ -89,6 +90,9 @@ bool OpenWindow() {
   const int width = std::min(kWindowWidth, screenWidth), height = screenHeight * 3 / 4;
   g_help.window = CreateWindow(kHelpWindowClass, "", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                                screenWidth - width, 0, width, height, nullptr, nullptr, nullptr, nullptr);
+  // The help stands for a program of its own: the keys typed into it are its own, and the
+  // program's accelerators (F2 "Speichern" ...) must not act on them.
+  SetWindowApart(g_help.window);
   return g_help.window != nullptr;
 }
 
@@ -200,7 +204,11 @@ LRESULT HelpWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
       if (Mnemonic(window, static_cast<char32_t>(wParam))) return 0;
       return DefWindowProc(window, message, wParam, lParam);
     case WM_DESTROY:
-      if (g_help.window == window) g_help.window = nullptr;
+      if (g_help.window == window) {
+        g_help.window = nullptr;
+        // A window made later may take this one's handle.
+        SetWindowApart(nullptr);
+      }
       return 0;
     default:
       return DefWindowProc(window, message, wParam, lParam);

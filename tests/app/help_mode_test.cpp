@@ -59,6 +59,34 @@ TEST(Help, TheIndexAndTheHelpOnHelpComeFromTheHelpMenu) {
   EXPECT_EQ(ProgramDriver::HelpWindow(), nullptr);
 }
 
+// The help window stands for a program of its own: the main window's keys do not act on what is
+// typed into it, and a window made after it closed is no part of it.
+TEST(Help, TheProgramsKeysDoNotActInTheHelpWindow) {
+  WriteHelpFile();
+  ProgramDriver driver;
+  driver.Press(VK_F1)
+      .Expect([] {
+        EXPECT_EQ(ProgramDriver::HelpTopic(), "Inhalt");
+        EXPECT_EQ(ProgramDriver::ActiveWindow(), ProgramDriver::HelpWindow());
+      })
+      // F3 "Öffnen..." and Alt+F1 help mode are the main window's.
+      .Press(VK_F3)
+      .PressWith(VK_MENU, VK_F1)
+      .Expect([] {
+        EXPECT_EQ(ProgramDriver::ActiveWindow(), ProgramDriver::HelpWindow());
+        EXPECT_FALSE(MainView().helpMode);
+      })
+      .Then([] { WinHelp(Shell().mainWindow, Shell().helpFile, HELP_QUIT, 0); })
+      .Then([] { SetActiveWindow(Shell().mainWindow); })
+      // The about box may take the closed help window's handle; its keys are its own again.
+      .ChooseMenu({"&Info", "Über &Quillon"})
+      .Press(VK_ESCAPE)
+      .Expect([] { EXPECT_EQ(ProgramDriver::ActiveWindow(), Shell().mainWindow); })
+      .ChooseMenu({"&Datei", "&Beenden"});
+  RunProgram();
+  EXPECT_TRUE(driver.Finished()) << driver.Problems();
+}
+
 TEST(HelpMode, ACommandChosenInHelpModeShowsItsTopicInstead) {
   WriteHelpFile();
   ProgramDriver driver;
