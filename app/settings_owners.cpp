@@ -34,6 +34,7 @@ BOOL StartSubsystems() {
 }
 
 void SaveSettings() {
+  MakeSettingsFolder(ProgramSettings().file);
   OpenSettingsWriter(ProgramSettings().file);
   for (auto owner = std::rbegin(kOwners); owner != std::rend(kOwners); ++owner) owner->exit();
   // The main window's place is where it is now.

@@ -1,9 +1,12 @@
 #include "app/shell_settings.h"
 
+#include <sys/stat.h>
+
 #include "base/settings_location.h"
 #include "formats/file_names.h"
 #include "platform/kernel/module.h"
 #include "platform/kernel/profile.h"
+#include "platform/kernel/program_folders.h"
 #include "platform/kernel/settings_writer.h"
 
 namespace {
@@ -23,10 +26,23 @@ bool IsEmptyRect(const RECT& rect) { return rect.right <= rect.left || rect.bott
 std::string SettingsFilePath(const std::string& section) {
   std::string path;
   GetModuleFileName(ProgramInstance(), path);
+  // The prefix of an installed copy is not the user's to write into, and a file of one user
+  // there would be every user's.
+  if (!InstalledDataFolder().empty()) path = UserConfigFolder() + "/" + path.substr(path.rfind('/') + 1);
   ReplaceExtension(path, "INI");
   std::string configured;
   GetProfileString(section, "Options", path, configured, 4096);
   return configured;
+}
+
+void MakeSettingsFolder(const std::string& file) {
+  const std::string folder = UserConfigFolder();
+  if (file.rfind(folder + "/", 0) != 0) return;
+  // Each missing folder of the chain, as mkdir -p makes them; one that exists fails harmlessly.
+  for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
+       slash = folder.find('/', slash + 1))
+    ::mkdir(folder.substr(0, slash).c_str(), 0700);
+  ::mkdir(folder.c_str(), 0700);
 }
 
 void ReadShellSettings() {

@@ -11,9 +11,13 @@
 // A rectangle counts as absent when right <= left or bottom <= top.
 bool IsEmptyRect(const RECT& rect);
 
-// Where the settings live: the program's path with the extension INI, unless WIN.INI's section
-// named by kSettingsSectionText names another file under the key "Options".
+// Where the settings live: the program's path with the extension INI (for an installed copy the
+// file of that name in the user's configuration folder), unless WIN.INI's section named by
+// kSettingsSectionText names another file under the key "Options".
 std::string SettingsFilePath(const std::string& section);
+// Makes the user's configuration folder (and the folders above it) when file lies in it and it is
+// missing, as it is before a new user's first exit.
+void MakeSettingsFolder(const std::string& file);
 
 void ReadShellSettings();
 void WriteShellSettings();

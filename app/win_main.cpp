@@ -17,7 +17,7 @@
 #include "formats/file_names.h"
 #include "formats/info_dialogs.h"
 #include "platform/kernel/debug_print.h"
-#include "platform/kernel/module.h"
+#include "platform/kernel/files.h"
 #include "platform/kernel/text.h"
 #include "platform/user/user.h"
 #include "resources/app_ids.h"
@@ -31,14 +31,6 @@
 namespace {
 
 constexpr int kNameLength = 40;
-
-// The program's path with another extension (the help file, the settings file).
-std::string ModuleFileWithExtension(std::string_view extension) {
-  std::string path;
-  GetModuleFileName(Shell().instance, path);
-  ReplaceExtension(path, extension);
-  return path;
-}
 
 bool CreateStartupDebugWindow() {
   HWND window = CreateDebugWindow(ProgramText(kDebugTitleText, kNameLength), WS_OVERLAPPEDWINDOW,
@@ -90,7 +82,7 @@ bool StartApplication(HINSTANCE instance, int showCommand) {
   shell.boxCaption = ProgramText(kMessageCaptionText, kNameLength);
   shell.quickView = shell.overview = shell.watchBox = nullptr;
   Document() = DocumentState{};
-  shell.helpFile = ModuleFileWithExtension("HLP");
+  GetHelpFileName(shell.helpFile);
   ResetProgressFormat();
   MainView() = ViewState{};
   // A full scan drops the document as the main window does, overview and all.
@@ -106,6 +98,15 @@ bool StartApplication(HINSTANCE instance, int showCommand) {
   return CreateMainWindow(showCommand);
 }
 
+// A file named on the command line (the desktop's "open with") becomes the document, as one
+// chosen in the open dialog does; the command line of the original program knew only /DEBUG.
+void OpenCommandLineFile(std::string_view commandLine) {
+  if (commandLine.empty() || Shell().debugMode) return;
+  Document().sourceName = ResolvePath(commandLine);
+  ProgramShellSettings().DefaultFile = Document().sourceName;
+  OpenDocument();
+}
+
 }  // namespace
 
 bool IsDebugCommandLine(std::string_view commandLine) { return lstrcmpi(commandLine, "/DEBUG") == 0; }
@@ -116,6 +117,7 @@ int WinMain(HINSTANCE instance, HINSTANCE previous, std::string_view commandLine
   if (!RegisterMainClass(instance) || !RegisterDebugClass(instance)) return 0;
   if (!StartApplication(instance, showCommand)) return 0;
   OfferUnsavedResults();
+  OpenCommandLineFile(commandLine);
   MSG message;
   while (GetMessage(&message, nullptr, 0, 0)) HandleLoopMessage(message);
   return static_cast<int>(message.wParam);

@@ -8,12 +8,16 @@
 struct CliArguments {
   std::string command;
   std::vector<std::string> files;
+  bool help = false;                        // --help or -h
+  bool version = false;                     // --version
   std::optional<std::string> settingsFile;  // --settings FILE
   std::vector<std::string> settingLines;    // --set KEY=VALUE, in order
   std::optional<std::string> format;        // --format NAME
   std::optional<std::string> device;        // --device N
   std::optional<std::string> scannerType;   // --type T
   std::optional<std::string> scnFile;       // --scn FILE
+  std::optional<std::string> area;          // --area X,Y,W,H
+  std::optional<std::string> resolution;    // --resolution N
   std::optional<std::string> printer;       // --printer NAME|URI
 };
 

@@ -6,10 +6,6 @@
 #include "cli/output_format.h"
 
 int RunConvert(const CliArguments& args) {
-  if (args.files.size() != 2) {
-    PrintError(ToolText(kUsageText));
-    return kExitUsage;
-  }
   const std::string& in = args.files[0];
   const std::string& out = args.files[1];
   const ImageFormat* writer = OutputFormat(args, out, false);

@@ -144,11 +144,27 @@ bool ChooseInOpenDialog(FilterKind kind, FilterSettings& settings, const PDFImag
 
 }  // namespace
 
-int RunFilter(const CliArguments& args) {
-  if (args.files.size() != 3) {
-    PrintError(ToolText(kUsageText));
-    return kExitUsage;
+std::string FilterHelp() {
+  std::string help = ToolText(kFilterHelpHeadText);
+  const std::string titles = ToolText(kFilterTitlesText);
+  std::size_t title = 0;
+  for (const FilterCommand& filter : kFilters) {
+    const std::size_t end = titles.find('|', title);
+    help += "\n" + ToolTextOf(kFilterHelpLineText, filter.name, titles.substr(title, end - title));
+    title = end == std::string::npos ? titles.size() : end + 1;
+    std::string keys;
+    for (const char* key : DialogKeys(filter.kind)) {
+      const ChoiceRange range = KeyRange(key);
+      const bool matrix = !FindFilterKey(key)->integer;
+      keys += (keys.empty() ? "" : ", ") +
+              ToolTextOf(matrix ? kMatrixKeyRangeText : kKeyRangeText, key, range.low, range.high);
+    }
+    help += "\n" + ToolTextOf(kFilterKeysLineText, keys);
   }
+  return help;
+}
+
+int RunFilter(const CliArguments& args) {
   const std::string& name = args.files[0];
   const std::string& in = args.files[1];
   const std::string& out = args.files[2];

@@ -17,10 +17,6 @@ void PrintLine(const std::string& line) { std::printf("%s\n", line.c_str()); }
 // The facts the file information dialog shows, a line each; the file size is measured here, as
 // the dialog measures it.
 int RunInfo(const CliArguments& args) {
-  if (args.files.size() != 1) {
-    PrintError(ToolText(kUsageText));
-    return kExitUsage;
-  }
   const std::string& name = args.files[0];
   const auto facts = ReadFileInfo(nullptr, name);
   if (!facts) return kExitFailed;

@@ -1,5 +1,6 @@
 // quillon-cli: the program's engines without a window. Messages that the program would show in a
-// box go to the standard error stream; the exit status tells success.
+// box go to the standard error stream; the exit status tells success (0), a failure of the work
+// (1) or a command line refused (2).
 #include <string>
 
 #include "cli/cli_arguments.h"
@@ -19,31 +20,20 @@ int main(int argc, char** argv) {
   RemoveLeftoverFiles();
   const auto args = ParseCliArguments(argc, argv);
   if (!args) return kExitUsage;
-  if (args->command.empty()) {
-    PrintError(ToolText(kUsageText));
-    return kExitUsage;
+  if (args->version) return ShowVersion();
+  if (args->help || args->command == "help") return ShowHelp(*args);
+  if (args->command.empty()) return UsageError(kUsageText);
+  const CliCommand* command = FindCliCommand(args->command);
+  if (!command) {
+    PrintError(ToolTextOf(kUnknownCommandText, args->command));
+    return UsageError(kUsageText);
   }
-
-  struct Command {
-    const char* name;
-    int (*run)(const CliArguments&);
-  };
-  static constexpr Command kCommands[] = {{"info", RunInfo},
-                                          {"convert", RunConvert},
-                                          {"filter", RunFilter},
-                                          {"scan", RunScan},
-                                          {"print", RunPrint}};
-  for (const Command& command : kCommands) {
-    if (args->command != command.name) continue;
-    if (const int status = PrepareSettings(*args); status != kExitOk) {
-      DiscardSettings();
-      return status;
-    }
-    const int status = command.run(*args);
+  if (args->files.size() != command->files) return UsageError(command->usage);
+  if (const int status = PrepareSettings(*args); status != kExitOk) {
     DiscardSettings();
     return status;
   }
-  PrintError(ToolTextOf(kUnknownCommandText, args->command));
-  PrintError(ToolText(kUsageText));
-  return kExitUsage;
+  const int status = command->run(*args);
+  DiscardSettings();
+  return status;
 }

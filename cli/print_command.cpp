@@ -52,10 +52,6 @@ std::string DeviceOf(const std::string& destination) {
 }  // namespace
 
 int RunPrint(const CliArguments& args) {
-  if (args.files.size() != 1) {
-    PrintError(ToolText(kUsageText));
-    return kExitUsage;
-  }
   if (!ChoicesOffered(args)) return kExitUsage;
   if (args.printer) OverrideProfileValue("windows", "device", DeviceOf(*args.printer));
   const std::string& in = args.files[0];

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kUsage =
+constexpr const char* kUsageText =
     "usage: quillon-scanner [OPTIONS ...]\n"
     "Emulates a NORVA scanner on a pseudo-terminal and prints the path to map COMn to.\n"
     "OPTIONS (comma-separated name=value): class=A|B level=0..9 zoom=0|1|10 dpi=N bed=WxH\n"
@@ -24,9 +24,13 @@ constexpr const char* kUsage =
     "Faults: silent busy stall@N noack[:L|reset|abort] refuse:L length:D[@N] status6[@N]\n"
     "  status7[@N] report:empty|short|nobedsize|zerowidth|truncated|garbled params:empty\n";
 
-int Fail(const std::string& message) {
+// Exit statuses: 1 when the terminal cannot be made or served, 2 for options it refuses.
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+
+int Fail(const std::string& message, int status) {
   std::fprintf(stderr, "quillon-scanner: %s\n", message.c_str());
-  return 1;
+  return status;
 }
 
 }  // namespace
@@ -36,7 +40,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "--help" || argument == "-h") {
-      std::fputs(kUsage, stdout);
+      std::fputs(kUsageText, stdout);
       return 0;
     }
     if (!text.empty()) text += ',';
@@ -44,15 +48,15 @@ int main(int argc, char** argv) {
   }
   const EmulatorOptionsResult parsed = ParseEmulatorOptions(text);
   if (!parsed) {
-    std::fputs(kUsage, stderr);
-    return Fail(parsed.error);
+    std::fputs(kUsageText, stderr);
+    return Fail(parsed.error, kUsage);
   }
   ScannerDevice device(parsed.options);
   PtyServer server(device);
   std::string error;
-  if (!server.Open(error)) return Fail(error);
+  if (!server.Open(error)) return Fail(error, kFailed);
   std::printf("%s\n", server.SlavePath().c_str());
   std::fflush(stdout);
-  if (!server.Serve(error)) return Fail(error);
+  if (!server.Serve(error)) return Fail(error, kFailed);
   return 0;
 }

@@ -33,12 +33,6 @@ constexpr const char* kBrightKeys[] = {"BrightFilter", "BrightFilterSteps", "Bri
 
 bool Is(std::string_view key, const char* name) { return lstrcmpi(key, name) == 0; }
 
-// The range the settings table gives for a key whose dialog field clamps to it.
-ChoiceRange FieldRange(std::string_view key) {
-  const FilterKey* entry = FindFilterKey(key);
-  return {entry->low, entry->high};
-}
-
 // A stored list index as the dialog keeps it when its list is (re)filled.
 int LimitedIndex(int index, const DialogList& list) { return std::clamp(index, 0, list.openingLimit); }
 
@@ -130,8 +124,14 @@ std::span<const char* const> DialogKeys(FilterKind kind) {
   return {};
 }
 
+ChoiceRange KeyRange(std::string_view key) {
+  const FilterKey* entry = FindFilterKey(key);
+  // The preset list always has a selection; "none" is only what a field edit leaves stored.
+  return {Is(key, "MatStdFilter") ? 0 : entry->low, entry->high};
+}
+
 ChoiceRange OfferedRange(const FilterSettings& settings, const PDFImage& image, std::string_view key) {
-  ChoiceRange range = FieldRange(key);
+  ChoiceRange range = KeyRange(key);
   if (Is(key, "PalPalBits"))
     range.high = PossibleColoursList(image).count - 1;
   else if (Is(key, "PalMemBits"))
@@ -140,8 +140,6 @@ ChoiceRange OfferedRange(const FilterSettings& settings, const PDFImage& image, 
     range.high = ColourDepthList(image).count - 1;
   else if (Is(key, "RGBGrayColors"))
     range.high = RGBGrayList(image, settings.RGBGraytoRGB == 0).count - 1;
-  else if (Is(key, "MatStdFilter"))
-    range.low = 0;  // a list selection, never "none"
   return range;
 }
 

@@ -51,6 +51,9 @@ struct ChoiceRange {
   int low;
   int high;
 };
+// The range a dialog offers for one of its keys whatever the image (a list that the image limits
+// offers at most this); for "Matrix" the range of each coefficient.
+ChoiceRange KeyRange(std::string_view key);
 // The range the open dialog offers for a key now, for the image and the choices made so far.
 // key is one of the DialogKeys other than "Matrix".
 ChoiceRange OfferedRange(const FilterSettings& settings, const PDFImage& image, std::string_view key);

@@ -132,6 +132,13 @@ void LineCodec::Pack(BYTE* line, int group, const BYTE* in) const {
 
 const BYTE* FilterInput::Line(int y) {
   if (!Hold(y, y)) return nullptr;
+  // A large image's lines come from memory, not the caches: the line after next is asked for while
+  // this one is worked on, so that it is at hand when its turn comes.
+  if (y + 2 <= image_.lastLine) {
+    const BYTE* next = image_.linePointers[y + 2 - image_.firstLine];
+    const LONG bytes = PDFLineBytes(image_);
+    for (LONG at = 0; at < bytes; at += 64) __builtin_prefetch(next + at);
+  }
   return image_.linePointers[y - image_.firstLine];
 }
 
@@ -169,7 +176,8 @@ ResultCode RunLineFilter(PDFImage& image, const FilterOutput& format, const Line
         return kLineFailed;
       }
       BYTE* target = out.linePointers[y - first];
-      std::memset(target, 0, static_cast<std::size_t>(lineBytes));
+      // The buffer's lines come zero-filled; a window over a buffer file uses them again.
+      if (out.usesBufferFile) std::memset(target, 0, static_cast<std::size_t>(lineBytes));
       if (!line(input, y, target)) return kLineFailed;
       YieldEvery(y, interval);
     }

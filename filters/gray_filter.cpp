@@ -1,8 +1,8 @@
 #include "filters/gray_filter.h"
 
 #include <array>
-#include <cstdint>
 
+#include "image/byte_lanes.h"
 #include "filters/filter_frame.h"
 #include "platform/kernel/global_memory.h"
 
@@ -10,31 +10,60 @@ namespace {
 
 constexpr int kMaxWeight = 100;
 
-// The weighted mean of three components of the given bits, expanded to 8 bits. The division by the
-// total weight is a multiplication by its rounded-up reciprocal, which is exact for every sum of
-// three 8-bit components weighted by at most 100. With no weight at all nothing contributes, and
-// the mean is black.
+using byte_lanes::Floats;
+
+// The weighted mean of three components of 8 bits, rounded down. The weighted sum is an integer
+// below 2^24 and exact in a float. Multiplied by the reciprocal of the total weight made larger by
+// 2^-20, its integer part is the quotient: an exact multiple of the total comes out just above its
+// quotient, any other sum more than 1/300 - 256 x 2^-20 below the next integer, far more than the
+// float's rounding. With no weight at all the reciprocal is 0 and the mean is black.
 class GrayMean {
  public:
-  GrayMean(int red, int green, int blue, int bits) {
-    for (int v = 0; v < (1 << bits); ++v) {
-      const auto expanded = static_cast<std::uint32_t>(ExpandBits(v, bits));
-      red_[static_cast<std::size_t>(v)] = expanded * static_cast<std::uint32_t>(red);
-      green_[static_cast<std::size_t>(v)] = expanded * static_cast<std::uint32_t>(green);
-      blue_[static_cast<std::size_t>(v)] = expanded * static_cast<std::uint32_t>(blue);
-    }
-    const auto total = static_cast<std::uint64_t>(red + green + blue);
-    reciprocal_ = total == 0 ? 0 : ((std::uint64_t{1} << 32) + total - 1) / total;
-  }
+  GrayMean(int red, int green, int blue)
+      : red_(static_cast<float>(red)),
+        green_(static_cast<float>(green)),
+        blue_(static_cast<float>(blue)),
+        reciprocal_(red + green + blue == 0 ? 0.0f
+                                            : static_cast<float>((1.0 + 0x1p-20) / (red + green + blue))) {}
 
   BYTE operator()(BYTE red, BYTE green, BYTE blue) const {
-    const std::uint64_t sum = red_[red] + green_[green] + blue_[blue];
-    return static_cast<BYTE>((sum * reciprocal_) >> 32);
+    const float sum = red_ * red + green_ * green + blue_ * blue;
+    return static_cast<BYTE>(static_cast<int>(sum * reciprocal_));
+  }
+
+  // The means of count pixels (a multiple of 16) into the blue line.
+  void Line(const BYTE* red, const BYTE* green, BYTE* blueToGray, int count) const {
+    const auto redWeight = byte_lanes::Splat<Floats>(red_);
+    const auto greenWeight = byte_lanes::Splat<Floats>(green_);
+    const auto blueWeight = byte_lanes::Splat<Floats>(blue_);
+    const auto reciprocal = byte_lanes::Splat<Floats>(reciprocal_);
+    const auto mean = [&](byte_lanes::Ints r, byte_lanes::Ints g, byte_lanes::Ints b) {
+      const Floats sum = redWeight * __builtin_convertvector(r, Floats) +
+                         greenWeight * __builtin_convertvector(g, Floats) +
+                         blueWeight * __builtin_convertvector(b, Floats);
+      return __builtin_convertvector(sum * reciprocal, byte_lanes::Ints);
+    };
+    for (int x = 0; x < count; x += byte_lanes::kLanes) {
+      byte_lanes::Ints quarter[4];
+      const byte_lanes::Shorts halves[3][2] = {
+          {byte_lanes::WidenLow(byte_lanes::Load(red + x)), byte_lanes::WidenHigh(byte_lanes::Load(red + x))},
+          {byte_lanes::WidenLow(byte_lanes::Load(green + x)),
+           byte_lanes::WidenHigh(byte_lanes::Load(green + x))},
+          {byte_lanes::WidenLow(byte_lanes::Load(blueToGray + x)),
+           byte_lanes::WidenHigh(byte_lanes::Load(blueToGray + x))}};
+      for (int h = 0; h < 2; ++h) {
+        quarter[2 * h] = mean(byte_lanes::WidenLow(halves[0][h]), byte_lanes::WidenLow(halves[1][h]),
+                              byte_lanes::WidenLow(halves[2][h]));
+        quarter[2 * h + 1] = mean(byte_lanes::WidenHigh(halves[0][h]), byte_lanes::WidenHigh(halves[1][h]),
+                                  byte_lanes::WidenHigh(halves[2][h]));
+      }
+      byte_lanes::Store(blueToGray + x, byte_lanes::Narrow(quarter[0], quarter[1], quarter[2], quarter[3]));
+    }
   }
 
  private:
-  std::array<std::uint32_t, 256> red_{}, green_{}, blue_{};
-  std::uint64_t reciprocal_;
+  float red_, green_, blue_;
+  float reciprocal_;
 };
 
 ResultCode GrayPalette(PDFImage& image, const GrayMean& mean) {
@@ -53,23 +82,29 @@ ResultCode GrayFilterPDF(PDFImage& image, int red, int green, int blue) {
   if (const ResultCode r = AcceptImage(FilterKind::kGray, image)) return r;
   for (int weight : {red, green, blue})
     if (weight < 0 || weight > kMaxWeight) return filter_result::kNothingToDo;
-  if (image.type == kImagePalette) return GrayPalette(image, GrayMean(red, green, blue, 8));
+  const GrayMean mean(red, green, blue);
+  if (image.type == kImagePalette) return GrayPalette(image, mean);
 
+  // Components of fewer bits are expanded to 8 by bit replication before the mean is taken.
   const int bits = ComponentBits(image);
-  const GrayMean mean(red, green, blue, bits);
+  std::array<BYTE, 256> expanded{};
+  for (int v = 0; v < (1 << bits); ++v)
+    expanded[static_cast<std::size_t>(v)] = static_cast<BYTE>(ExpandBits(v, bits));
   WorkLines work;
-  if (const ResultCode r = work.Allocate(3, image.width)) return r;
+  const int lineBytes = (image.width + byte_lanes::kLanes - 1) / byte_lanes::kLanes * byte_lanes::kLanes;
+  if (const ResultCode r = work.Allocate(3, lineBytes)) return r;
   const LineCodec in(3, bits, image.width);
   const LineCodec out(1, 8, image.width);
   return RunLineFilter(image, {kImageGray, 8}, [&](FilterInput& input, int y, BYTE* target) {
     const BYTE* source = input.Line(y);
     if (!source) return false;
-    for (int g = 0; g < 3; ++g) in.Unpack(source, g, work[g]);
-    BYTE* gray = work[0];
-    const BYTE* greenLine = work[1];
-    const BYTE* redLine = work[2];
-    for (int x = 0; x < work.LineBytes(); ++x) gray[x] = mean(redLine[x], greenLine[x], gray[x]);
-    out.Pack(target, 0, gray);
+    for (int g = 0; g < 3; ++g) {
+      in.Unpack(source, g, work[g]);
+      if (bits < 8)
+        for (int x = 0; x < lineBytes; ++x) work[g][x] = expanded[work[g][x]];
+    }
+    mean.Line(work[2], work[1], work[0], lineBytes);
+    out.Pack(target, 0, work[0]);
     return true;
   });
 }

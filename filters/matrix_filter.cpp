@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
+#include "image/byte_lanes.h"
 #include "filters/filter_frame.h"
 
 namespace {
@@ -25,11 +27,13 @@ constexpr MatrixRecord kPresets[kMatrixPresetCount] = {
 };
 
 constexpr int kMaxBoost = 100;
-// Sums are made 16 pixels at a time, so the compiler turns each block into vector instructions.
-constexpr int kBlock = 16;
+// Sums are made for a vector of 16 pixels at a time.
+constexpr int kBlock = byte_lanes::kLanes;
 // A line of the work holds a zero before pixel 0 and zeros after the last pixel, up to a whole
 // block and the right neighbour of its last pixel.
 constexpr int kLinePadding = kBlock + 2;
+
+using byte_lanes::Shorts;
 
 ResultCode CheckMatrix(MatrixRecord& matrix) {
   if (matrix.boost > kMaxBoost || matrix.denominator <= 0) return filter_result::kBadMatrix;
@@ -40,20 +44,6 @@ ResultCode CheckMatrix(MatrixRecord& matrix) {
     }
   }
   return result::kOk;
-}
-
-// The sum of the kernel over each pixel of a line. The rows point at the zero before pixel 0. The
-// coefficient limit keeps every sum of 8-bit values within 16 bits.
-void KernelSums(const BYTE* above, const BYTE* current, const BYTE* below, const std::int16_t m[9],
-                std::int16_t* sums, int width) {
-  for (int start = 0; start < width; start += kBlock) {
-    for (int k = 0; k < kBlock; ++k) {
-      const int x = start + k;
-      sums[x] = static_cast<std::int16_t>(m[0] * above[x] + m[1] * above[x + 1] + m[2] * above[x + 2] +
-                                          m[3] * current[x] + m[4] * current[x + 1] + m[5] * current[x + 2] +
-                                          m[6] * below[x] + m[7] * below[x + 1] + m[8] * below[x + 2]);
-    }
-  }
 }
 
 // The output value of every sum the kernel can make of values 0..max: the sum rounded by half the
@@ -70,13 +60,35 @@ class SumToValue {
       values_[static_cast<std::size_t>(s - low_)] =
           static_cast<BYTE>(std::clamp<LONG>((s + offset) / matrix.denominator + boost, 0, max));
   }
-  BYTE operator()(std::int16_t sum) const { return values_[static_cast<std::size_t>(sum - low_)]; }
+  // Indexed by the sum itself.
+  const BYTE* Table() const { return values_.data() - low_; }
 
  private:
   int low_ = 0;
   int high_ = 0;
   std::vector<BYTE> values_;
 };
+
+// The output values of a line: the kernel's sum over each pixel through the table. The rows point
+// at the zero before pixel 0. The coefficient limit keeps every sum of 8-bit values within 16 bits.
+void KernelValues(const BYTE* above, const BYTE* current, const BYTE* below, const Shorts (&weight)[9],
+                  const BYTE* table, BYTE* values, int width) {
+  const BYTE* const rows[3] = {above, current, below};
+  for (int x = 0; x < width; x += kBlock) {
+    Shorts low{}, high{};
+#pragma GCC unroll 9
+    for (int k = 0; k < 9; ++k) {
+      const byte_lanes::Bytes pixels = byte_lanes::Load(rows[k / 3] + x + k % 3);
+      low += weight[k] * byte_lanes::WidenLow(pixels);
+      high += weight[k] * byte_lanes::WidenHigh(pixels);
+    }
+    std::int16_t sums[kBlock];
+    std::memcpy(sums, &low, sizeof low);
+    std::memcpy(sums + kBlock / 2, &high, sizeof high);
+#pragma GCC unroll 16
+    for (int k = 0; k < kBlock; ++k) values[x + k] = table[sums[k]];
+  }
+}
 
 }  // namespace
 
@@ -91,20 +103,22 @@ ResultCode MatrixFilterPDF(PDFImage& image, MatrixRecord& matrix) {
   const int width = image.width;
   const int height = image.height;
   WorkLines work;
-  // Per colour group the lines above, current and below, and the output; then the sums (16 bits).
-  if (const ResultCode r = work.Allocate(4 * groups + 2, width + kLinePadding)) return r;
+  // Per colour group the lines above, current and below, and the output.
+  if (const ResultCode r = work.Allocate(4 * groups, width + kLinePadding)) return r;
   const LineCodec codec(groups, bits, width);
   const SumToValue toValue(matrix, (1 << bits) - 1);
-  std::int16_t m[9];
-  for (int k = 0; k < 9; ++k) m[k] = static_cast<std::int16_t>(matrix.coefficients[k]);
-  auto* sums = reinterpret_cast<std::int16_t*>(work[4 * groups]);
+  Shorts weight[9];
+  for (int k = 0; k < 9; ++k) weight[k] = byte_lanes::Splat<Shorts>(matrix.coefficients[k]);
 
   // rows[g][0..2]: the work lines of group g now above, current and below.
   std::vector<std::array<BYTE*, 3>> rows(static_cast<std::size_t>(groups));
   const auto unpack = [&](const BYTE* line, int g, BYTE* row) {
-    std::fill_n(row, work.LineBytes(), BYTE{0});
     // Lines outside the image, and the fill bits after the last pixel, count as 0.
-    if (!line) return;
+    if (!line) {
+      std::fill_n(row, work.LineBytes(), BYTE{0});
+      return;
+    }
+    row[0] = 0;
     codec.Unpack(line, g, row + 1);
     std::fill(row + 1 + width, row + work.LineBytes(), BYTE{0});
   };
@@ -123,9 +137,8 @@ ResultCode MatrixFilterPDF(PDFImage& image, MatrixRecord& matrix) {
         std::rotate(row.begin(), row.begin() + 1, row.end());
       }
       unpack(next, g, row[2]);
-      KernelSums(row[0], row[1], row[2], m, sums, width);
       BYTE* values = work[4 * g + 3];
-      for (int x = 0; x < width; ++x) values[x] = toValue(sums[x]);
+      KernelValues(row[0], row[1], row[2], weight, toValue.Table(), values, width);
       codec.Pack(target, g, values);
     }
     return true;

@@ -20,39 +20,41 @@ PalettePhaseHook g_phase = NoPhase;
 using Palette = std::array<std::array<BYTE, 3>, 256>;
 
 // The code of each pixel from its components: the top bits of each, red highest. Pixels are read
-// over the whole plane row, so the fill bits after the last pixel count as pixels too.
+// over the whole plane row, so the fill bits after the last pixel count as pixels too. Bit k of a
+// code is a bit of the line's planes, so the codes are made by the line converter from the planes
+// that hold them, chosen by a plane table: its low 8 bits into one work line, the rest into a
+// second one. Only those planes are read, and no component is made whole first.
 class CodeReader {
  public:
-  CodeReader(const PDFImage& image, const ColourCodes& codes)
-      : groups_(ColourGroups(image)),
-        rowPixels_(PlaneBytes(image.width) * 8),
-        codec_(groups_, ComponentBits(image), rowPixels_) {
-    const int drop = ComponentBits(image) - codes.bits;
-    for (int g = 0; g < groups_; ++g)
-      for (int v = 0; v < 256; ++v)
-        part_[static_cast<std::size_t>(g)][static_cast<std::size_t>(v)] =
-            static_cast<WORD>((v >> drop) << (g * codes.bits));
-  }
-
-  ResultCode AllocateLines(WorkLines& work) const { return work.Allocate(groups_, rowPixels_); }
-  int RowPixels() const { return rowPixels_; }
-
-  // The codes of a line into codes (rowPixels entries), through the work lines.
-  void Read(const BYTE* line, const WorkLines& work, WORD* codes) const {
-    for (int g = 0; g < groups_; ++g) codec_.Unpack(line, g, work[g]);
-    std::fill_n(codes, rowPixels_, WORD{0});
-    for (int g = 0; g < groups_; ++g) {
-      const auto& part = part_[static_cast<std::size_t>(g)];
-      const BYTE* values = work[g];
-      for (int x = 0; x < rowPixels_; ++x) codes[x] = static_cast<WORD>(codes[x] | part[values[x]]);
+  CodeReader(const PDFImage& image, const ColourCodes& codes) : rowPixels_(PlaneBytes(image.width) * 8) {
+    const int componentBits = ComponentBits(image);
+    const int codeBits = codes.rgb ? 3 * codes.bits : codes.bits;
+    const LONG planeBytes = PlaneBytes(image.width);
+    lowPlanes_ = std::min(codeBits, 8);
+    highPlanes_ = codeBits - lowPlanes_;
+    for (int k = 0; k < codeBits; ++k) {
+      // Bit k % bits of the top bits of component k / bits (blue, green, red).
+      const int plane = k / codes.bits * componentBits + componentBits - codes.bits + k % codes.bits;
+      (k < 8 ? low_ : high_).group[0][k % 8] = plane * planeBytes;
     }
   }
 
+  ResultCode AllocateLines(WorkLines& work) const { return work.Allocate(2, rowPixels_); }
+  int RowPixels() const { return rowPixels_; }
+
+  // The low and high bytes of the codes of a line into the two work lines.
+  void Read(const BYTE* line, const WorkLines& work) const {
+    ColourPlanesToBytes(line, low_, 0, work[0], rowPixels_, lowPlanes_, false);
+    if (highPlanes_ > 0) ColourPlanesToBytes(line, high_, 0, work[1], rowPixels_, highPlanes_, false);
+  }
+  // The codes of the line read last: code x is low[x] | high[x] << 8.
+  static const BYTE* Low(const WorkLines& work) { return work[0]; }
+  static const BYTE* High(const WorkLines& work) { return work[1]; }
+
  private:
-  int groups_;
   int rowPixels_;
-  LineCodec codec_;
-  std::array<std::array<WORD, 256>, 3> part_{};
+  int lowPlanes_, highPlanes_;
+  PlaneTable low_{}, high_{};
 };
 
 // The palette of the codes themselves: code k as entry k, expanded; the entries after the last code
@@ -93,7 +95,6 @@ ResultCode Replace(PDFImage& image, int paletteBits, const Palette& palette, con
                    std::span<const BYTE> indexOfCode) {
   WorkLines work;
   if (const ResultCode r = reader.AllocateLines(work)) return r;
-  std::vector<WORD> codes(static_cast<std::size_t>(reader.RowPixels()));
   std::vector<BYTE> indices(static_cast<std::size_t>(reader.RowPixels()));
   const LineCodec out(1, paletteBits, reader.RowPixels());
   g_phase(kReplacingText);
@@ -101,18 +102,25 @@ ResultCode Replace(PDFImage& image, int paletteBits, const Palette& palette, con
                        [&](FilterInput& input, int y, BYTE* target) {
                          const BYTE* source = input.Line(y);
                          if (!source) return false;
-                         reader.Read(source, work, codes.data());
-                         for (std::size_t x = 0; x < codes.size(); ++x) indices[x] = indexOfCode[codes[x]];
-                         out.Pack(target, 0, indices.data());
+                         reader.Read(source, work);
+                         const BYTE* low = CodeReader::Low(work);
+                         const BYTE* high = CodeReader::High(work);
+                         const BYTE* lookup = indexOfCode.data();
+                         BYTE* index = indices.data();
+                         const int pixels = reader.RowPixels();
+                         for (int x = 0; x < pixels; ++x) index[x] = lookup[low[x] | high[x] << 8];
+                         out.Pack(target, 0, index);
                          return true;
                        });
 }
 
-// Counts how often every code occurs, line by line.
+// Counts how often every code occurs, line by line. Neighbouring pixels mostly share their code,
+// so four tables take the pixels in turn: one count need not wait for the one before it.
 ResultCode CountCodes(PDFImage& image, const CodeReader& reader, std::span<LONG> counts) {
   WorkLines work;
   if (const ResultCode r = reader.AllocateLines(work)) return r;
-  std::vector<WORD> codes(static_cast<std::size_t>(reader.RowPixels()));
+  const std::size_t n = counts.size();
+  std::vector<LONG> tables(4 * n, 0);
   FilterInput input(image);
   const int interval = ProgramOptions().MultitaskFilter;
   LockPDFLines(image);
@@ -124,11 +132,26 @@ ResultCode CountCodes(PDFImage& image, const CodeReader& reader, std::span<LONG>
     else if (!(line = input.Line(y)))
       r = filter_result::kReadFailed;
     if (r != result::kOk) break;
-    reader.Read(line, work, codes.data());
-    for (WORD code : codes) ++counts[code];
+    reader.Read(line, work);
+    const BYTE* low = CodeReader::Low(work);
+    const BYTE* high = CodeReader::High(work);
+    LONG* const first = tables.data();
+    LONG* const second = first + n;
+    LONG* const third = second + n;
+    LONG* const fourth = third + n;
+    // Row pixels are a multiple of 32.
+    const int pixels = reader.RowPixels();
+    for (int x = 0; x < pixels; x += 4) {
+      ++first[low[x] | high[x] << 8];
+      ++second[low[x + 1] | high[x + 1] << 8];
+      ++third[low[x + 2] | high[x + 2] << 8];
+      ++fourth[low[x + 3] | high[x + 3] << 8];
+    }
     YieldEvery(y, interval);
   }
   UnlockPDFLines(image);
+  for (std::size_t k = 0; k < n; ++k)
+    counts[k] += tables[k] + tables[n + k] + tables[2 * n + k] + tables[3 * n + k];
   return r;
 }
 

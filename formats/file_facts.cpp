@@ -3,7 +3,7 @@
 #include "formats/file_names.h"
 #include "formats/header_readers.h"
 #include "formats/image_formats.h"
-#include "platform/kernel/text.h"
+#include "platform/kernel/files.h"
 #include "resources/program_text.h"
 #include "shell/message_boxes.h"
 
@@ -14,26 +14,25 @@ FileInfoPresenter g_presenter = nullptr;
 }  // namespace
 
 std::optional<FileFacts> ReadFileInfo(HWND owner, const std::string& name) {
-  const std::string upper = AnsiUpper(name);
-  if (upper.empty()) {
+  if (name.empty()) {
     ShowMessage(owner, kNoNameText);
     return std::nullopt;
   }
   std::string extension;
-  GetExtension(extension, upper);
+  GetExtension(extension, name);
   const ImageFormat* format = FormatOfExtension(extension);
   if (!format || !format->readFacts) {
     ShowMessage(owner, kUnknownFormatText);
     return std::nullopt;
   }
-  // The file is opened by the name as given: the capitals are for showing, and a name that
-  // differs from another only in letter case still opens its own file.
   FactsReading reading = format->readFacts(name);
   if (reading.message != 0) {
-    ShowMessage(owner, reading.message, upper);
+    ShowMessage(owner, reading.message, name);
     return std::nullopt;
   }
-  reading.facts.name = upper;
+  // The dialog shows the file as the system names it; a name typed in capitals found it all the
+  // same.
+  reading.facts.name = ResolvePath(name);
   return reading.facts;
 }
 

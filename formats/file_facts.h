@@ -8,8 +8,9 @@
 #include "formats/facts_reading.h"
 #include "platform/kernel/win_types.h"
 
-// Reads the facts of the file named (the reader by the extension of the name in capitals); on
-// failure shows the message, owned by owner, and returns nothing.
+// Reads the facts of the file named (the reader by its extension, in whatever case); on failure
+// shows the message with the name as given, owned by owner, and returns nothing. The facts name
+// the file by its real path.
 std::optional<FileFacts> ReadFileInfo(HWND owner, const std::string& name);
 
 // ReadFileInfo, then the facts to the file information presenter. Nothing changes on disk.

@@ -2,6 +2,7 @@
 
 #include "platform/kernel/drives.h"
 #include "platform/kernel/module.h"
+#include "platform/kernel/program_folders.h"
 #include "platform/kernel/text.h"
 
 namespace {
@@ -18,6 +19,17 @@ std::string_view FirstElement(std::string_view name) { return name.substr(0, nam
 
 bool OnlyDots(std::string_view text) { return text.find_first_not_of('.') == std::string_view::npos; }
 
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// A character beyond ASCII counts as a letter; whether it is a small one, AnsiUpper tells.
+bool HasLetters(std::string_view text) {
+  for (const char c : text)
+    if (AsciiLower(c) != AsciiUpper(c) || static_cast<unsigned char>(c) >= 0x80) return true;
+  return false;
+}
+bool HasLowerCase(std::string_view text) { return AnsiUpper(text) != text; }
+
 }  // namespace
 
 int ReplaceExtension(std::string& name, std::string_view ext) {
@@ -28,9 +40,13 @@ int ReplaceExtension(std::string& name, std::string_view ext) {
   // "." and ".." are directory entries, not names with an empty extension.
   if (name.back() == '.' && (name.size() - 1 == start || name[name.size() - 2] == '.')) return 0;
   const std::size_t dot = name.rfind('.');
-  if (dot != std::string::npos && dot >= start) name.erase(dot);
+  const bool hasExtension = dot != std::string::npos && dot >= start;
+  const std::string_view source =
+      std::string_view(name).substr(hasExtension && HasLetters(name.substr(dot + 1)) ? dot + 1 : start);
+  const bool lower = HasLowerCase(source);
+  if (hasExtension) name.erase(dot);
   name += '.';
-  name += ext;
+  for (const char c : ext) name += lower ? AsciiLower(c) : AsciiUpper(c);
   return 1;
 }
 
@@ -100,5 +116,7 @@ char32_t UpperChar(char32_t c) { return AnsiUpperChar(c); }
 
 void GetHelpFileName(std::string& buffer) {
   GetModuleFileName(ProgramInstance(), buffer);
+  if (const std::string data = InstalledDataFolder(); !data.empty())
+    buffer = data + "/" + buffer.substr(FilePartStart(buffer));
   ReplaceExtension(buffer, "HLP");
 }

@@ -10,7 +10,10 @@
 
 // Sets the extension of name in place. ext may be given as HLP, .HLP or *.HLP. Returns 0 and
 // changes nothing when the file part is empty or is . or ..; otherwise replaces the file part's
-// extension (from its last dot) or appends a dot and ext, and returns 1.
+// extension (from its last dot) or appends a dot and ext, and returns 1. The new extension takes
+// the case of the name it comes to: small letters when the old extension (or, without one with
+// letters, the file part) has a small letter, capitals otherwise, so that "gradient.pdf" becomes
+// "gradient.bmp" and "NONAME.PDF" "NONAME.BMP".
 int ReplaceExtension(std::string& name, std::string_view ext);
 
 // Copies the text after the last dot of the file part into dest (empty when there is none) and
@@ -48,5 +51,6 @@ void StripTrailingSlash(std::string& name);
 // The capital of one character by the program's upper-casing rules (AnsiUpper).
 char32_t UpperChar(char32_t c);
 
-// The program's own path with the extension HLP: the help file of every help call.
+// The help file of every help call: the program's own path with the extension HLP, or for an
+// installed copy the file of that name in its data folder (the prefix's share/quillon).
 void GetHelpFileName(std::string& buffer);

@@ -8,7 +8,6 @@
 #include "platform/kernel/format_text.h"
 #include "platform/kernel/global_memory.h"
 #include "platform/kernel/module.h"
-#include "platform/kernel/text.h"
 #include "platform/user/user.h"
 #include "resources/app_ids.h"
 #include "resources/formats_ids.h"
@@ -69,6 +68,6 @@ void ImageInfoDialog(HWND owner) {
   const DocumentState& document = Document();
   if (document.image.state != kPDFComplete) return;
   FactsDialog dialog{&kImageIds, PDFImageFacts(document.image)};
-  dialog.facts.name = AnsiUpper(document.documentName);
+  dialog.facts.name = document.documentName;
   RunFactsDialog(owner, "ImageInfoBox", IMAGEINFODLGPROC, dialog);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "formats/tga_header.h"
 #include "formats/work_buffer.h"
 #include "formats/writer_frame.h"
+#include "image/byte_lanes.h"
 #include "image/line_packing.h"
 #include "image/small_routines.h"
 
@@ -52,6 +54,45 @@ std::array<BYTE, 256> ExpansionTable(int n, int c) {
   return table;
 }
 
+// Blue, green and red bytes of 16 pixels as blue-green-red-0 quads (64 bytes): the bytes of blue
+// and green interleaved, those of red and 0, and the pairs of the two.
+void Quads(const BYTE* blue, const BYTE* green, const BYTE* red, BYTE* out) {
+  using namespace byte_lanes;
+  const Bytes b = Load(blue), g = Load(green), r = Load(red), zero{};
+  const Bytes blueGreen[2] = {InterleaveLow(b, g), InterleaveHigh(b, g)};
+  const Bytes redZero[2] = {InterleaveLow(r, zero), InterleaveHigh(r, zero)};
+  for (int half = 0; half < 2; ++half) {
+    Store(out + 32 * half, InterleavePairsLow(blueGreen[half], redZero[half]));
+    Store(out + 32 * half + 16, InterleavePairsHigh(blueGreen[half], redZero[half]));
+  }
+}
+
+// The same as blue-green-red triplets (48 bytes): each quad without its 0.
+void Triplets(const BYTE* blue, const BYTE* green, const BYTE* red, BYTE* out) {
+  BYTE quads[4 * byte_lanes::kLanes];
+  Quads(blue, green, red, quads);
+  for (int p = 0; p < byte_lanes::kLanes; ++p) std::memcpy(out + 3 * p, quads + 4 * p, 3);
+}
+
+// A row of width pixels of bytesPerPixel 3 or 4 from its colours, 16 pixels at a time; the last
+// ones through copies, so that nothing beyond the colours' bytes is read.
+void InterleaveRow(const BYTE* blue, const BYTE* green, const BYTE* red, BYTE* out, int width,
+                   int bytesPerPixel) {
+  const auto pixels = bytesPerPixel == 4 ? Quads : Triplets;
+  constexpr int kLanes = byte_lanes::kLanes;
+  int x = 0;
+  for (; x + kLanes <= width; x += kLanes) pixels(blue + x, green + x, red + x, out + bytesPerPixel * x);
+  if (x == width) return;
+  const auto rest = static_cast<std::size_t>(width - x);
+  BYTE colours[3][kLanes] = {};
+  std::memcpy(colours[0], blue + x, rest);
+  std::memcpy(colours[1], green + x, rest);
+  std::memcpy(colours[2], red + x, rest);
+  BYTE made[4 * kLanes];
+  pixels(colours[0], colours[1], colours[2], made);
+  std::memcpy(out + bytesPerPixel * x, made, rest * static_cast<std::size_t>(bytesPerPixel));
+}
+
 }  // namespace
 
 void SetTGAWriterProgressProc(ProgressProc progress) { g_progress = progress ? progress : DefaultProgress; }
@@ -76,7 +117,9 @@ ResultCode PDF2TGA(PDFImage& image, const std::string& name, int paletteRGB, int
   WorkBuffer row(std::max(rowBytes, static_cast<DWORD>(RoundUp(width, 8))));
   std::optional<RGBSplit> split;
   if (rgb) split.emplace(width, bitsPerColour, false);
-  if (!row || (split && !*split)) return format_result::kNoMemory;
+  // Colours of fewer bits, expanded to 8 for pixels of 3 or 4 bytes.
+  WorkBuffer colours(rgb && bitsPerColour < 8 ? 3 * static_cast<DWORD>(width) : 1);
+  if (!row || (split && !*split) || !colours) return format_result::kNoMemory;
 
   TGAHeader header;
   header.imageType = format.imageType;
@@ -117,31 +160,26 @@ ResultCode PDF2TGA(PDFImage& image, const std::string& name, int paletteRGB, int
         const BYTE* red = split->Red();
         const BYTE* green = split->Green();
         const BYTE* blue = split->Blue();
-        switch (format.bytesPerPixel) {
-          case 2:
-            for (int x = 0; x < width; ++x) {
-              const unsigned pixel =
-                  (unsigned{expand[red[x]]} << (2 * c)) | (unsigned{expand[green[x]]} << c) | expand[blue[x]];
-              o[2 * x] = static_cast<BYTE>(pixel);
-              o[2 * x + 1] = static_cast<BYTE>(pixel >> 8);
-            }
-            break;
-          case 3:
-            for (int x = 0; x < width; ++x) {
-              o[3 * x] = expand[blue[x]];
-              o[3 * x + 1] = expand[green[x]];
-              o[3 * x + 2] = expand[red[x]];
-            }
-            break;
-          default:
-            for (int x = 0; x < width; ++x) {
-              o[4 * x] = expand[blue[x]];
-              o[4 * x + 1] = expand[green[x]];
-              o[4 * x + 2] = expand[red[x]];
-              o[4 * x + 3] = 0;
-            }
-            break;
+        if (format.bytesPerPixel == 2) {
+          for (int x = 0; x < width; ++x) {
+            const unsigned pixel =
+                (unsigned{expand[red[x]]} << (2 * c)) | (unsigned{expand[green[x]]} << c) | expand[blue[x]];
+            o[2 * x] = static_cast<BYTE>(pixel);
+            o[2 * x + 1] = static_cast<BYTE>(pixel >> 8);
+          }
+          return {o, rowBytes};
         }
+        if (bitsPerColour < 8) {
+          BYTE* expanded = colours.data();
+          for (const BYTE* values : {blue, green, red}) {
+            for (int x = 0; x < width; ++x) expanded[x] = expand[values[x]];
+            expanded += width;
+          }
+          blue = colours.data();
+          green = blue + width;
+          red = green + width;
+        }
+        InterleaveRow(blue, green, red, o, width, format.bytesPerPixel);
         return {o, rowBytes};
       },
   };

@@ -1,7 +1,16 @@
-// The line buffer: one memory block per line, so that no block comes near the 64 KB a segment
-// once held, and the arrays of their handles and of their addresses while locked.
+// The line buffer: a block of memory for each line, or for a run of consecutive lines, and the
+// arrays of the blocks' handles (one entry per line) and of the lines' addresses while locked.
+// Runs of lines are one block: a line of a 5000-pixel RGB image is 15 KB, and 7000 blocks would
+// each be placed and faulted in by themselves. A large block is backed by huge pages where the
+// system offers them, so that filling it costs one page fault per 2 MB instead of per 4 KB.
+#include "image/line_buffer.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "image/lzw_decoder.h"
 #include "image/pdf_image.h"
@@ -13,11 +22,36 @@ namespace {
 
 // What the memory manager spends on each block besides the line itself.
 constexpr LONG kLineOverhead = 22;
+// Blocks smaller than this gain nothing from huge pages.
+constexpr DWORD kHugePageHintBytes = 4u << 20;
 
 // A window needs three lines to move through an image; an image of fewer lines needs them all.
 int MinimumLines(const PDFImage& image) { return std::clamp(image.height, 1, 3); }
 
 HGLOBAL* LockHandles(const PDFImage& image) { return static_cast<HGLOBAL*>(GlobalLock(image.lineHandles)); }
+
+// A block for `lines` lines. The hint must come before the block is first touched.
+HGLOBAL AllocateLines(int lines, DWORD lineBytes, bool zeroed) {
+  const DWORD bytes = static_cast<DWORD>(lines) * lineBytes;
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  if (!block) return nullptr;
+  auto* data = static_cast<BYTE*>(GlobalLock(block));
+  if (bytes >= kHugePageHintBytes) {
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(data) + page - 1) / page * page;
+    const std::uintptr_t last = (reinterpret_cast<std::uintptr_t>(data) + bytes) / page * page;
+    if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+  }
+  if (zeroed) std::memset(data, 0, bytes);
+  GlobalUnlock(block);
+  return block;
+}
+
+// Frees each block once: the lines of a block follow one another in the handle array.
+void FreeLines(HGLOBAL* lines, int count) {
+  for (int k = 0; k < count; ++k)
+    if (k + 1 == count || lines[k + 1] != lines[k]) GlobalFree(lines[k]);
+}
 
 }  // namespace
 
@@ -34,6 +68,11 @@ int PDFMemAvail(const PDFImage& image, int maxLines, int percent, LONG maxBytes,
 }
 
 ResultCode AllocPDFBuffer(PDFImage& image, int maxLines, int percent, LONG maxBytes, LONG reserve) {
+  return pdf::AllocateLineBuffer(image, maxLines, percent, maxBytes, reserve, true);
+}
+
+ResultCode pdf::AllocateLineBuffer(PDFImage& image, int maxLines, int percent, LONG maxBytes, LONG reserve,
+                                   bool zeroed) {
   const int wanted = PDFMemAvail(image, maxLines, percent, maxBytes, reserve);
   const int minimum = MinimumLines(image);
   if (wanted < minimum) return result::kNoMemory;
@@ -44,9 +83,19 @@ ResultCode AllocPDFBuffer(PDFImage& image, int maxLines, int percent, LONG maxBy
   if (handles && pointers) {
     auto* lines = static_cast<HGLOBAL*>(GlobalLock(handles));
     const DWORD lineBytes = static_cast<DWORD>(PDFLineBytes(image));
-    while (allocated < wanted && (lines[allocated] = GlobalAlloc(GHND, lineBytes))) ++allocated;
+    // All lines in one block if the memory gives it, else runs half as long, down to single
+    // lines; the buffer takes what it gets until a single line fails.
+    for (int run = wanted; allocated < wanted && run > 0;) {
+      const int lineCount = std::min(run, wanted - allocated);
+      if (HGLOBAL block = AllocateLines(lineCount, lineBytes, zeroed)) {
+        std::fill_n(lines + allocated, lineCount, block);
+        allocated += lineCount;
+      } else {
+        run /= 2;
+      }
+    }
     if (allocated < minimum) {
-      for (int k = 0; k < allocated; ++k) GlobalFree(lines[k]);
+      FreeLines(lines, allocated);
       allocated = 0;
     }
     GlobalUnlock(handles);
@@ -66,8 +115,7 @@ ResultCode AllocPDFBuffer(PDFImage& image, int maxLines, int percent, LONG maxBy
 ResultCode DeAllocPDFBuffer(PDFImage& image) {
   if (image.linePointers) UnlockPDFLines(image);
   if (image.lineHandles) {
-    HGLOBAL* lines = LockHandles(image);
-    for (int k = 0; k < image.bufferLines; ++k) GlobalFree(lines[k]);
+    FreeLines(LockHandles(image), image.bufferLines);
     GlobalUnlock(image.lineHandles);
     GlobalFree(image.lineHandles);
     GlobalFree(image.linePointerArray);
@@ -96,7 +144,12 @@ void LockPDFLines(PDFImage& image) {
   if (!image.linePointerArray) return;
   auto** pointers = static_cast<BYTE**>(GlobalLock(image.linePointerArray));
   HGLOBAL* lines = LockHandles(image);
-  for (int k = 0; k < image.bufferLines; ++k) pointers[k] = static_cast<BYTE*>(GlobalLock(lines[k]));
+  const LONG lineBytes = PDFLineBytes(image);
+  for (int k = 0; k < image.bufferLines; ++k) {
+    // Each block is locked once, at its first line; its other lines follow in it.
+    pointers[k] = k > 0 && lines[k] == lines[k - 1] ? pointers[k - 1] + lineBytes
+                                                    : static_cast<BYTE*>(GlobalLock(lines[k]));
+  }
   GlobalUnlock(image.lineHandles);
   image.linePointers = pointers;
 }
@@ -104,7 +157,8 @@ void LockPDFLines(PDFImage& image) {
 void UnlockPDFLines(PDFImage& image) {
   if (!image.linePointerArray) return;
   HGLOBAL* lines = LockHandles(image);
-  for (int k = 0; k < image.bufferLines; ++k) GlobalUnlock(lines[k]);
+  for (int k = 0; k < image.bufferLines; ++k)
+    if (k == 0 || lines[k] != lines[k - 1]) GlobalUnlock(lines[k]);
   GlobalUnlock(image.lineHandles);
   if (!GlobalUnlock(image.linePointerArray)) image.linePointers = nullptr;
 }

@@ -46,7 +46,8 @@ struct PDFImage {
   int planes = 0;  // sample planes per line
   int compression = 0;
 
-  HGLOBAL lineHandles = nullptr;       // bufferLines HGLOBALs, one block per buffered line
+  HGLOBAL lineHandles = nullptr;       // bufferLines HGLOBALs: the block of each line (a block holds
+                                       // one line or a run of consecutive ones)
   HGLOBAL linePointerArray = nullptr;  // bufferLines BYTE* to the locked lines
   BYTE** linePointers = nullptr;       // the locked linePointerArray while the lines are locked
   int bufferLines = 0;                 // 0 when there is no buffer

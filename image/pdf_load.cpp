@@ -2,9 +2,11 @@
 // file when the image does not fit.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "base/options.h"
 #include "base/pump_messages.h"
+#include "image/line_buffer.h"
 #include "image/line_packing.h"
 #include "image/lzw_decoder.h"
 #include "image/pdf_image.h"
@@ -19,10 +21,15 @@ namespace {
 // Sample row p of a file line becomes plane rows p x bits .. p x bits + bits - 1 of the memory
 // line. Samples narrower than their storage sit in its top bits, hence the scaled converters.
 void FileLineToPlanes(const PDFImage& image, const BYTE* fileLine, BYTE* line) {
-  switch (PDFStorageBits(image)) {
-    case 1:
-      PadPlaneRows(fileLine, line, image.width, image.planes);
-      break;
+  const int storageBits = PDFStorageBits(image);
+  if (storageBits == 1) {
+    PadPlaneRows(fileLine, line, image.width, image.planes);
+    return;
+  }
+  // The other converters leave the bytes after each plane's last group as they are; the lines
+  // are not cleared before loading.
+  std::memset(line, 0, static_cast<std::size_t>(PDFLineBytes(image)));
+  switch (storageBits) {
     case 2:
       Chunky2ToPlanes(fileLine, line, image.width, image.planes);
       break;
@@ -35,61 +42,92 @@ void FileLineToPlanes(const PDFImage& image, const BYTE* fileLine, BYTE* line) {
   }
 }
 
+// The fewest bytes that the coding of a block's lines can take: raw lines are as long as they
+// are; a run-length packet makes at most 128 bytes of two; an LZW code of at least 9 bits makes
+// a string of at most the longest string's length.
+std::int64_t SmallestCoding(int compression, int lines, int lineBytes) {
+  const std::int64_t bytes = static_cast<std::int64_t>(lines) * lineBytes;
+  switch (compression) {
+    case kCompressNone:
+      return bytes;
+    case kCompressRunLength:
+      return lines * 2 * ((static_cast<std::int64_t>(lineBytes) + 127) / 128);
+    default:
+      return (9 * ((bytes + pdf::LzwDecoder::kLongestString - 1) / pdf::LzwDecoder::kLongestString) + 7) / 8;
+  }
+}
+
 class LineDecoder {
  public:
-  explicit LineDecoder(const PDFImage& image) : image_(image), input_(image.file), next_(image.dataOffset) {}
+  explicit LineDecoder(const PDFImage& image, BYTE* decoded)
+      : image_(image),
+        lineBytes_(static_cast<UINT>(PDFFileLineBytes(image))),
+        decoded_(decoded),
+        input_(image.file),
+        next_(image.dataOffset) {}
 
-  // Decodes the next line of the file; at a block start it first reads the block's header.
-  ResultCode Next(BYTE* fileLine) {
+  // Line y of the file into the memory line; at a block start the block's header is read first.
+  ResultCode Next(int y, BYTE* line) {
     if (linesLeft_ == 0) {
-      if (const ResultCode code = StartBlock()) return code;
+      if (const ResultCode code = StartBlock(y)) return code;
     }
-    const UINT bytes = static_cast<UINT>(PDFFileLineBytes(image_));
-    bool decoded = false;
-    switch (image_.compression) {
-      case kCompressNone:
-        decoded = input_.Read(fileLine, bytes);
-        break;
-      case kCompressRunLength:
-        decoded = pdf::RunLengthDecode(input_, fileLine, bytes);
-        break;
-      default:
-        decoded = lzw_.Decode(input_, fileLine, bytes);
-        break;
+    if (image_.compression == kCompressNone) {
+      // Raw lines are converted where they lie in the input's buffer.
+      UINT available = 0;
+      const BYTE* raw = input_.Span(lineBytes_, available);
+      if (available < lineBytes_) return result::kCodingError;
+      FileLineToPlanes(image_, raw, line);
+      input_.Skip(lineBytes_);
+    } else {
+      const bool decoded = image_.compression == kCompressRunLength
+                               ? pdf::RunLengthDecode(input_, decoded_, lineBytes_)
+                               : lzw_.Decode(input_, decoded_, lineBytes_);
+      if (!decoded) return result::kCodingError;
+      FileLineToPlanes(image_, decoded_, line);
     }
-    if (!decoded) return result::kCodingError;
     if (--linesLeft_ == 0) lzw_.End();
     return result::kOk;
   }
 
  private:
-  ResultCode StartBlock() {
+  // y: the line the block must start with.
+  ResultCode StartBlock(int y) {
     BYTE bytes[pdf::kBlockHeaderBytes];
     if (!input_.Seek(next_) || !input_.Read(bytes, sizeof bytes)) return result::kReadFailed;
     const pdf::BlockHeader block = pdf::ParseBlockHeader(bytes);
     // A block must hold a line: one without any would leave the walk where it is for good.
     if (block.y1 < block.y0) return result::kCodingError;
-    linesLeft_ = block.y1 - block.y0 + 1;
+    const int lines = block.y1 - block.y0 + 1;
+    // A block must end within the image and leave room for its lines: with a length too short
+    // the next block would be read from within this one's lines (with 0, this block again).
+    if (lines > image_.height - y ||
+        block.length <
+            pdf::kBlockHeaderBytes + SmallestCoding(image_.compression, lines, static_cast<int>(lineBytes_)))
+      return result::kFormatError;
+    // The lines are decoded from the block's own bytes.
+    input_.LimitTo(next_ + block.length);
+    linesLeft_ = lines;
     next_ += block.length;
     return image_.compression == kCompressLZW ? lzw_.Begin() : result::kOk;
   }
 
   const PDFImage& image_;
+  const UINT lineBytes_;
+  BYTE* const decoded_;  // a coded line is decoded here
   pdf::PdfInput input_;
   pdf::LzwDecoder lzw_;
   std::int64_t next_;  // start of the next block
   int linesLeft_ = 0;  // in the current block
 };
 
-ResultCode LoadLines(PDFImage& image, BYTE* fileLine) {
-  LineDecoder decoder(image);
+ResultCode LoadLines(PDFImage& image, BYTE* decoded) {
+  LineDecoder decoder(image, decoded);
   const ProgressProc progress = PDFProgressProc();
   const int interval = ProgramOptions().MultitaskFileIO;
   int slot = 0;
   image.firstLine = 0;
   for (int y = 0; y < image.height; ++y) {
-    if (const ResultCode code = decoder.Next(fileLine)) return code;
-    FileLineToPlanes(image, fileLine, image.linePointers[slot]);
+    if (const ResultCode code = decoder.Next(y, image.linePointers[slot])) return code;
     ++slot;
     if (!progress(y, image.height)) return result::kCancelled;
     YieldEvery(y, interval);
@@ -107,13 +145,13 @@ ResultCode LoadLines(PDFImage& image, BYTE* fileLine) {
 ResultCode LoadIntoBuffer(PDFImage& image, int lines) {
   if (_llseek(image.file, image.dataOffset, FILE_BEGIN) != image.dataOffset) return result::kReadFailed;
   const int fileLineBytes = PDFFileLineBytes(image);
-  if (AllocPDFBuffer(image, std::min(lines, image.height), 0, 0, 2 * (fileLineBytes + 8192)))
+  if (pdf::AllocateLineBuffer(image, std::min(lines, image.height), 0, 0, 2 * (fileLineBytes + 8192), false))
     return result::kNoMemory;
   if (const ResultCode code = AllocPDFBitMap(image, image.bufferLines)) {
     ReleasePDFBuffer(image);
     return code;
   }
-  HLOCAL decodeBlock = LocalAlloc(LMEM_FIXED, static_cast<UINT>(fileLineBytes));
+  HLOCAL decodeBlock = LocalAlloc(LMEM_FIXED, static_cast<UINT>(fileLineBytes) + pdf::kRunLengthSlack);
   if (!decodeBlock) {
     ReleasePDFBuffer(image);
     return result::kNoMemory;

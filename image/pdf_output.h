@@ -1,7 +1,9 @@
-// Writing a PDF file a block at a time. The writer flushes at the end of each block of lines,
-// so the buffer holds one block and whatever headers precede it, and the block's length is
-// filled in before the block is written: one write per block and no seeking back. A short
-// write marks the output as failed; the writer tests the mark at each block end.
+// Writing a PDF file through a buffer that holds whole blocks of lines, so that a block's length
+// is filled in before the block is written and the file is written front to back without seeking
+// back. The writer ends each block with EndBlock, which hands the file what the buffer holds up to
+// the last whole chunk of kChunkBytes: large writes at chunk boundaries, which the page cache
+// takes in large pieces. A short write marks the output as failed; the writer tests the mark at
+// each block end.
 #pragma once
 
 #include <cstddef>
@@ -13,8 +15,10 @@ namespace pdf {
 
 class PdfOutput {
  public:
-  // capacity: the most bytes that are ever waiting between two flushes.
-  PdfOutput(HFILE file, std::size_t capacity);
+  static constexpr std::size_t kChunkBytes = 1u << 18;
+
+  // blockBytes: the most bytes that are written between two EndBlock calls (and before the first).
+  PdfOutput(HFILE file, std::size_t blockBytes);
   PdfOutput(const PdfOutput&) = delete;
   PdfOutput& operator=(const PdfOutput&) = delete;
 
@@ -27,6 +31,8 @@ class PdfOutput {
   // Overwrites a long at a file position that is still in the buffer.
   void PatchLong(LONG position, DWORD value);
 
+  // Writes what the buffer holds up to the last chunk boundary.
+  void EndBlock();
   void Flush();
   // Flushes, then moves to an absolute position.
   void Seek(LONG position);
@@ -39,6 +45,8 @@ class PdfOutput {
   LONG position_ = 0;  // of the first buffered byte
   std::unique_ptr<BYTE[]> buffer_;
   std::size_t used_ = 0;
+  // Writes the first count bytes of the buffer and keeps the rest.
+  void WriteOut(std::size_t count);
   bool failed_ = false;
 };
 

@@ -25,7 +25,7 @@ class ImageWriter {
         codedRowBytes_(compression == kCompressRunLength ? pdf::RunLengthWorstCase(rowBytes_) : rowBytes_),
         blockLines_(std::max<LONG>(1, pdf::kBlockLineBudget / PDFLineBytes(image))),
         out_(file, HeaderBytes() + pdf::kBlockHeaderBytes +
-                       static_cast<std::size_t>(blockLines_ * rows_) * codedRowBytes_) {}
+                       static_cast<std::size_t>(blockLines_ * rows_) * codedRowBytes_ + pdf::kRunLengthSlack) {}
 
   ResultCode Write() {
     out_.Word(pdf::kMagic);
@@ -101,7 +101,7 @@ class ImageWriter {
 
   void EndBlock() {
     out_.PatchLong(blockStart_, static_cast<DWORD>(out_.Tell() - blockStart_));
-    out_.Flush();
+    out_.EndBlock();
   }
 
   // Each bit-plane row by itself: the first R bytes of its M-byte row in memory.

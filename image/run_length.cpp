@@ -1,6 +1,5 @@
 #include "image/run_length.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -9,33 +8,102 @@ namespace pdf {
 
 namespace {
 
-std::uint64_t Load64(const BYTE* bytes) {
-  std::uint64_t value;
+using Word = std::uint64_t;
+constexpr Word kHighs = 0x8080808080808080ull;
+
+// 16 bytes at a time, which GCC and Clang compile to SSE2 on x86-64 and NEON on ARM.
+using Bytes16 = BYTE __attribute__((vector_size(16)));
+
+Bytes16 Load16(const BYTE* bytes) {
+  Bytes16 value;
+  std::memcpy(&value, bytes, sizeof value);
+  return value;
+}
+
+void Store16(BYTE* bytes, Bytes16 value) { std::memcpy(bytes, &value, sizeof value); }
+
+Bytes16 Splat(BYTE value) {
+  Bytes16 vector;
+  std::memset(&vector, value, sizeof vector);
+  return vector;
+}
+
+// Byte i of memory is bits 8i..8i+7, whatever the machine's byte order.
+Word Load64(const BYTE* bytes) {
+  Word value;
   std::memcpy(&value, bytes, sizeof value);
   if constexpr (std::endian::native == std::endian::big) value = __builtin_bswap64(value);
   return value;
 }
 
-// The first k >= i with row[k] == row[k + 1], or n when no two neighbours are equal. Eight
-// neighbour pairs are compared at a time: a zero byte in the difference of the row and the row
-// moved by one marks an equal pair, and the lowest one is the first.
-UINT FindEqualPair(const BYTE* row, UINT i, UINT n) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-  constexpr std::uint64_t kHighs = 0x8080808080808080ull;
-  for (; i + 9 <= n; i += 8) {
-    const std::uint64_t difference = Load64(row + i) ^ Load64(row + i + 1);
-    const std::uint64_t zeros = (difference - kOnes) & ~difference & kHighs;
-    if (zeros) return i + static_cast<UINT>(std::countr_zero(zeros)) / 8;
+// Bit i of the result: the top bit of byte i. The multiplication moves each top bit to its place
+// in the top byte; no two of its terms meet, so nothing carries.
+Word TopBits(Word bytes) { return ((bytes & kHighs) * 0x0002040810204081ull) >> 56; }
+
+// Bit k: bytes[k] == bytes[k + 1], for the 65 bytes from bytes on.
+Word EqualPairWord(const BYTE* bytes) {
+  Word pairs = 0;
+#pragma GCC unroll 4
+  for (int k = 0; k < 64; k += 16) {
+    const auto equal = std::bit_cast<Bytes16>(Load16(bytes + k) == Load16(bytes + k + 1));
+    const auto* flags = reinterpret_cast<const BYTE*>(&equal);
+    pairs |= (TopBits(Load64(flags)) | TopBits(Load64(flags + 8)) << 8) << k;
   }
-  for (; i + 1 < n; ++i)
-    if (row[i] == row[i + 1]) return i;
-  return n;
+  return pairs;
 }
 
-BYTE* PutLiterals(const BYTE* bytes, UINT count, BYTE* out) {
-  *out++ = static_cast<BYTE>(count - 1);
-  std::memcpy(out, bytes, count);
-  return out + count;
+// Bit k of the words: row[k] == row[k + 1], for k < n - 1; the bits from n - 1 on are 0. The
+// last word is made from a copy of the row's end, since nothing past the row may be read.
+void FindEqualPairs(const BYTE* row, UINT n, Word* pairs) {
+  UINT word = 0;
+  for (; 64 * word + 65 <= n; ++word) pairs[word] = EqualPairWord(row + 64 * word);
+  if (n == 0) return;
+  BYTE end[80] = {};
+  std::memcpy(end, row + 64 * word, n - 64 * word);
+  pairs[word] = EqualPairWord(end) & ((Word{1} << (n - 64 * word - 1)) - 1);
+}
+
+// Copies n bytes with a few moves that may overlap but never touch a byte outside the n at either
+// end, for the bytes at the end of a row, after which there may be nothing to read.
+void CopyExactly(BYTE* to, const BYTE* from, UINT n) {
+  if (n >= 16) {
+    for (UINT k = 0; k + 16 < n; k += 16) std::memcpy(to + k, from + k, 16);
+    std::memcpy(to + n - 16, from + n - 16, 16);
+  } else if (n >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else if (n > 0) {
+    to[0] = from[0];
+    to[n / 2] = from[n / 2];
+    to[n - 1] = from[n - 1];
+  }
+}
+
+// The literal packets of count bytes from `from`, after which room bytes may be read: packets
+// of 128 and one of the rest. Most are short, so 32 bytes at a time are moved whatever their
+// number (into the slack after the coding), and the packet is kept only if it has any bytes.
+// Returns the end of the packets.
+inline BYTE* PutLiterals(BYTE* out, const BYTE* from, UINT count, UINT room) {
+  for (; count > 128; count -= 128, room -= 128) {
+    *out++ = 127;
+    CopyExactly(out, from, 128);
+    out += 128;
+    from += 128;
+  }
+  out[0] = static_cast<BYTE>(count - 1);
+  const UINT reach = count > 32 ? (count + 31) / 32 * 32 : 32;  // the bytes that are read
+  if (room >= reach) {
+    for (UINT k = 0; k < reach; k += 32) {
+      Store16(out + 1 + k, Load16(from + k));
+      Store16(out + 17 + k, Load16(from + 16 + k));
+    }
+  } else {
+    CopyExactly(out + 1, from, count);
+  }
+  return out + (count > 0 ? count + 1 : 0);
 }
 
 }  // namespace
@@ -43,40 +111,80 @@ BYTE* PutLiterals(const BYTE* bytes, UINT count, BYTE* out) {
 UINT RunLengthEncodeRow(const BYTE* row, UINT n, BYTE* out) {
   // The exact packet boundaries are part of what the program writes. Two or more equal bytes
   // always make a run packet (of at most 128); the bytes between runs go out as literal packets
-  // of 128 bytes from the first of them, the last one holding the rest.
+  // of 128 bytes from the first of them, the last one holding the rest. The stretches of equal
+  // bytes are read off a bit mask of the equal neighbours: its changes from 0 to 1 and back,
+  // taken one after the other from each word, are where the stretches begin and end.
+  Word pairs[kMaxRunLengthRow / 64 + 1];
+  FindEqualPairs(row, n, pairs);
   BYTE* o = out;
-  UINT i = 0;
-  while (i < n) {
-    const UINT run = FindEqualPair(row, i, n);
-    for (; run - i > 128; i += 128) o = PutLiterals(row + i, 128, o);
-    if (run > i) o = PutLiterals(row + i, run - i, o);
-    if (run == n) break;
-    const UINT limit = std::min(n - 1, run + 127);
-    UINT j = run + 1;
-    while (j < limit && row[j + 1] == row[run]) ++j;
-    *o++ = static_cast<BYTE>(0x80 | (j - run));
-    *o++ = row[run];
-    i = j + 1;
+  UINT next = 0;    // the first byte not yet coded
+  UINT first = 0;   // of the stretch being read
+  Word before = 0;  // the last bit of the previous word
+  bool inStretch = false;
+  for (UINT word = 0; word * 64 < n; ++word) {
+    const Word bits = pairs[word];
+    for (Word changes = bits ^ (bits << 1 | before); changes != 0; changes &= changes - 1) {
+      const UINT k = word * 64 + static_cast<UINT>(std::countr_zero(changes));
+      inStretch = !inStretch;
+      if (inStretch) {
+        first = k;
+        continue;
+      }
+      // Bytes first .. k are equal, and neither neighbour of the stretch equals them: the
+      // literals before them, then their runs. The single byte that a stretch longer than 128
+      // may leave begins the next literal, as a run starts only at two equal bytes.
+      o = PutLiterals(o, row + next, first - next, n - next);
+      UINT count = k + 1 - first;
+      for (; count > 128; count -= 128, o += 2) {
+        o[0] = 0xFF;
+        o[1] = row[first];
+      }
+      if (count >= 2) {
+        o[0] = static_cast<BYTE>(0x80 | (count - 1));
+        o[1] = row[first];
+        o += 2;
+      }
+      next = count >= 2 ? k + 1 : k;
+    }
+    before = bits >> 63;
   }
+  o = PutLiterals(o, row + next, n - next, n - next);
   return static_cast<UINT>(o - out);
 }
 
 bool RunLengthDecode(PdfInput& input, BYTE* out, UINT n) {
+  // No packet makes less than one byte of two coded bytes, so the line's coding lies within 2n
+  // bytes and is decoded where it lies in the input's buffer. Most packets are short, so 32 bytes
+  // at a time are stored whatever their number; the input's slack and the output's make room for
+  // the bytes moved past a packet.
+  UINT available = 0;
+  const BYTE* const start = input.Span(2 * n, available);
+  const BYTE* in = start;
+  const BYTE* const end = start + available;
   UINT done = 0;
   while (done < n) {
-    const int control = input.Byte();
-    if (control < 0) return false;
-    const UINT count = static_cast<UINT>(control & 0x7F) + 1;
-    if (count > n - done) return false;
-    if (control < 0x80) {
-      if (!input.Read(out + done, count)) return false;
+    if (in == end) return false;
+    const UINT control = *in;
+    const UINT count = (control & 0x7F) + 1;
+    const bool run = control >= 0x80;
+    const UINT used = run ? 2 : count + 1;
+    if (count > n - done || used > static_cast<UINT>(end - in)) return false;
+    if (run) {
+      const Bytes16 fill = Splat(in[1]);
+      for (UINT k = 0; k < count; k += 32) {
+        Store16(out + done + k, fill);
+        Store16(out + done + k + 16, fill);
+      }
     } else {
-      const int value = input.Byte();
-      if (value < 0) return false;
-      std::memset(out + done, value, count);
+      for (UINT k = 0; k < count; k += 32) {
+        Store16(out + done + k, Load16(in + 1 + k));
+        Store16(out + done + k + 16, Load16(in + 17 + k));
+      }
     }
+    in += used;
     done += count;
   }
+  input.Skip(static_cast<UINT>(in - start));
   return true;
 }
 

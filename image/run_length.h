@@ -12,11 +12,19 @@ namespace pdf {
 // two bytes or ends the row.
 constexpr UINT RunLengthWorstCase(UINT n) { return n + n / 3 + 2; }
 
-// Codes one row by itself (no packet leaves the row) into out, which must hold
-// RunLengthWorstCase(n) bytes; returns the coded size.
+// The coders store whole 16-byte pieces, so their output buffers hold this many bytes more than
+// the coding (or the decoded line), whose bytes past the end are then undefined.
+constexpr UINT kRunLengthSlack = 48;
+// The longest row the coder takes: a row of a 32767-pixel image.
+constexpr UINT kMaxRunLengthRow = (32767 + 7) / 8;
+
+// Codes one row of at most kMaxRunLengthRow bytes by itself (no packet leaves the row) into out,
+// which must hold RunLengthWorstCase(n) + kRunLengthSlack bytes; returns the coded size. Nothing
+// past the row is read.
 UINT RunLengthEncodeRow(const BYTE* row, UINT n, BYTE* out);
 
-// Decodes exactly n bytes; false when a packet would run past them or the data ends first.
+// Decodes exactly n bytes into out, which must hold n + kRunLengthSlack bytes; false when a
+// packet would run past them or the data ends first.
 bool RunLengthDecode(PdfInput& input, BYTE* out, UINT n);
 
 }  // namespace pdf

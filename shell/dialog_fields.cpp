@@ -120,15 +120,20 @@ std::string LengthText(float inches) {
 
 void ShowLength(HWND dialog, int field, float inches) { SetDlgItemText(dialog, field, LengthText(inches)); }
 
-float ReadLength(HWND dialog, int field) {
-  const double inches = DecimalValue(FieldText(dialog, field)) * UnitOfSettings().reverse;
+float InchesOfLength(double length) {
+  const double inches = length * UnitOfSettings().reverse;
   return static_cast<float>(inches < -FLT_MAX ? -FLT_MAX : inches > FLT_MAX ? FLT_MAX : inches);
 }
 
+float ReadLength(HWND dialog, int field) { return InchesOfLength(DecimalValue(FieldText(dialog, field))); }
+
+std::string SizeInUnit(float widthInches, float heightInches) {
+  return FormatText(ProgramText(kPhysicalSizeText, kShortTextLength), LengthText(widthInches),
+                    LengthText(heightInches), UnitLabel());
+}
+
 void ShowSize(HWND dialog, int field, float widthInches, float heightInches) {
-  SetDlgItemText(dialog, field,
-                 FormatText(ProgramText(kPhysicalSizeText, kShortTextLength), LengthText(widthInches),
-                            LengthText(heightInches), UnitLabel()));
+  SetDlgItemText(dialog, field, SizeInUnit(widthInches, heightInches));
 }
 
 void ShowReal(HWND dialog, int field, double value, const char* format) {

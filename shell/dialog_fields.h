@@ -30,11 +30,14 @@ std::string UnitLabel();
 void ShowLength(HWND dialog, int field, float inches);
 // The text ShowLength puts into the field.
 std::string LengthText(float inches);
+// A length in the unit, in inches (kept within the range of a float).
+float InchesOfLength(double length);
 // The field's text (at most 20 characters) as a decimal number in the unit, back in inches; a
 // text that does not begin with a number reads as 0. A decimal comma counts as the point
 // ("12,5" is 12.5).
 float ReadLength(HWND dialog, int field);
 // Both lengths in the unit's size format ("%4.2f x %4.2f mm" and so on).
+std::string SizeInUnit(float widthInches, float heightInches);
 void ShowSize(HWND dialog, int field, float widthInches, float heightInches);
 
 // format is a printf conversion for one double ("%3.1f").

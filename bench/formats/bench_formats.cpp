@@ -1,8 +1,8 @@
 // Each conversion of a scan-sized image of 5000 x 7000 pixels held in memory: every writer from a
 // 24-bit colour image, the PCX writer also from 8-bit gray and palette images, and the bitmap
 // reader from the 24-bit Windows bitmap of that image and from 8-bit ones, stored and run-length
-// coded. scripts/bench runs it; the whole-process comparison with other tools is compare_tools
-// beside it.
+// coded. scripts/bench runs it; the whole-process comparison with other tools is
+// bench/compare_tools.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>

@@ -19,6 +19,7 @@ namespace {
 constexpr DWORD kMemoryFigure = 1u << 20;
 
 std::string g_folder;
+std::string g_runtime;
 std::string g_input;
 
 void Check(bool condition, const char* what) {
@@ -61,7 +62,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   g_input = g_folder + "/input.pdf";
   ::setenv("TMPDIR", g_folder.c_str(), 1);
   ::setenv("QUILLON_WININI", (g_folder + "/WIN.INI").c_str(), 1);
-  std::atexit([] { std::system(("rm -rf '" + g_folder + "'").c_str()); });
+  // The record of the process's temporary files lives in a runtime folder of its own, apart from
+  // the temporary folder whose files are counted.
+  char runtime[] = "/tmp/quillon-fuzz-run-XXXXXX";
+  if (!::mkdtemp(runtime)) std::abort();
+  g_runtime = runtime;
+  ::setenv("XDG_RUNTIME_DIR", g_runtime.c_str(), 1);
+  std::atexit([] { std::system(("rm -rf '" + g_folder + "' '" + g_runtime + "'").c_str()); });
   return 0;
 }
 

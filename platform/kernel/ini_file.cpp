@@ -11,6 +11,7 @@
 #include <list>
 #include <unordered_map>
 
+#include "platform/kernel/program_folders.h"
 #include "platform/kernel/text.h"
 
 namespace {
@@ -152,10 +153,7 @@ const ParsedFile* CurrentFile(const std::string& path) {
 
 std::string WinIniPath() {
   if (const char* path = std::getenv("QUILLON_WININI"); path && *path) return path;
-  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config)
-    return std::string(config) + "/quillon/win.ini";
-  const char* home = std::getenv("HOME");
-  return std::string(home ? home : "") + "/.config/quillon/win.ini";
+  return UserConfigFolder() + "/win.ini";
 }
 
 std::optional<std::string> IniFileValue(const std::string& path, std::string_view section,

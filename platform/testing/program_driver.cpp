@@ -9,6 +9,7 @@
 #include "platform/user/desktop.h"
 #include "platform/user/desktop_picture.h"
 #include "platform/user/dialog.h"
+#include "platform/user/dialog_items.h"
 #include "platform/user/focus.h"
 #include "platform/user/frame_layout.h"
 #include "platform/user/keyboard.h"
@@ -21,6 +22,7 @@
 #include "platform/user/window_class.h"
 #include "platform/user/window_list.h"
 #include "platform/user/window_record.h"
+#include "platform/user/winhelp_internal.h"
 
 namespace {
 
@@ -397,6 +399,16 @@ std::string ProgramDriver::ControlText(int controlId) { return Text(Control(cont
 std::string ProgramDriver::MessageBoxText() {
   HWND active = GetActiveWindow();
   return IsMessageBox(active) ? Text(FindControl(active, kMessageBoxTextId)) : std::string();
+}
+
+HWND ProgramDriver::HelpWindow() {
+  HWND help = FindWindow(kHelpWindowClass, "");
+  return help && IsWindowVisible(help) ? help : nullptr;
+}
+
+std::string ProgramDriver::HelpTopic() {
+  HWND help = HelpWindow();
+  return help ? Text(GetDlgItem(help, kHelpViewId)) : std::string();
 }
 
 HWND ProgramDriver::OpenMenu() {

@@ -102,6 +102,9 @@ class ProgramDriver {
   static HWND Control(int controlId);             // of the active window, or of the window on top
   // The text of the active message box, empty when none is active.
   static std::string MessageBoxText();
+  // The help window, nullptr when it is not shown; the title of the topic it shows, empty then.
+  static HWND HelpWindow();
+  static std::string HelpTopic();
   // The popup menu window that is open, nullptr if none.
   static HWND OpenMenu();
   static COLORREF ScreenPixel(int x, int y);

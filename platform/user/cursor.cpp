@@ -146,3 +146,13 @@ BOOL DrawIcon(HDC dc, int x, int y, HICON icon) {
     }
   return TRUE;
 }
+
+IconPicture IconPixels(HICON icon) {
+  if (!icon) return {};
+  IconPicture picture{icon->width, icon->height, icon->pixels};
+  // The one pixel kind beyond colour and transparency inverts the screen; a picture has no
+  // screen below it.
+  for (std::uint32_t& pixel : picture.pixels)
+    if ((pixel >> 24) != 0xFF) pixel = 0;
+  return picture;
+}

@@ -1,7 +1,9 @@
 // Cursors and icons: the system's own (IDC_, IDI_) and the program's, from the resource script.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "platform/kernel/win_types.h"
 
@@ -27,3 +29,11 @@ HICON LoadIcon(HINSTANCE instance, std::string_view name);
 HCURSOR SetCursor(HCURSOR cursor);
 // Draws the icon with its upper-left corner at x, y.
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
+// The icon as a picture: width, height and 0xAARRGGBB pixels row by row (alpha 0 where it is
+// transparent), as the desktop's own icon files want it.
+struct IconPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+};
+IconPicture IconPixels(HICON icon);

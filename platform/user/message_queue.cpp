@@ -20,6 +20,7 @@ struct Queue {
   MSG last;  // the message most recently taken
   int depth = 0;
   std::vector<std::unique_ptr<HWND__>> buried;
+  HWND apart = nullptr;
 };
 
 Queue& TheQueue() {
@@ -127,6 +128,16 @@ void BuryWindow(HWND window) { TheQueue().buried.emplace_back(window); }
 
 void FreeBuriedWindows() { TheQueue().buried.clear(); }
 
+void SetWindowApart(HWND window) { TheQueue().apart = window; }
+
+bool IsMessageApart(const MSG& message) {
+  const HWND apart = TheQueue().apart;
+  if (!apart || !Live(apart)) return false;
+  for (HWND w = message.hwnd; w && Live(w); w = w->parent)
+    if (w == apart) return true;
+  return false;
+}
+
 void ResetQueue() {
   Queue& q = TheQueue();
   q.posted.clear();
@@ -135,4 +146,5 @@ void ResetQueue() {
   q.taskEnded = false;
   q.last = MSG{};
   q.buried.clear();
+  q.apart = nullptr;
 }

@@ -28,5 +28,12 @@ int DeliveryDepth();
 void BuryWindow(HWND window);
 void FreeBuriedWindows();
 
+// A window that serves itself, as a window of another task would: its messages and its
+// children's are dispatched as they are taken and never reach the program's loops, so that the
+// program's accelerators and dialog keys do not act on it. nullptr: none.
+void SetWindowApart(HWND window);
+// Whether the message is for that window or one of its children.
+bool IsMessageApart(const MSG& message);
+
 // Forgets every queued message and the end of the task (a new session starts).
 void ResetQueue();

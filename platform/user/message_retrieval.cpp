@@ -5,6 +5,7 @@
 #include "platform/user/change_watch.h"
 #include "platform/user/desktop_picture.h"
 #include "platform/user/input_queue.h"
+#include "platform/user/keyboard.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/message_queue_internal.h"
 #include "platform/user/painting_internal.h"
@@ -24,9 +25,16 @@ bool Take(MSG* message, HWND window, UINT first, UINT last, bool remove) {
 }
 
 bool Retrieve(MSG* message, HWND window, UINT first, UINT last, bool remove) {
-  if (!Take(message, window, first, last, remove)) return false;
-  if (remove) NoteMessageTaken(*message);
-  return true;
+  for (;;) {
+    if (!Take(message, window, first, last, remove)) return false;
+    const bool apart = IsMessageApart(*message);
+    // A look without taking does not leave the window apart's message for the program to see.
+    if (apart && !remove) Take(message, window, first, last, true);
+    if (remove || apart) NoteMessageTaken(*message);
+    if (!apart) return true;
+    TranslateMessage(message);
+    DispatchMessage(message);
+  }
 }
 
 }  // namespace

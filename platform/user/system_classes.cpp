@@ -13,6 +13,7 @@
 #include "platform/user/dialog.h"
 #include "platform/user/drawing.h"
 #include "platform/user/edit.h"
+#include "platform/user/help_view.h"
 #include "platform/user/listbox.h"
 #include "platform/user/menu_window.h"
 #include "platform/user/scrollbar.h"
@@ -61,7 +62,8 @@ void RegisterSystemClasses() {
       {kScrollBarClass, ScrollBarProc, CS_DBLCLKS | CS_PARENTDC, IDC_ARROW, -1, 0},
       {kDialogClass, DialogClassProc, CS_DBLCLKS | CS_SAVEBITS, IDC_ARROW, COLOR_WINDOW, DLGWINDOWEXTRA},
       {kMenuWindowClass, MenuWindowProc, CS_SAVEBITS, IDC_ARROW, COLOR_MENU, 0},
-      {kHelpWindowClass, HelpWindowProc, CS_HREDRAW | CS_VREDRAW, IDC_ARROW, COLOR_WINDOW, 0},
+      {kHelpWindowClass, HelpWindowProc, CS_HREDRAW | CS_VREDRAW, IDC_ARROW, COLOR_BTNFACE, 0},
+      {kHelpViewClass, HelpViewProc, CS_DBLCLKS, IDC_ARROW, -1, 0},
   };
   for (const SystemClass& c : classes) {
     WNDCLASS info;

@@ -202,6 +202,36 @@ TEST(OpenDocument, AFileItCannotOpenLeavesNoDocument) {
   }
 }
 
+// "quillon FILE" opens FILE as the document, found as the open dialog finds names (relative to
+// the current folder, in any letter case) and named by its real path; one it cannot open shows
+// the message and leaves no document.
+TEST(OpenDocument, TheFileNamedOnTheCommandLineBecomesTheDocument) {
+  WritePictureBitmap(TestPath("bild.bmp"), kWidth, kHeight);
+  {
+    ProgramDriver driver;
+    driver
+        .When("the document",
+              [] { return Document().image.state == kPDFComplete && !IsWindow(Shell().watchBox); })
+        .Expect([] {
+          EXPECT_EQ(Document().documentName, TestPath("bild.bmp"));
+          EXPECT_EQ(ProgramDriver::Text(Shell().mainWindow), "Quillon - bild.bmp (Original)");
+          EXPECT_EQ(ProgramShellSettings().DefaultFile, TestPath("bild.bmp"));
+          EXPECT_TRUE(ShowsImage(PictureColour, kWidth, kHeight));
+        })
+        .ChooseMenu({"&Datei", "&Beenden"});
+    EXPECT_EQ(RunProgram("BILD.BMP"), 0);
+    EXPECT_TRUE(driver.Finished()) << driver.Problems();
+  }
+  ProgramDriver driver;
+  driver.When("the message", [] { return !ProgramDriver::MessageBoxText().empty(); })
+      .Expect([] { EXPECT_EQ(ProgramDriver::MessageBoxText(), "Unbekanntes Bildformat."); })
+      .Answer(IDOK)
+      .Expect([] { EXPECT_EQ(Document().documentName, ""); })
+      .ChooseMenu({"&Datei", "&Beenden"});
+  EXPECT_EQ(RunProgram(TestPath("notes.txt")), 0);
+  EXPECT_TRUE(driver.Finished()) << driver.Problems();
+}
+
 TEST(OpenDocument, AbbruchInTheWatchBoxStopsTheLoad) {
   WriteGrayPdf(TestPath("LANG.PDF"), 64, 400, 128);
   ProgramDriver driver;

@@ -30,12 +30,16 @@ void WriteHelpFile() {
       "; the program's help\n#10000 Inhalt\nWas das Programm kann.\n#11500 Öffnen\nEine Datei öffnen.\n");
 }
 
+// The help window shows the topic of the context number: its title when the help file has it,
+// else "Thema <number>" over the message that it has none.
 void ExpectTopic(ProgramDriver& driver, DWORD context, const std::string& why) {
-  driver.When("the help for " + why, [] { return !HelpWindowText().empty(); }).Expect([context, why] {
-    EXPECT_EQ(HelpWindowText().rfind("Thema " + std::to_string(context) + "\n", 0), 0u)
-        << why << ": " << HelpWindowText();
-    EXPECT_FALSE(MainView().helpMode) << why;
-  });
+  driver.When("the help for " + why, [] { return !ProgramDriver::HelpTopic().empty(); })
+      .Expect([context, why] {
+        EXPECT_EQ(ProgramDriver::HelpTopic(),
+                  context == kOpenHelpContext ? "Öffnen" : "Thema " + std::to_string(context))
+            << why;
+        EXPECT_FALSE(MainView().helpMode) << why;
+      });
   driver.Then([] { WinHelp(Shell().mainWindow, Shell().helpFile, HELP_QUIT, 0); });
 }
 
@@ -43,16 +47,44 @@ TEST(Help, TheIndexAndTheHelpOnHelpComeFromTheHelpMenu) {
   WriteHelpFile();
   ProgramDriver driver;
   driver.Press(VK_F1)
-      .Expect([] { EXPECT_EQ(HelpWindowText(), "Inhalt\n\nWas das Programm kann.\n"); })
+      .Expect([] { EXPECT_EQ(ProgramDriver::HelpTopic(), "Inhalt"); })
       .Then([] { SetActiveWindow(Shell().mainWindow); })
       .ChooseMenu({"&Hilfe", "&Hilfe verwenden"})
-      .Expect([] { EXPECT_EQ(HelpWindowText().rfind("Die Hilfe zeigt", 0), 0u) << HelpWindowText(); })
+      .Expect([] { EXPECT_EQ(ProgramDriver::HelpTopic(), "Hilfe verwenden"); })
       .Then([] { SetActiveWindow(Shell().mainWindow); })
       .ChooseMenu({"&Datei", "&Beenden"});
   RunProgram();
   EXPECT_TRUE(driver.Finished()) << driver.Problems();
   // The help went with the program.
-  EXPECT_EQ(HelpWindowText(), "");
+  EXPECT_EQ(ProgramDriver::HelpWindow(), nullptr);
+}
+
+// The help window stands for a program of its own: the main window's keys do not act on what is
+// typed into it, and a window made after it closed is no part of it.
+TEST(Help, TheProgramsKeysDoNotActInTheHelpWindow) {
+  WriteHelpFile();
+  ProgramDriver driver;
+  driver.Press(VK_F1)
+      .Expect([] {
+        EXPECT_EQ(ProgramDriver::HelpTopic(), "Inhalt");
+        EXPECT_EQ(ProgramDriver::ActiveWindow(), ProgramDriver::HelpWindow());
+      })
+      // F3 "Öffnen..." and Alt+F1 help mode are the main window's.
+      .Press(VK_F3)
+      .PressWith(VK_MENU, VK_F1)
+      .Expect([] {
+        EXPECT_EQ(ProgramDriver::ActiveWindow(), ProgramDriver::HelpWindow());
+        EXPECT_FALSE(MainView().helpMode);
+      })
+      .Then([] { WinHelp(Shell().mainWindow, Shell().helpFile, HELP_QUIT, 0); })
+      .Then([] { SetActiveWindow(Shell().mainWindow); })
+      // The about box may take the closed help window's handle; its keys are its own again.
+      .ChooseMenu({"&Info", "Über &Quillon"})
+      .Press(VK_ESCAPE)
+      .Expect([] { EXPECT_EQ(ProgramDriver::ActiveWindow(), Shell().mainWindow); })
+      .ChooseMenu({"&Datei", "&Beenden"});
+  RunProgram();
+  EXPECT_TRUE(driver.Finished()) << driver.Problems();
 }
 
 TEST(HelpMode, ACommandChosenInHelpModeShowsItsTopicInstead) {
@@ -95,6 +127,7 @@ TEST(HelpMode, ACommandChosenInHelpModeShowsItsTopicInstead) {
 }
 
 TEST(HelpMode, FOneOnAHighlightedMenuItemShowsItsTopic) {
+  WriteHelpFile();
   ProgramDriver driver;
   driver.PressWith(VK_MENU, 'D')
       .Press(VK_DOWN)  // from "&Scannen..." to "&Öffnen..."

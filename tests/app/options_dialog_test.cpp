@@ -114,13 +114,13 @@ TEST(OptionsDialog, AQuickScanColourOutOfRangeChecksNoButtonAndHelpShowsItsTopic
         EXPECT_EQ(ProgramOptions().ScanQuickColor, 5);
       })
       .Click(kOptionsHelpButton)
-      .Expect([] { EXPECT_EQ(HelpWindowText().rfind("Thema 15300", 0), 0u) << HelpWindowText(); })
+      .Expect([] { EXPECT_EQ(ProgramDriver::HelpTopic(), "Thema 15300"); })
       .Then([] { SetActiveWindow(FindWindow("", "Optionen ...")); })
       .Click(IDCANCEL)
       .Expect([] {
         EXPECT_EQ(ProgramOptions().ScanQuickColor, 5);
         // The dialog's help goes with it.
-        EXPECT_EQ(HelpWindowText(), "");
+        EXPECT_EQ(ProgramDriver::HelpWindow(), nullptr);
       })
       .ChooseMenu({"&Datei", "&Beenden"});
   RunProgram();

@@ -47,17 +47,21 @@ void RunReference(const std::function<void(ProgramDriver& driver)>& script, cons
 }
 
 RealProgram Launch(const std::vector<std::string>& arguments) {
+  std::vector<std::string> command = {QUILLON_BINARY};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return LaunchCommand(command);
+}
+
+RealProgram LaunchCommand(std::vector<std::string> command) {
   sigset_t child;
   sigemptyset(&child);
   sigaddset(&child, SIGCHLD);
   sigprocmask(SIG_BLOCK, &child, nullptr);
-  std::vector<std::string> args = {QUILLON_BINARY};
-  args.insert(args.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
+  for (std::string& a : command) argv.push_back(a.data());
   argv.push_back(nullptr);
   RealProgram program;
-  if (posix_spawn(&program.pid, QUILLON_BINARY, nullptr, nullptr, argv.data(), environ) != 0) return program;
+  if (posix_spawnp(&program.pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return program;
   std::string out;
   RunCommand(
       "timeout 20 xdotool search --sync --onlyvisible --pid " + std::to_string(program.pid) + " 2>/dev/null",

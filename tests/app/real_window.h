@@ -47,6 +47,9 @@ void RunReference(const std::function<void(ProgramDriver& driver)>& script, cons
 // Starts quillon with the arguments (in the test's folder, with its environment) and waits for
 // its window.
 RealProgram Launch(const std::vector<std::string>& arguments);
+// The same for any command that becomes the program in the end (through exec, as setpriv and
+// env do), looked up on the path.
+RealProgram LaunchCommand(std::vector<std::string> command);
 // The program's exit status once it has ended by itself (within the bound), -1 otherwise (it is
 // then killed).
 int ExitStatus(RealProgram& program);

@@ -8,7 +8,6 @@
 #include "platform/screen/headless_presenter.h"
 #include "platform/user/desktop.h"
 #include "platform/user/user.h"
-#include "platform/user/winhelp_internal.h"
 #include "shell/shell_state.h"
 #include "tests/image/fixtures/pdf_fixture.h"
 #include "tests/support/test_files.h"
@@ -101,7 +100,9 @@ void WriteGrayPdf(const std::string& path, int width, int height, int level) {
                  EncodePdfFixture(EightBitFixture(1, width, height, [level](int, int) { return level; })));
 }
 
-int RunProgram() { return WinMain(ProgramInstance(), nullptr, "", SW_SHOWNORMAL); }
+int RunProgram(std::string_view commandLine) {
+  return WinMain(ProgramInstance(), nullptr, commandLine, SW_SHOWNORMAL);
+}
 
 void StartOpeningThroughDialog(ProgramDriver& driver, const std::string& name) {
   driver.Press(VK_F3)
@@ -146,13 +147,6 @@ void DragNow(POINT from, POINT to) {
   MouseNow(InputEvent::Kind::kMouseMove, POINT{(from.x + to.x) / 2, (from.y + to.y) / 2});
   MouseNow(InputEvent::Kind::kMouseMove, to);
   MouseNow(InputEvent::Kind::kButtonUp, to);
-}
-
-std::string HelpWindowText() {
-  HWND help = FindWindow(kHelpWindowClass, "");
-  if (!help || !IsWindowVisible(help)) return {};
-  HWND text = GetWindow(help, GW_CHILD);
-  return text ? ProgramDriver::Text(text) : std::string();
 }
 
 ::testing::AssertionResult ShowsImage(const std::function<COLORREF(int x, int y)>& colour, int width,

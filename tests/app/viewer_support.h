@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/gdi/color.h"
 #include "platform/kernel/win_types.h"
@@ -29,7 +30,7 @@ COLORREF PaletteColour(int index);
 void WriteGrayPdf(const std::string& path, int width, int height, int level);
 
 // WinMain on the driver's desktop; returns its exit code.
-int RunProgram();
+int RunProgram(std::string_view commandLine = "");
 
 // The open dialog by its key (F3), the name typed into it and Enter; the program is then opening
 // the file, and long operations let a script act while they run.
@@ -45,9 +46,6 @@ void ClickNow(POINT screen);
 void DragNow(POINT from, POINT to);
 // One event: a button going down or up, or the mouse moving, for a drag looked at half way.
 void MouseNow(InputEvent::Kind kind, POINT screen);
-
-// The text of the help window, empty while none is shown.
-std::string HelpWindowText();
 
 // Whether the main window's client area shows the image at the zoom and scroll position: each
 // sampled client pixel that no other window covers has the colour of the image pixel behind it.

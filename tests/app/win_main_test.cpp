@@ -154,7 +154,10 @@ TEST(Program, InDebugModeTheMessagesWindowWaitsMinimised) {
 
 TEST(Program, ACommandLineWithMoreThanDebugStartsNormally) {
   ProgramDriver driver;
-  driver
+  // Any other command line names the file to open.
+  driver.When("the message", [] { return !ProgramDriver::MessageBoxText().empty(); })
+      .Expect([] { EXPECT_EQ(ProgramDriver::MessageBoxText(), "Unbekanntes Bildformat."); })
+      .Answer(IDOK)
       .Expect([] {
         EXPECT_EQ(ProgramDriver::TopLevelWindow("Trevant Messages"), nullptr);
         EXPECT_FALSE(DebugPrint("nobody sees this\n"));
@@ -225,6 +228,33 @@ TEST(Program, WinIniMayNameAnotherSettingsFile) {
   EXPECT_FALSE(PathExists(TestPath("bin/QUILLON.INI")));
   const std::string written = ReadFileText(TestPath("X/Y.INI"));
   EXPECT_NE(written.find("\r\nSystemUnit=2\r\n"), std::string::npos);
+}
+
+// An installed copy (bin beside share/quillon) keeps its settings in the user's configuration
+// folder, made at the first exit, and finds its help file in the data folder; WIN.INI's Options
+// still counts.
+TEST(Program, AnInstalledCopyKeepsItsSettingsInTheUsersConfigurationFolder) {
+  RunCommand("mkdir -p '" + TestPath("usr/bin") + "' '" + TestPath("usr/share/quillon") + "'");
+  ::setenv("QUILLON_MODULE_PATH", TestPath("usr/bin/quillon").c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", TestPath("home/.config").c_str(), 1);
+  {
+    ProgramDriver driver;
+    driver.Expect([] { EXPECT_EQ(Shell().helpFile, TestPath("usr/share/quillon/quillon.hlp")); })
+        .ChooseMenu({"&Datei", "&Beenden"});
+    RunProgram("");
+    EXPECT_TRUE(driver.Finished()) << driver.Problems();
+  }
+  const std::string settings = ReadFileText(TestPath("home/.config/quillon/quillon.ini"));
+  EXPECT_EQ(settings.rfind("\r\n[Quillon for Windows]\r\n", 0), 0u) << settings;
+  std::string written;
+  RunCommand("find '" + TestPath("usr") + "' -type f", &written);
+  EXPECT_EQ(written, "");
+
+  WriteFileText(TestPath("WIN.INI"), "[Quillon for Windows]\r\nOptions=" + TestPath("other.ini") + "\r\n");
+  ProgramDriver driver;
+  driver.ChooseMenu({"&Datei", "&Beenden"});
+  RunProgram("");
+  EXPECT_TRUE(PathExists(TestPath("other.ini")));
 }
 
 TEST(Program, TheAboutBoxShowsTheProgramAndCloses) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "tests/image/fixtures/pdf_fixture.h"
@@ -79,8 +80,7 @@ TEST_F(CliTest, FailuresShowTheProgramsMessageAndFail) {
     int status;
     std::string message;
   } cases[] = {
-      // The header readers look the name up in capitals, as a DOS program does.
-      {"info missing.pdf", 1, "Fehler beim Öffnen der Datei\nMISSING.PDF."},
+      {"info missing.pdf", 1, "Fehler beim Öffnen der Datei\nmissing.pdf."},
       {"convert missing.pdf out.pdf", 1, "Fehler beim Öffnen der Datei\nmissing.pdf."},
       {"convert picture.xyz out.pdf", 1, "Unbekanntes Bildformat."},
       {"convert ramp.pdf no/such/dir/out.pdf", 1, "Fehler beim Umbenennen der Datei\n"},
@@ -100,6 +100,113 @@ TEST_F(CliTest, FailuresShowTheProgramsMessageAndFail) {
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << ": " << run.err;
   }
   EXPECT_FALSE(PathExists(TestPath("out.pdf")));
+}
+
+// --help, "help" and "help COMMAND" answer on standard output with status 0, as --version does.
+TEST_F(CliTest, HelpAndVersionAnswerOnStandardOutput) {
+  struct Case {
+    const char* arguments;
+    const char* begins;
+  } cases[] = {
+      {"--help", "Aufruf: quillon-cli BEFEHL [ANGABEN]\n"},
+      {"-h", "Aufruf: quillon-cli BEFEHL [ANGABEN]\n"},
+      {"help", "Aufruf: quillon-cli BEFEHL [ANGABEN]\n"},
+      {"help info", "Aufruf: quillon-cli info DATEI\n"},
+      {"info --help", "Aufruf: quillon-cli info DATEI\n"},
+      {"convert --help", "Aufruf: quillon-cli convert EIN AUS"},
+      {"help filter", "Aufruf: quillon-cli filter NAME EIN AUS"},
+      {"scan x.pdf --help", "Aufruf: quillon-cli scan AUS [--area X,Y,B,H] [--resolution N]"},
+      {"help print", "Aufruf: quillon-cli print DATEI [--printer NAME|URI]"},
+      {"--version", "quillon-cli (Quillon für Windows) "},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = RunCli(c.arguments);
+    EXPECT_EQ(run.status, 0) << c.arguments;
+    EXPECT_EQ(run.out.rfind(c.begins, 0), 0u) << c.arguments << ": " << run.out;
+    EXPECT_EQ(run.err, "") << c.arguments;
+  }
+  // The general usage names every command and the exit statuses.
+  const std::string usage = RunCli("--help").out;
+  for (const char* line : {"\n  info DATEI ", "\n  convert EIN AUS ", "\n  filter NAME EIN AUS ",
+                           "\n  scan AUS ", "\n  print DATEI ", "\n  help [BEFEHL] ", "2 falscher Aufruf"})
+    EXPECT_NE(usage.find(line), std::string::npos) << line;
+  // The version is the one the about box shows.
+  const std::string about =
+      ReadFileText(std::string(std::getenv("QUILLON_SOURCE_DIR")) + "/resources/app.rc");
+  const auto at = about.find("\"Version ");
+  ASSERT_NE(at, std::string::npos);
+  const std::string version = about.substr(at + 9, about.find('"', at + 1) - at - 9);
+  EXPECT_EQ(RunCli("--version").out, "quillon-cli (Quillon für Windows) " + version + "\n");
+}
+
+// filter --help lists the eight filters, each with the keys of its dialog and their ranges.
+TEST_F(CliTest, FilterHelpListsTheFiltersWithTheirKeysAndRanges) {
+  const std::string help = RunCli("filter --help").out;
+  struct Filter {
+    const char* name;
+    const char* title;
+    const char* keys;
+  } filters[] = {
+      {"palette", "Palettensubstitution", "PalPalBits 0 bis 7, PalMemBits 0 bis 7, PaletteSub 1 bis 3"},
+      {"pal2rgbgray", "RGB-/Graustufensubstitution", "RGBGraytoRGB 0 bis 1, RGBGrayColors 0 bis 7"},
+      {"depth", "Farbtiefe", "ColDepthColors 0 bis 7"},
+      {"gray", "Graufilter", "GrayRed 0 bis 100, GrayGreen 0 bis 100, GrayBlue 0 bis 100"},
+      {"colsep", "Farbauszug", "ColSepRed 0 bis 100, ColSepGreen 0 bis 100, ColSepBlue 0 bis 100"},
+      {"dither", "Halbtonfilter", "Dithering 0 bis 5"},
+      {"matrix", "Matrixfilter",
+       "MatStdFilter 0 bis 11, Matrix neun Zahlen von -14 bis 14, durch Kommas getrennt, MatDenominator 1 "
+       "bis "
+       "255, MatBright 0 bis 100"},
+      {"bright", "Helligkeit und Kontrast",
+       "BrightFilter 0 bis 4, BrightFilterSteps -32768 bis 32767, BrightBright -100 bis 100, BrightContrast "
+       "-100 "
+       "bis 100, BrightLinear -100 bis 100, BrightTresholt -100 bis 100, BrightInvert 0 bis 1"},
+  };
+  for (const Filter& f : filters) {
+    std::string name = std::string("\n  ") + f.name;
+    name.resize(16, ' ');  // the newline, two blanks and a column of 12, then a blank
+    EXPECT_NE(help.find(name + f.title + "\n" + std::string(15, ' ') + f.keys + "\n"), std::string::npos)
+        << f.name << "\n"
+        << help;
+  }
+}
+
+// A command line the tool refuses gives status 2, the usage on the error stream and nothing on
+// standard output; a failure of the work gives 1.
+TEST_F(CliTest, UsageErrorsGiveStatusTwo) {
+  struct Case {
+    const char* arguments;
+    const char* says;
+  } cases[] = {
+      {"", "Aufruf: quillon-cli BEFEHL [ANGABEN]"},
+      {"help nothing", "Unbekannter Befehl: nothing\nAufruf: quillon-cli BEFEHL"},
+      {"nothing --help", "Unbekannter Befehl: nothing"},
+      {"info", "Aufruf: quillon-cli info DATEI\n"},
+      {"info a.pdf b.pdf", "Aufruf: quillon-cli info DATEI\n"},
+      {"convert ramp.pdf", "Aufruf: quillon-cli convert EIN AUS"},
+      {"filter gray ramp.pdf", "Aufruf: quillon-cli filter NAME EIN AUS"},
+      {"scan", "Aufruf: quillon-cli scan AUS"},
+      {"print", "Aufruf: quillon-cli print DATEI"},
+      {"--bogus", "Unbekannte Angabe: --bogus\nMehr dazu: quillon-cli --help"},
+      {"info ramp.pdf --settings", "Nach --settings fehlt ein Wert."},
+      {"filter sharpen ramp.pdf out.pdf", "Unbekannter Filter: sharpen"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = RunCli(c.arguments);
+    EXPECT_EQ(run.status, 2) << c.arguments;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << c.arguments << ": " << run.err;
+    EXPECT_EQ(run.out, "") << c.arguments;
+  }
+}
+
+// Progress goes to a terminal only: a run whose error stream is a file or a pipe gets none.
+TEST_F(CliTest, ProgressShowsOnATerminalOnly) {
+  const CliRun piped = RunCli("convert ramp.pdf out.bmp");
+  ASSERT_EQ(piped.status, 0) << piped.err;
+  EXPECT_EQ(piped.err, "");
+  const CliRun terminal = RunCliOnTerminal("convert ramp.pdf out2.bmp");
+  ASSERT_EQ(terminal.status, 0) << terminal.out;
+  EXPECT_NE(terminal.out.find("Zeile 3 von 3  100%"), std::string::npos) << terminal.out;
 }
 
 TEST_F(CliTest, AFailedConvertLeavesAnExistingOutputAlone) {

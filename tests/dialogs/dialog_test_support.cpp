@@ -19,8 +19,6 @@ void MakeFolders(const std::string& path) {
 
 HWND Top(int controlId) { return ProgramDriver::Control(controlId); }
 
-HWND HelpWindow() { return FindWindow("", "Hilfe - QUILLON.HLP"); }
-
 }  // namespace
 
 void DialogTest::SetUp() {
@@ -84,22 +82,17 @@ bool IsEnabled(int controlId) {
 
 bool IsChecked(int controlId) { return IsDlgButtonChecked(GetParent(Top(controlId)), controlId) != 0; }
 
-std::string HelpText() {
-  HWND help = HelpWindow();
-  return help ? ProgramDriver::Text(GetDlgItem(help, 1)) : std::string();
-}
+std::string HelpText() { return ProgramDriver::HelpTopic(); }
 
 void ScriptHelp(ProgramDriver& driver, int helpButton, DWORD context, int closeButton) {
   auto dialog = std::make_shared<HWND>();
   driver.Then([dialog] { *dialog = ProgramDriver::ActiveWindow(); })
       .Click(helpButton)
-      .Expect([context] {
-        EXPECT_NE(HelpText().find("Thema " + std::to_string(context)), std::string::npos) << HelpText();
-      })
+      .Expect([context] { EXPECT_EQ(HelpText(), "Thema " + std::to_string(context)); })
       // The help window opens over the dialog and takes the activation; the user moves it aside
       // and comes back to the dialog.
       .Then([dialog] {
-        SetWindowPos(HelpWindow(), nullptr, GetSystemMetrics(SM_CXSCREEN) - 100,
+        SetWindowPos(ProgramDriver::HelpWindow(), nullptr, GetSystemMetrics(SM_CXSCREEN) - 100,
                      GetSystemMetrics(SM_CYSCREEN) - 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         SetActiveWindow(*dialog);
       })

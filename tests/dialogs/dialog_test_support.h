@@ -32,8 +32,9 @@ std::string SelectedEntry(int listId);
 POINT EntryPoint(int listId, const std::string& entry);
 bool IsEnabled(int controlId);
 bool IsChecked(int controlId);
-// The text of the help window, empty while none is shown.
+// The title of the topic the help window shows, empty while none is shown.
 std::string HelpText();
-// Presses the active dialog's help button, expects the topic of the context, and closes the
-// dialog with closeButton. The caller checks that the help is gone once the dialog is.
+// Presses the active dialog's help button, expects the topic of the context (the tests have no
+// help file, so the help window names the context number), and closes the dialog with
+// closeButton. The caller checks that the help is gone once the dialog is.
 void ScriptHelp(ProgramDriver& driver, int helpButton, DWORD context, int closeButton);

@@ -114,19 +114,24 @@ TEST_F(FileInfoTest, InfoShowsTheFactsOfTheFileNamed) {
     const char* coding;  // the format line of bitmaps; none for other files
   } cases[] = {
       {"letter.bmp",
-       {"LETTER.BMP", "54", "1052700", "300 x 300 dpi", "8.500 x 11.000 inch", "2550 x 3300", "2 (Palette)"},
+       {TestPath("c/INFO/letter.bmp"), "54", "1052700", "300 x 300 dpi", "8.500 x 11.000 inch", "2550 x 3300",
+        "2 (Palette)"},
        "Windows 3.x, unkomprimiert, 1 Bit"},
       // Neither an OS/2 bitmap nor a TGA file gives a resolution.
       {"os2.bmp",
-       {"OS2.BMP", "26", "256", "unbekannt", "unbekannt", "64 x 32", "2 (Palette)"},
+       {TestPath("c/INFO/os2.bmp"), "26", "256", "unbekannt", "unbekannt", "64 x 32", "2 (Palette)"},
        "OS/2 1.x, unkomprimiert, 1 Bit"},
       {"v5.bmp",
-       {"V5.BMP", "138", "1536", "96 x 96 dpi", "0.333 x 0.167 inch", "32 x 16", "65536 (RGB)"},
+       {TestPath("c/INFO/v5.bmp"), "138", "1536", "96 x 96 dpi", "0.333 x 0.167 inch", "32 x 16",
+        "65536 (RGB)"},
        "Windows V5, Bitfelder 5-6-5, 16 Bit"},
-      {"GRAY.TGA", {"GRAY.TGA", "18", "800", "unbekannt", "unbekannt", "40 x 20", "256 (Grau)"}, nullptr},
+      // Typed in capitals, the file is found and shown by its real name.
+      {"GRAY.TGA",
+       {TestPath("c/INFO/gray.tga"), "18", "800", "unbekannt", "unbekannt", "40 x 20", "256 (Grau)"},
+       nullptr},
       {"gray.pdf",
-       {"GRAY.PDF", std::to_string(ReadFileBytes(TestPath("c/INFO/gray.pdf")).size()), "220", "300 x 150 dpi",
-        "0.123 x 0.073 inch", "37 x 11", "16 (Grau)"},
+       {TestPath("c/INFO/gray.pdf"), std::to_string(ReadFileBytes(TestPath("c/INFO/gray.pdf")).size()), "220",
+        "300 x 150 dpi", "0.123 x 0.073 inch", "37 x 11", "16 (Grau)"},
        nullptr},
   };
   WaitFor(kOpenCaption);
@@ -158,8 +163,8 @@ TEST_F(FileInfoTest, AFileThatCannotBeReadShowsItsMessageAndTheDialogStays) {
   } cases[] = {
       {"notes.txt", "Unbekanntes Bildformat."},
       {"noext", "Unbekanntes Bildformat."},
-      {"gone.pcx", "Fehler beim Öffnen der Datei\nGONE.PCX."},
-      {"short.dib", "Fehler beim Lesen von der Datei\nSHORT.DIB."},
+      {"gone.pcx", "Fehler beim Öffnen der Datei\ngone.pcx."},
+      {"short.dib", "Fehler beim Lesen von der Datei\nshort.dib."},
       {"bad.tif", "Weder INTEL noch MOTOROLA Dateikennung gefunden.\nDies ist keine TIFF-Datei."},
   };
   WaitFor(kOpenCaption);
@@ -216,7 +221,7 @@ TEST_F(FileInfoTest, TheSaveDialogsInfoShowsTheFactsToo) {
   WaitFor(kInfoCaption);
   driver_
       .Expect([] {
-        EXPECT_EQ(ProgramDriver::ControlText(kFileInfoName), "LETTER.BMP");
+        EXPECT_EQ(ProgramDriver::ControlText(kFileInfoName), TestPath("c/INFO/letter.bmp"));
         EXPECT_EQ(ProgramDriver::ControlText(kFileInfoDimensions), "2550 x 3300");
       })
       .Press(VK_ESCAPE)

@@ -491,29 +491,24 @@ TEST_F(FilterDialogs, EachDialogsHelpShowsItsTopicAndGoesWithTheDialog) {
     FilterKind kind;
     const char* file;
     int helpButton;
-    const char* topic;
+    const char* topic;  // its title in the help file
   } cases[] = {
-      {FilterKind::kPalette, "RGB24.PDF", kPaletteHelpButton, "Thema 12100\n\nPalettensubstitution\n\n"},
-      {FilterKind::kPal2RGBGray, "PAL8.PDF", kRGBGrayHelpButton,
-       "Thema 12200\n\nRGB-/Graustufensubstitution\n\n"},
-      {FilterKind::kColourDepth, "GRAY4.PDF", kColDepthHelpButton, "Thema 12300\n\nFarbtiefe\n\n"},
-      {FilterKind::kGray, "RGB24.PDF", kGrayHelpButton, "Thema 12400\n\nGraufilter\n\n"},
-      {FilterKind::kColourSeparation, "RGB24.PDF", kColSepHelpButton, "Thema 12500\n\nFarbauszug\n\n"},
-      {FilterKind::kMatrix, "GRAY8.PDF", kMatrixHelpButton, "Thema 12600\n\nMatrixfilter\n\n"},
-      {FilterKind::kHalftone, "GRAY8.PDF", kDitherHelpButton, "Thema 12700\n\nHalbtonfilter\n\n"},
-      {FilterKind::kBright, "PAL8.PDF", kBrightHelpButton, "Thema 12800\n\nHelligkeit und Kontrast\n\n"},
+      {FilterKind::kPalette, "RGB24.PDF", kPaletteHelpButton, "Palettensubstitution"},
+      {FilterKind::kPal2RGBGray, "PAL8.PDF", kRGBGrayHelpButton, "RGB-/Graustufensubstitution"},
+      {FilterKind::kColourDepth, "GRAY4.PDF", kColDepthHelpButton, "Farbtiefe"},
+      {FilterKind::kGray, "RGB24.PDF", kGrayHelpButton, "Graufilter"},
+      {FilterKind::kColourSeparation, "RGB24.PDF", kColSepHelpButton, "Farbauszug"},
+      {FilterKind::kMatrix, "GRAY8.PDF", kMatrixHelpButton, "Matrixfilter"},
+      {FilterKind::kHalftone, "GRAY8.PDF", kDitherHelpButton, "Halbtonfilter"},
+      {FilterKind::kBright, "PAL8.PDF", kBrightHelpButton, "Helligkeit und Kontrast"},
   };
   for (const Case& c : cases) {
     Open(c.file, c.kind);
     driver_.Click(c.helpButton)
-        .Expect([&c] {
-          const std::string text = HelpWindowText();
-          EXPECT_EQ(text.rfind(c.topic, 0), 0u) << text;
-          EXPECT_GT(text.size(), std::string(c.topic).size() + 40) << text;
-        })
+        .Expect([&c] { EXPECT_EQ(ProgramDriver::HelpTopic(), c.topic); })
         .Then([&c] { SetActiveWindow(ProgramDriver::TopLevelWindow(FilterCaption(c.kind))); })
         .Click(IDCANCEL)
-        .Expect([&c] { EXPECT_EQ(HelpWindowText(), "") << c.topic; });
+        .Expect([&c] { EXPECT_EQ(ProgramDriver::HelpWindow(), nullptr) << c.topic; });
   }
   Run();
 }

@@ -93,7 +93,7 @@ TEST_F(InfoMenuTest, ImageInfoShowsTheCurrentImageAndTheSizesOfItsFileAndBitmaps
   WaitFor(kImageCaption);
   driver_
       .Expect([&] {
-        EXPECT_EQ(ProgramDriver::ControlText(kImageInfoName), AnsiUpper(path));
+        EXPECT_EQ(ProgramDriver::ControlText(kImageInfoName), path);
         EXPECT_EQ(ProgramDriver::ControlText(kImageInfoFileSize), "1234 bytes");
         EXPECT_EQ(ProgramDriver::ControlText(kImageInfoDIBSize), "4096 bytes");
         EXPECT_EQ(ProgramDriver::ControlText(kImageInfoDDBSize),

@@ -162,7 +162,8 @@ TEST_F(SaveDialogTest, AFormatChangeBringsItsPatternAndExtension) {
       .Press(VK_UP)
       .Expect([] {
         EXPECT_EQ(ProgramConvertSettings().ConvertFormat, kFormatPCX);
-        EXPECT_EQ(ProgramDriver::ControlText(kSaveName), "scan.PCX");
+        // The extension follows the case of the name typed.
+        EXPECT_EQ(ProgramDriver::ControlText(kSaveName), "scan.pcx");
         EXPECT_EQ(ListEntries(kSaveFiles), Entries{"x.pcx"});
       })
       .PressWith(VK_MENU, 'N')

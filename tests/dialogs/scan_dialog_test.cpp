@@ -180,7 +180,8 @@ TEST_F(ScanDialogTest, TheFieldsKeepTheirValuesWithinTheScannersRanges) {
   driver_
       .Then([] {
         HWND dialog = ProgramDriver::ActiveWindow();
-        SendMessage(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, kScanZoomYField)), TRUE);
+        SendMessage(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, kScanZoomYField)),
+                    TRUE);
       })
       .Type("300")
       .Press(VK_RETURN)
@@ -312,39 +313,33 @@ TEST_F(ScanDialogTest, EachHelpButtonShowsItsTopicFromTheHelpFile) {
   WriteFileText(TestPath("bin/QUILLON.HLP"), help);
   WriteSettings();
   AttachScanner();
-  const auto helpShows = [](const std::string& start) {
-    return [start] {
-      HWND help = FindWindow("QuillonHelp", "");
-      const std::string text = help ? ProgramDriver::Text(GetDlgItem(help, 1)) : "";
-      EXPECT_EQ(text.rfind(start, 0), 0u) << text;
-      EXPECT_EQ(text.find("keinen Text"), std::string::npos);
-    };
+  // The topic's title, from the program's own help file.
+  const auto helpShows = [](const std::string& title) {
+    return [title] { EXPECT_EQ(ProgramDriver::HelpTopic(), title); };
   };
   const auto backTo = [](const char* caption) {
     return [caption] { SetActiveWindow(ProgramDriver::TopLevelWindow(caption)); };
   };
   OpenScanDialog(driver_);
-  driver_.Click(kScanHelpButton)
-      .Expect(helpShows("Thema 11100\n\nScannen\n\nIm Dialog"))
-      .Then(backTo("Scannen"));
+  driver_.Click(kScanHelpButton).Expect(helpShows("Scannen")).Then(backTo("Scannen"));
   driver_.Click(kScanLoadButton);
   WaitForWindow(driver_, "Scanparameter laden ...");
   driver_.Click(kOpenHelpButton)
-      .Expect(helpShows("Thema 11110\n\nScanparameter laden\n\n"))
+      .Expect(helpShows("Scanparameter laden"))
       .Then(backTo("Scanparameter laden ..."));
   driver_.Click(IDCANCEL).Click(kScanSaveButton);
   WaitForWindow(driver_, "Scanparameter speichern unter ...");
   driver_.Click(kSaveHelpButton)
-      .Expect(helpShows("Thema 11120\n\nScanparameter speichern\n\n"))
+      .Expect(helpShows("Scanparameter speichern"))
       .Then(backTo("Scanparameter speichern unter ..."));
   driver_.Click(IDCANCEL).Click(kScanQuickAreaButton);
   WaitForWindow(driver_, "Quick Scan Area ...");
   driver_.Click(kQuickAreaHelpButton)
-      .Expect(helpShows("Thema 11200\n\nQuick Scan Area\n\n"))
+      .Expect(helpShows("Quick Scan Area"))
       .Then(backTo("Quick Scan Area ..."));
   driver_.Click(IDCANCEL).Click(IDCANCEL).Expect([] {
     // The dialog's help goes with it.
-    EXPECT_EQ(FindWindow("QuillonHelp", ""), nullptr);
+    EXPECT_EQ(ProgramDriver::HelpWindow(), nullptr);
   });
   QuitProgram(driver_);
   EXPECT_EQ(Run(), 0);

@@ -103,7 +103,7 @@ TEST(ScannerProgram, RefusesBadOptionsWithTheReason) {
   ASSERT_GT(child.pid, 0);
   const std::string out = ReadText(child.out, true);
   const std::string err = ReadText(child.err, true);
-  EXPECT_EQ(ExitStatus(child.pid), 1);
+  EXPECT_EQ(ExitStatus(child.pid), 2) << "the usage status";
   EXPECT_TRUE(out.empty()) << out;
   EXPECT_NE(err.find("quillon-scanner: emulator: class must be A or B, not 'C'"), std::string::npos) << err;
   EXPECT_NE(err.find("usage: quillon-scanner"), std::string::npos) << err;

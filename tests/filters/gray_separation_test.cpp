@@ -27,23 +27,26 @@ class GrayFilterDepth : public ::testing::TestWithParam<int> {};
 
 TEST_P(GrayFilterDepth, EachPixelBecomesTheWeightedMeanOfItsExpandedComponents) {
   const int bits = GetParam();
-  const Weights cases[] = {{100, 100, 100}, {30, 59, 11}, {100, 0, 0}, {0, 0, 100}, {0, 0, 0}, {1, 100, 7}};
-  for (const Weights& w : cases) {
-    PDFImage image =
-        MakeImage(kImageRGB, bits, 21, 4, [bits](int x, int y, int g) { return Noise(x, y, g, bits); });
-    ASSERT_EQ(GrayFilterPDF(image, w.red, w.green, w.blue), 0);
-    ASSERT_EQ(image.type, kImageGray);
-    ASSERT_EQ(image.bits * image.planes, 8);
-    for (int y = 0; y < 4; ++y)
-      for (int x = 0; x < 21; ++x) {
-        const int expected =
-            ReferenceGray(w, Expand(Noise(x, y, kRed, bits), bits), Expand(Noise(x, y, kGreen, bits), bits),
-                          Expand(Noise(x, y, kBlue, bits), bits));
-        ASSERT_EQ(PixelOf(image, x, y, 0), expected)
-            << w.red << "/" << w.green << "/" << w.blue << " at " << x << "," << y;
-      }
-    ClosePDF(image);
-  }
+  const Weights cases[] = {{100, 100, 100}, {30, 59, 11}, {100, 0, 0}, {0, 0, 100}, {0, 0, 0},
+                           {1, 100, 7},     {97, 89, 83}, {1, 0, 0},   {3, 0, 4}};
+  // A width of less than one vector of 16 pixels, and one of several and a part.
+  for (const int width : {5, 53})
+    for (const Weights& w : cases) {
+      PDFImage image =
+          MakeImage(kImageRGB, bits, width, 4, [bits](int x, int y, int g) { return Noise(x, y, g, bits); });
+      ASSERT_EQ(GrayFilterPDF(image, w.red, w.green, w.blue), 0);
+      ASSERT_EQ(image.type, kImageGray);
+      ASSERT_EQ(image.bits * image.planes, 8);
+      for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < width; ++x) {
+          const int expected =
+              ReferenceGray(w, Expand(Noise(x, y, kRed, bits), bits), Expand(Noise(x, y, kGreen, bits), bits),
+                            Expand(Noise(x, y, kBlue, bits), bits));
+          ASSERT_EQ(PixelOf(image, x, y, 0), expected)
+              << w.red << "/" << w.green << "/" << w.blue << " at " << x << "," << y;
+        }
+      ClosePDF(image);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDepth, GrayFilterDepth, ::testing::Range(1, 9));

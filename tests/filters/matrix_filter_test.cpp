@@ -29,20 +29,23 @@ TEST_P(MatrixEngine, EveryPresetAndAnOddKernelAsThePlainConvolutionMakesThem) {
   std::vector<MatrixRecord> kernels(MatrixPresets().begin(), MatrixPresets().end());
   kernels.push_back({{13, -13, 5, -7, 2, 11, -1, 0, -13}, 3, 20});
   kernels.push_back({{-13, -13, -13, -13, -13, -13, -13, -13, -13}, 255, 100});
-  const int width = 19, height = 6;
-  const PixelValue value = [bits = bits](int x, int y, int g) { return Noise(x, y, g, bits); };
-  for (MatrixRecord kernel : kernels) {
-    PDFImage image = MakeImage(type, bits, width, height, value);
-    ASSERT_EQ(MatrixFilterPDF(image, kernel), 0);
-    ASSERT_EQ(image.type, type);
-    ASSERT_EQ(image.bits * image.planes, bits * Groups(image));
-    for (int g = 0; g < Groups(image); ++g)
-      for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-          ASSERT_EQ(PixelOf(image, x, y, g), ReferenceMatrix(kernel, bits, width, height, x, y, value, g))
-              << "kernel with denominator " << kernel.denominator << ", group " << g << " at " << x << ","
-              << y;
-    ClosePDF(image);
+  // A width of one whole block of the engine's 16 pixels and a part, and one of several blocks.
+  for (const int width : {19, 70}) {
+    const int height = 6;
+    const PixelValue value = [bits = bits](int x, int y, int g) { return Noise(x, y, g, bits); };
+    for (MatrixRecord kernel : kernels) {
+      PDFImage image = MakeImage(type, bits, width, height, value);
+      ASSERT_EQ(MatrixFilterPDF(image, kernel), 0);
+      ASSERT_EQ(image.type, type);
+      ASSERT_EQ(image.bits * image.planes, bits * Groups(image));
+      for (int g = 0; g < Groups(image); ++g)
+        for (int y = 0; y < height; ++y)
+          for (int x = 0; x < width; ++x)
+            ASSERT_EQ(PixelOf(image, x, y, g), ReferenceMatrix(kernel, bits, width, height, x, y, value, g))
+                << "kernel with denominator " << kernel.denominator << ", group " << g << " at " << x << ","
+                << y;
+      ClosePDF(image);
+    }
   }
 }
 

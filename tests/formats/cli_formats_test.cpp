@@ -80,10 +80,9 @@ TEST_F(CliFormatsTest, InfoPrintsTheFactsOfEveryFormat) {
     Make(*c.image, c.name, c.write);
     const CliRun run = RunCli(std::string("info ") + c.name);
     EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
-    std::string upper = c.name;
-    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    const std::string expected = "Datei:      " + upper + "\nGröße:      37 x 11 Pixel\n" + c.resolution +
-                                 "\n" + c.colours + "\n" + c.bitmap + "\n" + c.coding +
+    // The file by its real path.
+    const std::string expected = "Datei:      " + TestPath(c.name) + "\nGröße:      37 x 11 Pixel\n" +
+                                 c.resolution + "\n" + c.colours + "\n" + c.bitmap + "\n" + c.coding +
                                  "Dateigröße: " + std::to_string(ReadFileBytes(TestPath(c.name)).size()) +
                                  " bytes\n";
     EXPECT_EQ(run.out, expected) << c.name;
@@ -100,17 +99,19 @@ TEST_F(CliFormatsTest, InfoPrintsTheFactsOfEveryFormat) {
   WriteFileBytes(TestPath("v5.bmp"), v5Bytes);
   const CliRun v5Run = RunCli("info v5.bmp");
   EXPECT_EQ(v5Run.status, 0) << v5Run.err;
-  EXPECT_EQ(
-      v5Run.out,
-      "Datei:      V5.BMP\nGröße:      37 x 11 Pixel\nAuflösung:  96 x 96 dpi\nFarben:     65536 (RGB)\n"
-      "Bilddaten:  1320 bytes\nFormat:     Windows V5, Bitfelder 5-6-5, 16 Bit\nDateigröße: " +
-          std::to_string(v5Bytes.size()) + " bytes\n");
+  EXPECT_EQ(v5Run.out,
+            "Datei:      " + TestPath("v5.bmp") +
+                "\nGröße:      37 x 11 Pixel\nAuflösung:  96 x 96 dpi\nFarben:     65536 (RGB)\n"
+                "Bilddaten:  1320 bytes\nFormat:     Windows V5, Bitfelder 5-6-5, 16 Bit\nDateigröße: " +
+                std::to_string(v5Bytes.size()) + " bytes\n");
   const CliRun unknown = RunCli("info a.jpg");
   EXPECT_EQ(unknown.status, 1);
   EXPECT_NE(unknown.err.find("Unbekanntes Bildformat."), std::string::npos) << unknown.err;
-  const CliRun missing = RunCli("info missing.tif");
+  // A message names the file as it was given.
+  const CliRun missing = RunCli("info nc/Missing.tif");
   EXPECT_EQ(missing.status, 1);
-  EXPECT_NE(missing.err.find("Fehler beim Öffnen der Datei\nMISSING.TIF."), std::string::npos) << missing.err;
+  EXPECT_NE(missing.err.find("Fehler beim Öffnen der Datei\nnc/Missing.tif."), std::string::npos)
+      << missing.err;
 }
 
 // The tool writes what the writers write when given the same options.

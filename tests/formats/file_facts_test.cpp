@@ -127,10 +127,11 @@ class FileFactsTest : public ::testing::Test {
     EXPECT_FALSE(g_shown) << what;
     EXPECT_EQ(g_messages, std::vector<std::string>{Message(number, name)}) << what;
   }
-  static void ExpectFacts(const std::string& upperName, const Expected& e, const std::string& what) {
+  // The facts name the file by its real path.
+  static void ExpectFacts(const std::string& fileName, const Expected& e, const std::string& what) {
     ASSERT_TRUE(g_shown) << what << ": " << (g_messages.empty() ? "" : g_messages[0]);
     EXPECT_TRUE(g_messages.empty()) << what;
-    EXPECT_EQ(g_shown->name, upperName) << what;
+    EXPECT_EQ(g_shown->name, TestPath(fileName)) << what;
     EXPECT_EQ(g_shown->width, e.width) << what;
     EXPECT_EQ(g_shown->height, e.height) << what;
     EXPECT_EQ(g_shown->xRes, e.xRes) << what;
@@ -148,8 +149,11 @@ TEST_F(FileFactsTest, NamesWithoutAKnownExtension) {
     Show(name);
     ExpectMessage(kUnknownFormatText, "", name);
   }
+  // A message names the file as it was given.
   Show("missing.tif");
-  ExpectMessage(kOpenFailedText, "MISSING.TIF", "missing file");
+  ExpectMessage(kOpenFailedText, "missing.tif", "missing file");
+  Show("Missing.TIF");
+  ExpectMessage(kOpenFailedText, "Missing.TIF", "missing file in capitals");
 }
 
 TEST_F(FileFactsTest, FilesOfOurWritersShowTheirFacts) {
@@ -221,11 +225,14 @@ TEST_F(FileFactsTest, FilesOfOurWritersShowTheirFacts) {
     BuildPDFImage(c.image, image);
     ASSERT_EQ(c.write(image, TestPath(c.name)), 0) << c.name;
     ClosePDF(image);
-    // Small letters find the reader as capitals do.
+    // Small letters find the reader as capitals do, and a name typed in capitals finds the
+    // file; the dialog shows the file's own name either way.
     Show(c.name);
+    ExpectFacts(c.name, c.facts, c.name);
     std::string upper = c.name;
     for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    ExpectFacts(upper, c.facts, c.name);
+    Show(upper);
+    ExpectFacts(c.name, c.facts, upper);
   }
 }
 
@@ -282,9 +289,7 @@ TEST_F(FileFactsTest, DamagedHeadersShowTheirMessage) {
   };
   for (const Case& c : cases) {
     Show(c.name, c.bytes);
-    std::string upper = c.name;
-    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    ExpectMessage(c.message, upper, c.name);
+    ExpectMessage(c.message, c.name, c.name);
   }
 }
 
@@ -375,7 +380,7 @@ TEST_F(FileFactsTest, TheTIFFWalk) {
   };
   for (const Case& c : cases) {
     Show("walk.tif", c.bytes);
-    ExpectFacts("WALK.TIF", c.facts, c.what);
+    ExpectFacts("walk.tif", c.facts, c.what);
   }
 }
 
@@ -412,7 +417,7 @@ TEST_F(FileFactsTest, BitmapHeaders) {
   };
   for (const Case& c : cases) {
     Show("facts.dib", c.bytes);
-    ExpectFacts("FACTS.DIB", c.facts, c.what);
+    ExpectFacts("facts.dib", c.facts, c.what);
   }
 }
 
@@ -495,7 +500,7 @@ TEST_F(FileFactsTest, BitmapsTellTheirCoding) {
   };
   for (const Case& c : cases) {
     Show("coded.bmp", MakeBitmap(c.fields));
-    ExpectFacts("CODED.BMP", c.facts, c.what);
+    ExpectFacts("coded.bmp", c.facts, c.what);
     if (g_shown) {
       EXPECT_EQ(g_shown->coding, c.coding) << c.what;
     }

@@ -26,7 +26,16 @@ TEST(FileNamesTest, ReplaceExtension) {
       {".", "PDF", 0, "."},
       {"C:\\DIR\\..", "PDF", 0, "C:\\DIR\\.."},
       {"C:", "PDF", 0, "C:"},
-      {"/home/scan.pdf", "TIF", 1, "/home/scan.TIF"},
+      // The new extension takes the case of the old one, or of the file part without one.
+      {"/home/scan.pdf", "TIF", 1, "/home/scan.tif"},
+      {"/home/Gradient.PDF", "TIF", 1, "/home/Gradient.TIF"},
+      {"/home/bild.Tif", "PDF", 1, "/home/bild.pdf"},
+      {"/HOME/Scan_01", "BMP", 1, "/HOME/Scan_01.bmp"},
+      {"/home/SCAN.123", "PCX", 1, "/home/SCAN.PCX"},
+      {"scan.123", "PCX", 1, "scan.pcx"},
+      {"\u00dcbung", "TGA", 1, "\u00dcbung.tga"},
+      {"\u00dcBUNG", "TGA", 1, "\u00dcBUNG.TGA"},
+      {"NAME", "pcx", 1, "NAME.PCX"},
   };
   for (const Case& c : cases) {
     std::string name = c.name;
@@ -129,10 +138,17 @@ TEST(FileNamesTest, AMappedFolderIsADriveRoot) {
   EXPECT_FALSE(IsDriveRoot(TestPath("d") + "/sub"));
 }
 
-TEST(FileNamesTest, TheHelpFileSitsBesideTheProgram) {
+TEST(FileNamesTest, TheHelpFileSitsBesideTheProgramOrInTheInstalledDataFolder) {
   std::string help;
   GetHelpFileName(help);
   EXPECT_EQ(help, TestRoot() + "/bin/QUILLON.HLP");
+  // Installed: bin beside share/quillon.
+  RunCommand("mkdir -p '" + TestPath("share/quillon") + "'");
+  GetHelpFileName(help);
+  EXPECT_EQ(help, TestRoot() + "/share/quillon/QUILLON.HLP");
+  ::setenv("QUILLON_MODULE_PATH", TestPath("share/quillon-1/quillon").c_str(), 1);
+  GetHelpFileName(help);
+  EXPECT_EQ(help, TestRoot() + "/share/quillon-1/quillon.hlp") << "a folder not named bin";
 }
 
 }  // namespace

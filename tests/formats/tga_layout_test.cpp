@@ -105,7 +105,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, TGALayoutTest,
                              TGACase{"width3_gray", kImageGray, 8, 3, false, false},
                              TGACase{"width3_rgb16", kImageRGB, 12, 3, false, false},
                              TGACase{"width3_rgb24", kImageRGB, 24, 3, false, true},
-                             TGACase{"width3_rgb32", kImageRGB, 21, 3, false, false}),
+                             TGACase{"width3_rgb32", kImageRGB, 21, 3, false, false},
+                             // Rows made 16 pixels at a time, and the pixels that are left.
+                             TGACase{"width37_rgb32", kImageRGB, 24, 37, false, false},
+                             TGACase{"width37_rgb24", kImageRGB, 24, 37, false, true},
+                             TGACase{"width37_rgb18", kImageRGB, 18, 37, false, false},
+                             TGACase{"width32_rgb9_expanded", kImageRGB, 9, 32, false, true}),
                          [](const ::testing::TestParamInfo<TGACase>& info) {
                            return std::string(info.param.name);
                          });

@@ -68,7 +68,7 @@ TEST(LineBuffer, AtLeastThreeLinesOrTheWholeImage) {
   DeAllocPDFBuffer(image);
 }
 
-TEST(LineBuffer, LinesAreSeparateZeroedBlocksAndLocksNest) {
+TEST(LineBuffer, LinesAreZeroedAndApartAndLocksNest) {
   PDFImage image;
   SetHeader(image, {.width = 100, .height = 20, .bits = 2, .planes = 3});
   SetMemoryPoolSize(1u << 20);
@@ -97,6 +97,31 @@ TEST(LineBuffer, LinesAreSeparateZeroedBlocksAndLocksNest) {
   EXPECT_EQ(image.linePointers, nullptr);
   EXPECT_EQ(image.bufferLines, 0);
   EXPECT_EQ(GetFreeSpace(0), free);
+}
+
+TEST(LineBuffer, TheBufferTakesTheLinesTheMemoryGives) {
+  // Asked for more lines than fit (a reserve below 0 hides the shortage from the sizing), the
+  // buffer takes runs half as long until a single line no longer fits: every byte that is left
+  // after the two arrays holds a line.
+  PDFImage image;
+  SetHeader(image, {.width = 64, .height = 500, .bits = 1, .planes = 8});  // 64-byte lines
+  SetFree(86 * 100);
+  const DWORD arrays = 2 * 200 * sizeof(void*);
+  ASSERT_EQ(AllocPDFBuffer(image, 200, 0, 0, -86 * 100), 0);
+  EXPECT_EQ(image.bufferLines, static_cast<int>((86 * 100 - arrays) / 64));
+  EXPECT_LT(GetFreeSpace(0), 64u);
+  LockPDFLines(image);
+  std::set<BYTE*> lines;
+  for (int k = 0; k < image.bufferLines; ++k) {
+    lines.insert(image.linePointers[k]);
+    EXPECT_EQ(SlotBytes(image, k), Bytes(64, 0));
+    std::memset(image.linePointers[k], k, 64);
+  }
+  EXPECT_EQ(lines.size(), static_cast<std::size_t>(image.bufferLines));
+  for (int k = 0; k < image.bufferLines; ++k) EXPECT_EQ(SlotBytes(image, k), Bytes(64, static_cast<BYTE>(k)));
+  UnlockPDFLines(image);
+  DeAllocPDFBuffer(image);
+  EXPECT_EQ(GetFreeSpace(0), 86u * 100);
 }
 
 // An image of 10 lines of 16 pixels, loaded from a file with a window of 4 lines.

@@ -185,6 +185,23 @@ TEST(LoadPDF, BrokenLineDataEndsWithTheFormatsCodes) {
       {"a block length past any position", kCompressNone,
        [](auto& f, Bytes& b) { SetLong(b, f.blocks[0], 0xFFFFFFFF); }, 3},
       {"a block without lines", kCompressNone, [](auto& f, Bytes& b) { b[f.blocks[1] + 10] = 0; }, 9},
+      // A block's length must leave room for its lines: a length of 0 would read the same block
+      // again as the next one.
+      {"a block length of 0", kCompressNone, [](auto& f, Bytes& b) { SetLong(b, f.blocks[1], 0); }, 10},
+      {"a block length of 0, run-length coded", kCompressRunLength,
+       [](auto& f, Bytes& b) { SetLong(b, f.blocks[0], 0); }, 10},
+      {"a block length one byte short of its raw lines", kCompressNone,
+       [](auto& f, Bytes& b) { SetLong(b, f.blocks[1], 16 + 2 * 2 - 1); }, 10},
+      {"a block length below any run-length coding of its lines", kCompressRunLength,
+       [](auto& f, Bytes& b) { SetLong(b, f.blocks[1], 16 + 3); }, 10},
+      {"an LZW block of nothing but its header", kCompressLZW,
+       [](auto& f, Bytes& b) { SetLong(b, f.blocks[2], 16); }, 10},
+      {"run-length lines running past their block's end", kCompressRunLength,
+       [](auto& f, Bytes& b) { SetLong(b, f.blocks[1], 16 + 4); }, 9},
+      {"a block whose lines run past the image's height", kCompressRunLength,
+       [](auto& f, Bytes& b) { ++b[f.blocks[2] + 10]; }, 10},
+      {"a block whose lines run past the image's height, LZW", kCompressLZW,
+       [](auto& f, Bytes& b) { ++b[f.blocks[2] + 10]; }, 10},
   };
   for (const Case& c : cases) {
     Header header = gray;

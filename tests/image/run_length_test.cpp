@@ -23,7 +23,7 @@ Bytes Join(std::initializer_list<Bytes> parts) {
 }
 
 Bytes Encode(const Bytes& row) {
-  Bytes out(pdf::RunLengthWorstCase(static_cast<UINT>(row.size())));
+  Bytes out(pdf::RunLengthWorstCase(static_cast<UINT>(row.size())) + pdf::kRunLengthSlack);
   out.resize(pdf::RunLengthEncodeRow(row.data(), static_cast<UINT>(row.size()), out.data()));
   return out;
 }
@@ -35,9 +35,10 @@ Bytes Decode(const Bytes& stream, UINT n, bool& ok) {
   const HFILE file = _lopen(path, OF_READ);
   EXPECT_NE(file, HFILE_ERROR);
   pdf::PdfInput input(file);
-  Bytes out(n);
+  Bytes out(n + pdf::kRunLengthSlack);
   ok = pdf::RunLengthDecode(input, out.data(), n);
   _lclose(file);
+  out.resize(n);
   return out;
 }
 
@@ -80,6 +81,13 @@ TEST(RunLength, CodingAgreesWithTheIndependentCoder) {
     row.resize(static_cast<std::size_t>(length));
     ASSERT_EQ(Encode(row), RunLengthEncodeRow(row)) << "trial " << trial;
   }
+  // The longest row there is, of runs crossing the 64-byte words of the coder's mask.
+  Bytes longest;
+  while (longest.size() < pdf::kMaxRunLengthRow)
+    longest.insert(longest.end(), 1 + random() % 200, static_cast<std::uint8_t>(random() % 3));
+  longest.resize(pdf::kMaxRunLengthRow);
+  EXPECT_EQ(Encode(longest), RunLengthEncodeRow(longest));
+  EXPECT_EQ(Encode(Repeat(pdf::kMaxRunLengthRow, 9)), RunLengthEncodeRow(Repeat(pdf::kMaxRunLengthRow, 9)));
 }
 
 TEST(RunLength, CodedRowsDecodeBackAndStayWithinTheWorstCase) {

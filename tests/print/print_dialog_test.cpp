@@ -17,7 +17,6 @@ namespace {
 
 bool Enabled(int id) { return IsWindowEnabled(ProgramDriver::Control(id)) != 0; }
 bool Checked(int id) { return IsDlgButtonChecked(ProgramDriver::ActiveWindow(), id) != 0; }
-HWND HelpWindow() { return FindWindow("", "Hilfe - QUILLON.HLP"); }
 
 class PrintDialogTest : public PrintTest {
  protected:
@@ -101,16 +100,10 @@ TEST_F(PrintDialogTest, StartPrintsWhereTheFieldsSayAndTheDialogStaysOpen) {
 }
 
 TEST_F(PrintDialogTest, HelpShowsTheDialogsTopicUntilTheDialogCloses) {
-  driver_.Click(kPrintHelpButton).Expect([] {
-    HWND help = HelpWindow();
-    ASSERT_NE(help, nullptr);
-    EXPECT_NE(ProgramDriver::Text(GetDlgItem(help, 1)).find("Der Dialog \"Drucken\" legt fest"),
-              std::string::npos)
-        << ProgramDriver::Text(GetDlgItem(help, 1));
-  });
+  driver_.Click(kPrintHelpButton).Expect([] { EXPECT_EQ(ProgramDriver::HelpTopic(), "Drucken"); });
   driver_.Then([] { SetActiveWindow(FindWindow("", "Drucken")); }).Click(2);
   PrintDialog(owner_);
-  EXPECT_EQ(HelpWindow(), nullptr);
+  EXPECT_EQ(ProgramDriver::HelpWindow(), nullptr);
   EXPECT_TRUE(driver_.Finished()) << driver_.Problems();
 }
 

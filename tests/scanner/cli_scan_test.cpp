@@ -52,13 +52,61 @@ TEST_F(CliScanTest, SetLinesTakePrecedenceOverTheScnFile) {
   ClosePDF(image);
 }
 
+// Without any area the whole bed is scanned; --area gives one in the unit of the dialogs, and
+// --resolution the resolution, both over the settings.
+TEST_F(CliScanTest, ScansTheWholeBedOrTheAreaAndResolutionGiven) {
+  struct Case {
+    std::string arguments;
+    int width, height, resolution;
+  } cases[] = {
+      // The bed's usable 3368 x 4640 pixels at 400 dpi are 421 (rounded down to 416) x 580 at 50 dpi.
+      {" --resolution 50", 416, 580, 50},
+      {" --resolution 50 --set ScanFullSizeX=0 --set ScanFullSizeY=0 --set ScanResX=200", 416, 580, 50},
+      // 0.5 x 0.25 inch at 100 dpi (the width rounded up to 8 pixels), in each unit.
+      {" --area 6.35,12.7,12.7,6.35", 56, 25, 100},
+      {" --area 0.25,0.5,0.5,0.25 --set SystemUnit=1", 56, 25, 100},
+      {" --area 18,36,36,18 --set SystemUnit=2", 56, 25, 100},
+      // Over the settings' area and resolution.
+      {" --area 6.35,12.7,12.7,6.35 --resolution 200 --set ScanResX=100 --set ScanResY=100" +
+           std::string(" --set ScanFullSizeX=2 --set ScanFullSizeY=2"),
+       104, 50, 200},
+      // The whole bed exactly, typed in mm.
+      {" --area 0,0,213.87,294.64 --resolution 50", 416, 580, 50},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = RunCli("scan " + TestPath("OUT.PDF") + " --device 1" + c.arguments);
+    ASSERT_EQ(run.status, 0) << c.arguments << ": " << run.err;
+    PDFImage image;
+    ASSERT_EQ(OpenPDF(image, TestPath("OUT.PDF")), 0) << c.arguments;
+    EXPECT_EQ(image.width, c.width) << c.arguments;
+    EXPECT_EQ(image.height, c.height) << c.arguments;
+    EXPECT_EQ(image.xRes, c.resolution) << c.arguments;
+    EXPECT_EQ(image.yRes, c.resolution) << c.arguments;
+    ClosePDF(image);
+  }
+}
+
 TEST_F(CliScanTest, RefusesWhatItCannotScan) {
   struct Case {
     const char* arguments;
     int status;
     const char* says;
   } cases[] = {
-      {" --device 1", 2, "Der Scanbereich ist leer"},
+      {" --device 1 --set ScanFullSizeX=0.5", 2, "Der Scanbereich ist leer"},
+      {" --device 1 --area 1,2,3", 2,
+       "Der Scanbereich 1,2,3 ist ungültig: erwartet sind X,Y,BREITE,HÖHE in mm"},
+      {" --device 1 --area 1,2,0,4", 2, "Der Scanbereich 1,2,0,4 ist ungültig"},
+      {" --device 1 --area 1,2,3,4,", 2, "Der Scanbereich 1,2,3,4, ist ungültig"},
+      {" --device 1 --area -1,2,3,4", 2, "Der Scanbereich -1,2,3,4 ist ungültig"},
+      {" --device 1 --area 1,2,3 --set SystemUnit=2", 2, "X,Y,BREITE,HÖHE in pt"},
+      {" --device 1 --area 1,2,3,4x", 2, "ist ungültig"},
+      // The emulated bed: 3368 x 4640 usable pixels at 400 dpi, 213.87 x 294.64 mm.
+      {" --device 1 --area 200,0,20,10", 2,
+       "Der Scanbereich liegt nicht ganz auf dem Vorlagenglas (213.87 x 294.64 mm)."},
+      {" --device 1 --area 0,0,8.42,11.7 --set SystemUnit=1", 2, "(8.420 x 11.600 inch)"},
+      {" --device 1 --resolution 1200", 2,
+       "Eine Auflösung von 1200 dpi bietet der Scanner nicht an (50 bis 400 dpi)."},
+      {" --device 1 --resolution hoch", 2, "Eine Auflösung hoch gibt es nicht"},
       {" --device 9", 2, "Ein Scannergerät 9 gibt es nicht"},
       {" --device 5 --type 0", 2, "Einen Anschlußtyp 0 gibt es nicht"},
       {" --device 1 --scn /nowhere/X.SCN", 2,

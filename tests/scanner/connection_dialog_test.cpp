@@ -91,11 +91,6 @@ POINT EntryPoint(int list, int index) {
   return middle;
 }
 
-std::string HelpText() {
-  HWND help = FindWindow("", "Hilfe - QUILLON.HLP");
-  return help ? ProgramDriver::Text(GetDlgItem(help, 1)) : std::string();
-}
-
 const std::string kSettings =
     "[Quillon for Windows]\r\nScanDevice=7\r\nScanDeviceType=2\r\nScanBaudRate=4800\r\nScanParity=3\r\n"
     "ScanStopBits=2\r\n";
@@ -213,17 +208,13 @@ TEST(ConnectionDialog, WithoutAPortNoneIsCheckedAndTheNextScanNamesTheDialogsMen
                   (std::vector<int>{kConnectionNorva, kConnectionParityNone, kConnectionOneStopBit}));
       })
       .Click(kConnectionHelpButton)
-      .Expect([] {
-        EXPECT_EQ(HelpText().rfind("Thema 15200\n\nScanneranschluß\n\nIm Dialog \"Scanner Anschluß ...\"", 0),
-                  0u)
-            << HelpText();
-      })
+      .Expect([] { EXPECT_EQ(ProgramDriver::HelpTopic(), "Scanneranschluß"); })
       .Then([] { SetActiveWindow(FindWindow("", kCaption)); })
       .Click(IDOK)
       .Expect([] {
         EXPECT_EQ(ProgramConnectionSettings().ScanDevice, 0);
         // The dialog's help went with it.
-        EXPECT_EQ(HelpText(), "");
+        EXPECT_EQ(ProgramDriver::HelpWindow(), nullptr);
       })
       // A scan now: the message names the menu item that sets the port.
       .Then([] {

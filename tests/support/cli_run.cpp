@@ -12,3 +12,10 @@ CliRun RunCli(const std::string& arguments) {
   run.err = ReadFileText(errFile);
   return run;
 }
+
+CliRun RunCliOnTerminal(const std::string& arguments) {
+  CliRun run;
+  run.status = RunCommand(
+      "script -qec \"'" + std::string(QUILLON_CLI_PATH) + "' " + arguments + "\" /dev/null", &run.out);
+  return run;
+}

@@ -13,3 +13,7 @@ struct CliRun {
 CliRun RunCli(const std::string& arguments);
 // The path of quillon-cli, for tests that run it in a command of their own.
 std::string CliPath();
+
+// Runs quillon-cli with its streams on a pseudo-terminal (through script), as in a terminal
+// window; what the terminal showed.
+CliRun RunCliOnTerminal(const std::string& arguments);

@@ -207,28 +207,4 @@ TEST(Frames, TheSessionEndsWhenNoWindowRefuses) {
   EXPECT_FALSE(GetMessage(&message, nullptr, 0, 0));
 }
 
-TEST(Frames, TheHelpWindowShowsTheTopicOfAContextNumber) {
-  ProgramDriver driver;
-  RegisterRecorder();
-  HWND owner = MakeRecorder(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
-  const std::string file = TestPath("QUILLON.HLP");
-  WriteFileText(file,
-                "; Hilfe\r\n#9001 Inhalt\r\nDie Themen.\r\n#11100 Scannen\r\nZeile eins\r\nZeile zwei\r\n");
-  auto helpText = [] {
-    HWND help = FindWindow("QuillonHelp", "");
-    return help ? ProgramDriver::Text(GetDlgItem(help, 1)) : std::string();
-  };
-  WinHelp(owner, file, HELP_CONTEXT, 11100);
-  EXPECT_EQ(helpText(), "Thema 11100\n\nScannen\n\nZeile eins\nZeile zwei\n");
-  EXPECT_EQ(ProgramDriver::Text(FindWindow("QuillonHelp", "")), "Hilfe - QUILLON.HLP");
-  WinHelp(owner, file, HELP_INDEX, 0);
-  EXPECT_EQ(helpText(), "Inhalt\n\nDie Themen.\n");
-  WinHelp(owner, file, HELP_CONTEXT, 10008);
-  EXPECT_EQ(helpText(), "Thema 10008\n\nZu dieser Stelle enthält die Hilfedatei " + file + " keinen Text.");
-  WinHelp(owner, TestPath("NONE.HLP"), HELP_CONTEXT, 10001);
-  EXPECT_EQ(helpText(), "Thema 10001\n\nDie Hilfedatei " + TestPath("NONE.HLP") + " ist nicht vorhanden.");
-  WinHelp(owner, file, HELP_QUIT, 0);
-  EXPECT_EQ(FindWindow("QuillonHelp", ""), nullptr);
-}
-
 }  // namespace

@@ -1,0 +1,172 @@
+// The program's help file: a topic with a title, text and keywords for every help context the
+// program uses, links that all lead to topics, every topic reachable from the index, and the
+// menu items of the main window showing, in help mode, the topic of their number.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/user/help_file.h"
+#include "platform/user/user.h"
+#include "shell/document_state.h"
+#include "shell/shell_state.h"
+#include "tests/app/viewer_support.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+// Every context number the program passes to the help: the main window's client area and frame,
+// the menu commands, the commands without a menu item, and the dialogs' "Hilfe ..." buttons.
+constexpr unsigned kContexts[] = {
+    // the client area and the parts of the frame
+    10001,
+    10002,
+    10003,
+    10005,
+    10006,
+    10007,
+    10008,
+    // Datei, with the scan dialog, its parameter files and the quick-scan area
+    11100,
+    11110,
+    11120,
+    11200,
+    11500,
+    11600,
+    11700,
+    11800,
+    11900,
+    13100,
+    13200,
+    // Filter
+    12100,
+    12200,
+    12300,
+    12400,
+    12500,
+    12600,
+    12700,
+    12800,
+    // Anzeige
+    14100,
+    14200,
+    14300,
+    14400,
+    14500,
+    14600,
+    // Optionen
+    15200,
+    15300,
+    // Info, with the file information of the file dialogs
+    16100,
+    16200,
+    16300,
+    16400,
+    16500,
+    // the commands without a menu item
+    19200,
+    19300,
+    19400,
+};
+
+HelpFile ProgramHelpFile() { return ParseHelpFile(ReadFileText(SourcePath("resources/quillon.hlp"))); }
+
+TEST(HelpContents, EveryContextHasATopicWithTitleTextAndKeywords) {
+  const HelpFile file = ProgramHelpFile();
+  ASSERT_FALSE(file.topics.empty());
+  for (unsigned number : kContexts) {
+    const HelpTopic* topic = file.Find(number);
+    ASSERT_NE(topic, nullptr) << number;
+    EXPECT_FALSE(topic->title.empty()) << number;
+  }
+  std::map<unsigned, int> seen;
+  for (const HelpTopic& topic : file.topics) {
+    EXPECT_EQ(++seen[topic.number], 1) << "topic " << topic.number << " twice";
+    std::size_t text = 0;
+    for (const std::string& line : topic.lines) text += line.size();
+    EXPECT_GT(text, 80u) << topic.number << " " << topic.title << ": a topic says what its command does";
+    EXPECT_FALSE(topic.keywords.empty()) << topic.number << " " << topic.title << ": the search finds it";
+  }
+  // The index is the first topic; help on help is a topic of the file.
+  EXPECT_EQ(file.topics.front().number, 10000u);
+  ASSERT_NE(file.helpOnHelp, 0u);
+  EXPECT_NE(file.Find(file.helpOnHelp), nullptr);
+}
+
+TEST(HelpContents, EveryLinkLeadsToATopicAndTheIndexReachesEveryTopic) {
+  const HelpFile file = ProgramHelpFile();
+  std::set<unsigned> reached;
+  std::vector<unsigned> next{file.topics.front().number};
+  while (!next.empty()) {
+    const unsigned number = next.back();
+    next.pop_back();
+    if (!reached.insert(number).second) continue;
+    const HelpTopic* topic = file.Find(number);
+    if (!topic) continue;  // the link to it failed above
+    for (const std::string& line : topic->lines)
+      for (const HelpRun& run : SplitRuns(line)) {
+        if (run.link == 0) continue;
+        EXPECT_NE(file.Find(run.link), nullptr)
+            << topic->number << " links to " << run.link << " (" << run.text << ")";
+        next.push_back(run.link);
+      }
+  }
+  for (const HelpTopic& topic : file.topics)
+    EXPECT_TRUE(reached.count(topic.number))
+        << topic.number << " " << topic.title << " is not reached from the index";
+}
+
+// In help mode (Alt+F1) a menu item shows its topic instead of acting, with the program's own
+// help file; an image is open, so that the items that need one are there to choose.
+TEST(HelpContents, HelpModeOnAMenuItemShowsTheTopicOfItsNumber) {
+  const HelpFile file = ProgramHelpFile();
+  WriteFileText(TestPath("bin/QUILLON.HLP"), ReadFileText(SourcePath("resources/quillon.hlp")));
+  WritePictureBitmap(TestPath("BILD.BMP"), 48, 32);
+  struct Item {
+    const char* menu;
+    const char* item;
+    unsigned context;
+  } items[] = {
+      {"&Datei", "&Scannen...", 11100},
+      {"&Datei", "&Öffnen...", 11500},
+      {"&Datei", "Speichern &unter...  ", 11700},
+      {"&Datei", "&Verwerfen", 11800},
+      {"&Datei", "&Beenden", 11900},
+      {"&Filter", "&Palettensubstitution...", 12100},
+      {"&Filter", "Farb&tiefe...", 12300},
+      {"&Filter", "&Graufilter...", 12400},
+      {"&Filter", "&Farbauszug...", 12500},
+      {"&Filter", "&Matrixfilter...", 12600},
+      {"&Filter", "Helligkeit und &Kontrast...", 12800},
+      {"&Anzeige", "&Datei anzeigen", 14100},
+      {"&Anzeige", "&Übersicht anzeigen", 14200},
+      {"&Anzeige", "Darstellung ver&größern  ", 14400},
+      {"&Anzeige", "Darstellung ver&kleinern  ", 14500},
+      {"&Anzeige", "Darstellung &normal", 14600},
+      {"&Optionen", "&Allgemein...", 15300},
+      {"&Optionen", "&Scanneranschluß...", 15200},
+      {"&Info", "&Bild...", 16100},
+      {"&Info", "&Laufwerke...", 16300},
+      {"&Info", "Über &Quillon", 16500},
+  };
+  ProgramDriver driver;
+  OpenThroughDialog(driver, "BILD.BMP");
+  driver.When("the image", [] { return !Document().documentName.empty() && !IsWindow(Shell().watchBox); });
+  for (const Item& item : items) {
+    const HelpTopic* topic = file.Find(item.context);
+    ASSERT_NE(topic, nullptr) << item.item;
+    driver.Then([] { SetActiveWindow(Shell().mainWindow); })
+        .PressWith(VK_MENU, VK_F1)
+        .ChooseMenu({item.menu, item.item})
+        .When(std::string("the help of ") + item.item, [] { return ProgramDriver::HelpWindow() != nullptr; })
+        .Expect([item, title = topic->title] { EXPECT_EQ(ProgramDriver::HelpTopic(), title) << item.item; })
+        .Then([] { WinHelp(Shell().mainWindow, Shell().helpFile, HELP_QUIT, 0); });
+  }
+  driver.Then([] { SetActiveWindow(Shell().mainWindow); }).ChooseMenu({"&Datei", "&Beenden"});
+  RunProgram();
+  EXPECT_TRUE(driver.Finished()) << driver.Problems();
+}
+
+}  // namespace
