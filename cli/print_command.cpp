@@ -10,6 +10,7 @@
 #include "platform/kernel/text.h"
 #include "print/print_page.h"
 #include "print/print_settings.h"
+#include "print/printer_access.h"
 #include "shell/document_state.h"
 
 namespace {
@@ -63,8 +64,10 @@ int RunPrint(const CliArguments& args) {
     case PrintOutcome::kPrinted:
       return kExitOk;
     case PrintOutcome::kNoPrinter:
-      PrintError(args.printer ? ToolTextOf(kPrinterUnreachableText, *args.printer)
-                              : ToolText(kNoDefaultPrinterText));
+      PrintError(ToolText(kNoDefaultPrinterText));
+      return kExitFailed;
+    case PrintOutcome::kUnreachable:
+      PrintError(ToolTextOf(kPrinterUnreachableText, args.printer ? *args.printer : Printer().printerName));
       return kExitFailed;
     default:
       return kExitFailed;

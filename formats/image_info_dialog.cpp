@@ -29,12 +29,13 @@ void ShowBytes(HWND dialog, int field, std::int64_t bytes) {
   SetDlgItemText(dialog, field, FormatText("%ld", bytes) + ProgramText(kBytesText, 80));
 }
 
-// The size the display DIB's header gives its pixels.
+// The size the display DIB's header gives its pixels; none once the DIB was freed for its device
+// bitmap (KeepDIB 0), although the information block it was made from stays.
 std::int64_t DIBSize(const PDFImage& image) {
-  if (!image.bitmapInfo) return kNotAvailable;
-  const auto* header = static_cast<const BITMAPINFOHEADER*>(GlobalLock(image.bitmapInfo));
+  if (!image.dib) return kNotAvailable;
+  const auto* header = static_cast<const BITMAPINFOHEADER*>(GlobalLock(image.dib));
   const std::int64_t size = header ? header->biSizeImage : kNotAvailable;
-  GlobalUnlock(image.bitmapInfo);
+  GlobalUnlock(image.dib);
   return size;
 }
 

@@ -57,7 +57,7 @@ PrintOutcome PrintOnPrinter(HWND owner, HDC dc) {
 PrintOutcome PrintDocumentPage(HWND owner) {
   if (Document().image.state != kPDFComplete) return PrintOutcome::kNoDocument;
   HDC dc = GetPrinterDC();
-  if (!dc) return PrintOutcome::kNoPrinter;
+  if (!dc) return Printer().device.empty() ? PrintOutcome::kNoPrinter : PrintOutcome::kUnreachable;
   const PrintOutcome outcome = PrintOnPrinter(owner, dc);
   DeleteDC(dc);
   return outcome;

@@ -7,6 +7,7 @@
 inline constexpr UINT kScannedNameText = 107;  // the name of a scanned image
 inline constexpr UINT kScannerRefusedText = 498;
 inline constexpr UINT kRowTooWideText = 502;
+inline constexpr UINT kEmptyAreaText = 542;  // a Full-Scan of an area without width or height
 // The progress of the three colour passes of a scan.
 inline constexpr UINT kScanRedPassText = 232;
 inline constexpr UINT kScanGreenPassText = 233;

@@ -43,6 +43,10 @@ int FullScan(HWND dialog) {
       CloseWatchBox(dialog);
       ShowMessage(dialog, kScannerRefusedText);
       return 0;
+    case FullSetup::kEmpty:
+      CloseWatchBox(dialog);
+      ShowMessage(dialog, kEmptyAreaText);
+      return 0;
   }
 
   g_discard();

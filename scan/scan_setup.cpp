@@ -90,6 +90,7 @@ FullSetup SetupFullScan() {
   const int availH = maxH - q.offsetY;
 
   const ScanAreaValues& area = ScanArea();
+  if (area.pixelWidth <= 0 || area.pixelHeight <= 0) return FullSetup::kEmpty;
   const int width = RoundUp(area.pixelWidth, 8);
   if (width > availW) return FullSetup::kTooWide;
   q.width = static_cast<SHORT>(width);

@@ -3,6 +3,7 @@
 #include "platform/bios/bios_data_area.h"
 #include "platform/bios/io_ports.h"
 #include "platform/bios/parallel_registers.h"
+#include "platform/kernel/clock.h"
 
 namespace {
 
@@ -53,6 +54,8 @@ BOOL WaitStatus(BYTE mask, BYTE wanted, int ticks) {
     if (now != reference) {
       reference = now;
       if (++used >= ticks) return FALSE;
+      // The scanner takes long: the screen shows the watch box meanwhile.
+      NoteLongWait();
     }
   }
 }

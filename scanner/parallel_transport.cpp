@@ -28,8 +28,10 @@ BOOL InitParallel(int device, int portType) {
   SetLinkRoutines({ParallelReadByte, ParallelReadBlock, ParallelWriteByte});
   DebugPrint("After InitParallel ...\n");
   // The scanner needs a while after its reset: until the time of day (in whole seconds) has gone
-  // on by five. The program sleeps meanwhile and handles no messages.
+  // on by five. The program sleeps meanwhile and handles no messages; the screen shows the watch
+  // box that says what it waits for.
   const std::uint32_t start = ClockSeconds();
+  NoteLongWait();
   while (ClockSeconds() - start < kSettleSeconds)
     ProgramClock().SleepUntil(std::uint64_t{start + kSettleSeconds} * kMicrosecondsPerSecond);
   DebugPrint("InitParallel Return ...\n");

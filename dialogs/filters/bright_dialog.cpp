@@ -154,7 +154,8 @@ BOOL BRIGHTDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND: {
       const int control = static_cast<int>(wParam);
       const WORD code = NotificationOf(lParam);
-      if (code == EN_KILLFOCUS && CommitField(dialog, control)) return TRUE;
+      if (const int field = TypedFieldLeft(dialog, wParam, lParam); field && CommitField(dialog, field))
+        return TRUE;
       if (control == kBrightCurveKind && code == CBN_SELCHANGE) {
         ChooseCurveKind(dialog);
         return TRUE;

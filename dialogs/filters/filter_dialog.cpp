@@ -81,6 +81,12 @@ BOOL FilterDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lPar
 
 WORD NotificationOf(LPARAM lParam) { return HIWORD(static_cast<std::uintptr_t>(lParam)); }
 
+int TypedFieldLeft(HWND dialog, WPARAM wParam, LPARAM lParam) {
+  if (NotificationOf(lParam) != EN_KILLFOCUS) return 0;
+  const int field = static_cast<int>(wParam);
+  return SendDlgItemMessage(dialog, field, EM_GETMODIFY, 0, 0) ? field : 0;
+}
+
 void ShowDialogList(HWND dialog, int labelId, int listId, const DialogList& list, int selected) {
   ShowText(dialog, labelId, list.label);
   HWND control = GetDlgItem(dialog, listId);

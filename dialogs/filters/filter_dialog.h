@@ -17,6 +17,11 @@ BOOL FilterDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
 
 // The notification code of a control's WM_COMMAND.
 WORD NotificationOf(LPARAM lParam);
+// The field whose EN_KILLFOCUS this WM_COMMAND is, when the user has typed into it since the
+// dialog last showed its value; 0 otherwise. A field left as the dialog wrote it commits nothing:
+// the matrix filter sets a coefficient it refuses to 0, and the field that still shows it must
+// not type it in again when the message box of the run takes the focus.
+int TypedFieldLeft(HWND dialog, WPARAM wParam, LPARAM lParam);
 
 // A drop-down list and its label as the filter's rules offer them for the image, with the item
 // selected (none for an index outside the list).

@@ -58,7 +58,8 @@ BOOL MATRIXDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_COMMAND) {
     const int control = static_cast<int>(wParam);
     const WORD code = NotificationOf(lParam);
-    if (code == EN_KILLFOCUS && CommitField(dialog, control)) return TRUE;
+    if (const int field = TypedFieldLeft(dialog, wParam, lParam); field && CommitField(dialog, field))
+      return TRUE;
     if (control == kMatrixPresets && code == LBN_SELCHANGE) {
       const auto selected = SendDlgItemMessage(dialog, kMatrixPresets, LB_GETCURSEL, 0, 0);
       if (selected >= 0) Choose("MatStdFilter", static_cast<int>(selected));

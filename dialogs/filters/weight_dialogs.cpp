@@ -25,7 +25,7 @@ BOOL WeightMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, Filt
   if (message == WM_INITDIALOG)
     for (const WeightField& field : fields)
       ShowLong(dialog, field.id, FindFilterKey(field.key)->integer(ProgramFilterSettings()));
-  if (message == WM_COMMAND && NotificationOf(lParam) == EN_KILLFOCUS)
+  if (message == WM_COMMAND && TypedFieldLeft(dialog, wParam, lParam))
     for (const WeightField& field : fields)
       if (wParam == static_cast<WPARAM>(field.id)) {
         CommitNumber(dialog, field.id, field.key);

@@ -8,6 +8,7 @@
 #include "resources/print_ids.h"
 #include "shell/dialog_fields.h"
 #include "shell/document_state.h"
+#include "shell/message_boxes.h"
 #include "shell/shell_state.h"
 
 namespace {
@@ -116,7 +117,8 @@ bool ChooseRadio(HWND dialog, int id) {
 // click on "Start" does by taking the focus.
 BOOL Command(HWND dialog, int id, WORD code) {
   if (id == IDOK) {
-    PrintDocumentPage(dialog);
+    // The menu offered printing, so a printer that cannot be opened now is a failure to tell.
+    if (PrintDocumentPage(dialog) == PrintOutcome::kUnreachable) ShowMessage(dialog, kPrinterInitFailedText);
   } else if (id == IDCANCEL) {
     EndHelpedDialog(dialog, 0);
   } else if (id == kPrintHelpButton) {

@@ -59,7 +59,8 @@ void MarkTheArea(HWND dialog) {
 }
 
 // The mark into the full-scan area, unless it is what the area gives already: moving between
-// inches and pixels each time the window loses the activation would let the area drift.
+// inches and pixels each time the window loses the activation, or the mouse goes down on the
+// mark without moving it, would let the area drift.
 void AreaOfTheMark() {
   const RECT& mark = TheView().mark;
   const RECT area = MarkOfFullArea();
@@ -106,7 +107,7 @@ void PaintQuickView(HWND dialog) {
 }
 
 // Follows the mouse with the edges the press took (or with the whole mark) until the button comes
-// up, writing the mark into the full-scan area at each step.
+// up, writing the mark into the full-scan area at each step that changed it.
 void DragMark(HWND dialog, POINT at) {
   QuickView& v = TheView();
   MarkEdges edges = EdgesAt(v.grip, at);
@@ -126,7 +127,7 @@ void DragMark(HWND dialog, POINT at) {
       MoveEdges(v.mark, edges, point);
     last = point;
     DrawMark(dc);
-    if (MarkIntoFullArea(v.mark)) ShowScanDialogValues();
+    AreaOfTheMark();
   });
   ReleaseDC(dialog, dc);
   v.grip = GripOf(v.mark);

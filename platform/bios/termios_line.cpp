@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <utility>
 
@@ -25,6 +24,8 @@ namespace {
 // The device numbers of the terminal ends of pseudo-terminals (/dev/pts/N).
 constexpr unsigned kFirstPtyMajor = 136;
 constexpr unsigned kLastPtyMajor = 143;
+// The longest single wait for a silent device.
+constexpr std::uint64_t kWaitSliceMs = 100;
 
 }  // namespace
 
@@ -103,10 +104,12 @@ TermiosLine::~TermiosLine() {
 bool TermiosLine::WaitFor(short events, std::uint64_t deadline) {
   const std::uint64_t now = ProgramClock().NowMicroseconds();
   if (now >= deadline) return false;
-  const std::uint64_t milliseconds = std::min<std::uint64_t>((deadline - now + 999) / 1000, INT_MAX);
+  // In slices, so that a device that keeps silent lets the screen show what was drawn meanwhile.
+  const std::uint64_t milliseconds = std::min<std::uint64_t>((deadline - now + 999) / 1000, kWaitSliceMs);
   pollfd entry{fd_, events, 0};
   const int ready = ::poll(&entry, 1, static_cast<int>(milliseconds));
   if (ready < 0 && errno != EINTR) broken_ = true;
+  if (ready == 0) NoteLongWait();
   return true;
 }
 

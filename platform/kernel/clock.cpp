@@ -12,6 +12,7 @@ std::chrono::steady_clock::time_point SystemStart() {
 
 SystemClock g_system;
 Clock* g_clock = &g_system;
+LongWaitNotice g_longWaitNotice = nullptr;
 
 }  // namespace
 
@@ -39,4 +40,10 @@ std::uint32_t BiosTicks() {
 
 std::uint32_t ClockSeconds() {
   return static_cast<std::uint32_t>(ProgramClock().NowMicroseconds() / 1000000u);
+}
+
+void SetLongWaitNotice(LongWaitNotice notice) { g_longWaitNotice = notice; }
+
+void NoteLongWait() {
+  if (g_longWaitNotice) g_longWaitNotice();
 }

@@ -52,3 +52,12 @@ void SetProgramClock(Clock* clock);
 std::uint32_t BiosTicks();
 // Whole seconds of the clock, for waits that poll the time of day.
 std::uint32_t ClockSeconds();
+
+// A wait on a device or on the clock that handles no messages (the settle time of a parallel
+// port, a scanner that does not answer) says so as it begins to take long, and again at most
+// every tenth of a second: the window layer puts here what brings the screen up to what the
+// program drew before the wait, so that a watch box shows while the program cannot look at its
+// queue. Nothing without one.
+using LongWaitNotice = void (*)();
+void SetLongWaitNotice(LongWaitNotice notice);
+void NoteLongWait();

@@ -10,6 +10,7 @@
 #include "platform/gdi/palette.h"
 #include "platform/gdi/stock_objects.h"
 #include "platform/gdi/sys_colors.h"
+#include "platform/kernel/clock.h"
 #include "platform/user/caret_internal.h"
 #include "platform/user/class_registry.h"
 #include "platform/user/def_window_proc.h"
@@ -78,6 +79,8 @@ void OpenDesktop(Presenter& presenter) {
   StartDesktopPicture(config.width, config.height);
   RegisterSystemClasses();
   SetPaletteForegroundTest(ForegroundSurface);
+  // What was drawn before a wait that handles no messages shows while it lasts.
+  SetLongWaitNotice([] { PresentDesktop(false); });
   WNDCLASS desktopClass;
   desktopClass.lpfnWndProc = DesktopProc;
   desktopClass.lpszClassName = "#32769";
@@ -115,6 +118,7 @@ void CloseDesktop() {
   ForgetWindowClasses();
   ForgetMenus();
   SetPaletteForegroundTest(nullptr);
+  SetLongWaitNotice(nullptr);
   StopDesktopPicture();
   StopSession();
 }

@@ -375,6 +375,11 @@ LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     }
+    case EM_GETMODIFY:
+      return state.modified ? TRUE : FALSE;
+    case EM_SETMODIFY:
+      state.modified = wParam != 0;
+      return 0;
     case EM_LIMITTEXT:
       state.limit = wParam == 0 ? kDefaultLimit : static_cast<std::size_t>(wParam);
       return 0;

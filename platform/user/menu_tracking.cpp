@@ -276,7 +276,14 @@ void HandleMouse(Tracker& t, const MSG& message) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       t.buttonDown = true;
-      if (inPopup) {
+      if (kind == WM_LBUTTONDBLCLK && place == kSystemItem && t.barItem == kSystemItem) {
+        // The first press opened the system menu; a double click closes the window, or
+        // restores it from its icon.
+        t.done = true;
+        t.chosen = true;
+        t.systemCommand = true;
+        t.command = IsIconic(t.owner) ? SC_RESTORE : SC_CLOSE;
+      } else if (inPopup) {
         highlightAt(popupItem);
       } else if (place != kNoItem && place == t.barItem) {
         t.pressedOnOpenItem = true;

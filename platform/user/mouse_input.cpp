@@ -135,6 +135,14 @@ bool MakeMouseMessage(const InputEvent& raw, MSG& message) {
     ScreenToClient(capture, &client);
     message.hwnd = capture;
     message.message = button;
+    // A loop that keeps the capture across clicks (a menu opened by the first press) still
+    // hears the second press of a double click as one, by the rule of the window beneath.
+    if (raw.kind == InputEvent::Kind::kButtonDown) {
+      const LRESULT hit = HitTest(capture, screen);
+      const bool wantsDouble = hit != HTCLIENT || (Live(capture)->windowClass->info.style & CS_DBLCLKS);
+      if (IsDoubleClick(mouse, capture, button, hit, raw.timeMs, screen) && wantsDouble)
+        message.message = button + 2;
+    }
     message.wParam = KeyFlags(mouse);
     message.lParam = MAKEPOINTPARAM(client.x, client.y);
     return true;

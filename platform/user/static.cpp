@@ -38,7 +38,7 @@ void Paint(HWND window, HDC dc) {
   GetClientRect(window, &client);
   const DWORD style = WindowStyle(window);
   std::string text;
-  GetWindowText(window, text, 256);
+  GetWindowText(window, text, GetWindowTextLength(window) + 1);
   switch (style & SS_TYPEMASK) {
     case SS_ICON:
       FillSys(dc, client, COLOR_WINDOW);

@@ -319,19 +319,36 @@ TEST_F(FilterStart, AFullDiskWhileTheImageIsWrittenShowsTheMessageAndLeavesNoPar
 TEST_F(FilterStart, ACoefficientTheEngineRefusesIsReportedAndReadsZeroAfterwards) {
   WriteTestPdf("BILD.PDF", kImageGray, 8, kWidth, kHeight);
   OpenThroughDialog(driver_, "BILD.PDF");
-  OpenFilter(driver_, FilterKind::kMatrix);
-  // The field takes 14; the filter takes at most 13.
-  driver_.Press(VK_TAB).Type("14").Press(VK_TAB).Expect(
-      [] { EXPECT_EQ(ProgramDriver::ControlText(kMatrixRow0Column1), "14"); });
-  driver_.Click(IDOK)
-      .When("the message", [] { return !ProgramDriver::MessageBoxText().empty(); })
-      .Expect(
-          [] { EXPECT_EQ(ProgramDriver::MessageBoxText(), "Die Einträge der Matrix sind nicht korrekt."); })
-      .Answer(IDOK);
-  WaitForFilterEnd(driver_);
-  driver_.Expect([] { EXPECT_EQ(Document().step, 0); });
-  OpenFilter(driver_, FilterKind::kMatrix);
-  driver_.Expect([] { EXPECT_EQ(ProgramDriver::ControlText(kMatrixRow0Column1), "0"); }).Click(IDCANCEL);
+  // However "Start" is reached: the field that still has the focus when the message comes loses
+  // it to the message box, and that must not type its 14 in again over the engine's 0.
+  const struct {
+    const char* way;
+    std::function<void(ProgramDriver&)> start;
+  } ways[] = {
+      {"Tab, then a click on Start", [](ProgramDriver& d) { d.Press(VK_TAB).Click(IDOK); }},
+      {"Enter in the field", [](ProgramDriver& d) { d.Press(VK_RETURN); }},
+      {"a click on Start from the field", [](ProgramDriver& d) { d.Click(IDOK); }},
+  };
+  for (const auto& way : ways) {
+    OpenFilter(driver_, FilterKind::kMatrix);
+    // The field takes 14; the filter takes at most 13.
+    driver_.Press(VK_TAB).Type("14");
+    way.start(driver_);
+    driver_.When("the message", [] { return !ProgramDriver::MessageBoxText().empty(); })
+        .Expect([&way] {
+          EXPECT_EQ(ProgramDriver::MessageBoxText(), "Die Einträge der Matrix sind nicht korrekt.")
+              << way.way;
+        })
+        .Answer(IDOK);
+    WaitForFilterEnd(driver_);
+    driver_.Expect([&way] {
+      EXPECT_EQ(Document().step, 0) << way.way;
+      EXPECT_EQ(ProgramFilterSettings().matrix.coefficients[1], 0) << way.way;
+    });
+    OpenFilter(driver_, FilterKind::kMatrix);
+    driver_.Expect([&way] { EXPECT_EQ(ProgramDriver::ControlText(kMatrixRow0Column1), "0") << way.way; })
+        .Click(IDCANCEL);
+  }
   Run();
   EXPECT_EQ(WrittenSetting("Matrix"), "0,0,0,0,1,0,0,0,0");
 }

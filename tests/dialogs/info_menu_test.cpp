@@ -73,11 +73,21 @@ TEST_F(InfoMenuTest, ImageInfoShowsTheCurrentImageAndTheSizesOfItsFileAndBitmaps
   WriteFileText(path, std::string(1234, 'x'));
   document.documentName = path;
   PDFImage& image = document.image;
+  // The information block stays when the DIB is freed for the device bitmap (KeepDIB 0): then
+  // there is no DIB to show the size of.
   image.bitmapInfo = GlobalAlloc(GHND, sizeof(BITMAPINFOHEADER));
   static_cast<BITMAPINFOHEADER*>(GlobalLock(image.bitmapInfo))->biSizeImage = 4096;
   GlobalUnlock(image.bitmapInfo);
   HDC screen = GetDC(nullptr);
   image.ddb = CreateCompatibleBitmap(screen, 37, 11);
+  WaitFor(kImageCaption);
+  driver_.Expect([] { EXPECT_EQ(ProgramDriver::ControlText(kImageInfoDIBSize), "nicht verfügbar"); })
+      .Press(VK_ESCAPE);
+  ImageInfoDialog(owner_);
+  EXPECT_TRUE(driver_.Finished()) << driver_.Problems();
+  image.dib = GlobalAlloc(GHND, sizeof(BITMAPINFOHEADER));
+  static_cast<BITMAPINFOHEADER*>(GlobalLock(image.dib))->biSizeImage = 4096;
+  GlobalUnlock(image.dib);
   const int bitsPerPixel = GetDeviceCaps(screen, PLANES) * GetDeviceCaps(screen, BITSPIXEL);
   ReleaseDC(nullptr, screen);
   WaitFor(kImageCaption);

@@ -192,7 +192,7 @@ TEST_F(QuickViewTest, TheMouseMovesAndResizesTheMarkAndTheFullScanAreaFollows) {
   EXPECT_TRUE(driver_.Finished()) << driver_.Problems();
 }
 
-TEST_F(QuickViewTest, ActivatingItAgainAndAgainLeavesTheAreaAsItWas) {
+TEST_F(QuickViewTest, ActivatingItOrClickingItsMarkAgainAndAgainLeavesTheAreaAsItWas) {
   WriteSettings();
   AttachScanner();
   QuickScanThroughTheDialog(driver_);
@@ -203,6 +203,11 @@ TEST_F(QuickViewTest, ActivatingItAgainAndAgainLeavesTheAreaAsItWas) {
   driver_.Then([before] { *before = ProgramScanSettings(); });
   for (int i = 0; i < 20; ++i)
     driver_.Then([] { SetActiveWindow(Shell().quickView); }).Then([] {
+      SetActiveWindow(ProgramDriver::TopLevelWindow("Scannen"));
+    });
+  // A click in the middle of the mark (17, 0)-(50, 580) moves nothing.
+  for (int i = 0; i < 5; ++i)
+    driver_.Then([] { DragNow(ViewPoint(33, 290), ViewPoint(33, 290)); }).Then([] {
       SetActiveWindow(ProgramDriver::TopLevelWindow("Scannen"));
     });
   driver_.Expect([before] {

@@ -215,6 +215,48 @@ TEST_F(ScanDialogTest, AScannerFaultShowsItsMessageAndTheDialogStaysForTheNextSc
   EXPECT_TRUE(driver_.Finished()) << driver_.Problems();
 }
 
+// A full-scan area without width or height (as a new settings file has it, before any Quick-Scan)
+// is no scan: the dialog says so, nothing reaches the scanner, no file is made, and the document
+// the user declined to save is still there.
+TEST_F(ScanDialogTest, AFullScanOfAnEmptyAreaSaysSoAndLeavesTheDocument) {
+  constexpr const char* kEmpty =
+      "Der Bereich des Full-Scans ist leer.\nGeben Sie seine Breite und Höhe an oder markieren Sie "
+      "ihn im Quick-Scan.";
+  WriteSettings();
+  AttachScanner();
+  OpenScanDialog(driver_).Click(kScanFullScanButton);
+  ExpectMessage(driver_, kEmpty);
+  WaitForWindow(driver_, "Scannen").Expect([this] {
+    EXPECT_TRUE(Scanner().Scans().empty());
+    EXPECT_EQ(TemporaryFiles(), 0);
+    EXPECT_EQ(Document().image.state, kPDFFree);
+    EXPECT_EQ(ProgramDriver::Text(Shell().mainWindow), "Quillon für Windows");
+  });
+  EnterField(driver_, kScanFullWidthField, "25.4");
+  EnterField(driver_, kScanFullHeightField, "12.7");
+  driver_.Click(kScanFullScanButton).When("the main window", [] {
+    return ProgramDriver::ActiveWindow() == Shell().mainWindow;
+  });
+  OpenScanDialog(driver_);
+  EnterField(driver_, kScanFullHeightField, "0");
+  driver_.Click(kScanFullScanButton)
+      .When("the save question", [] { return !ProgramDriver::MessageBoxText().empty(); })
+      .Answer(IDNO);
+  ExpectMessage(driver_, kEmpty);
+  WaitForWindow(driver_, "Scannen").Expect([this] {
+    EXPECT_EQ(Scanner().Scans().size(), 1u);
+    EXPECT_EQ(Document().image.state, kPDFComplete);
+    EXPECT_EQ(Document().documentName, "SCANNED.PDF");
+    EXPECT_EQ(ProgramDriver::Text(Shell().mainWindow), "Quillon - SCANNED.PDF (Schritt 1)");
+  });
+  driver_.Click(IDCANCEL);
+  driver_.ChooseMenu({"&Datei", "&Beenden"})
+      .When("the save question", [] { return !ProgramDriver::MessageBoxText().empty(); })
+      .Answer(IDNO);
+  EXPECT_EQ(Run(), 0);
+  EXPECT_TRUE(driver_.Finished()) << driver_.Problems();
+}
+
 // On a display of 256 colours a colour scan asks whether it is to be shown adapted; with the
 // options that keep the dialog and the quick view open after a Full-Scan, both stay.
 TEST_F(ScanDialogTest, OnA256ColourDisplayTheColourScanAsksAndTheOptionsKeepTheWindowsOpen) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "platform/kernel/clock.h"
 #include "platform/user/desktop_picture.h"
 #include "platform/user/user.h"
 #include "resources/scan_ids.h"
@@ -167,6 +168,43 @@ TEST_F(RealScanTest, QuickScanMarkFullScanAndSaveAsTiffWithTheMouse) {
       ASSERT_EQ(c[1], gray) << x << ", " << y;
       ASSERT_EQ(c[2], gray) << x << ", " << y;
     }
+}
+
+// The desktop as the program had drawn it when it began a wait that handles no messages.
+Frame g_waitFrame;
+bool g_waitSeen = false;
+std::string g_waitCaption;  // of the watch box then
+void KeepWaitFrame() {
+  if (g_waitSeen) return;
+  g_waitFrame = ComposeDesktop();
+  g_waitCaption = ProgramDriver::Text(Shell().watchBox);
+  g_waitSeen = true;
+}
+
+// The first F4 on a parallel port waits five seconds for the scanner to settle, handling no
+// messages: meanwhile the screen shows the watch box that says what the program waits for.
+TEST_F(RealScanTest, WhileTheParallelPortSettlesTheWatchBoxShows) {
+  constexpr const char* kParallel = "[Quillon for Windows]\r\nScanDevice=5\r\n";
+  WriteFileText(TestPath("WIN.INI"), "[ports]\r\nLPT1=emulator\r\n");
+  WithReferenceSettings([this, kParallel] {
+    WriteFileText(TestPath("reference/QUILLON.INI"), kParallel);
+    driver_.Then([] { SetLongWaitNotice(KeepWaitFrame); });
+    OpenScanDialog(driver_).Press(VK_ESCAPE);
+    QuitProgram(driver_);
+    Run();
+    EXPECT_TRUE(driver_.Finished()) << driver_.Problems();
+  });
+  ASSERT_TRUE(g_waitSeen);
+  EXPECT_EQ(g_waitCaption, "Scanner Operation");
+
+  WriteFileText(TestPath("bin/QUILLON.INI"), kParallel);
+  RealProgram program = Launch({});
+  ASSERT_FALSE(program.window.empty()) << "no window appeared";
+  Keys(program.window, "F4");
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, g_waitFrame), 0u) << "the watch box during the wait";
+  ASSERT_TRUE(TitleAfterWaiting(program, "Scannen"));
+  Keys(program.window, "Escape alt+d b");
+  EXPECT_EQ(ExitStatus(program), 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/kernel/ini_file.h"
 #include "platform/user/user.h"
 #include "print/print_settings.h"
 #include "resources/print_ids.h"
@@ -96,6 +97,21 @@ TEST_F(PrintDialogTest, StartPrintsWhereTheFieldsSayAndTheDialogStaysOpen) {
   driver_.Click(1).When("the second page", [this] { return printer_->jobsFinished == 2; });
   driver_.Click(2);
   PrintDialog(owner_);
+  EXPECT_TRUE(driver_.Finished()) << driver_.Problems();
+}
+
+// The menu offered printing, so a printer gone since (nothing answers at its address) is a
+// failure the user is told of, and the dialog stays for another try.
+TEST_F(PrintDialogTest, StartOnAPrinterThatCannotBeOpenedSaysSo) {
+  WriteFileText(WinIniPath(), "[windows]\ndevice=Gone,CUPS,ipp://127.0.0.1:9/ipp/print\n");
+  driver_.Click(1)
+      .When("the message", [] { return !ProgramDriver::MessageBoxText().empty(); })
+      .Expect([] { EXPECT_EQ(ProgramDriver::MessageBoxText(), "Fehler beim Initialisieren des Druckers."); })
+      .Answer(IDOK)
+      .Expect([] { EXPECT_EQ(ProgramDriver::Text(ProgramDriver::ActiveWindow()), "Drucken"); })
+      .Click(2);
+  PrintDialog(owner_);
+  EXPECT_EQ(printer_->jobsCreated, 0);
   EXPECT_TRUE(driver_.Finished()) << driver_.Problems();
 }
 

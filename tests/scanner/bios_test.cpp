@@ -17,6 +17,7 @@
 #include "platform/bios/serial_services.h"
 #include "platform/bios/serial_status.h"
 #include "platform/bios/termios_line.h"
+#include "platform/kernel/clock.h"
 #include "tests/scanner/scanner_rig.h"
 #include "tests/support/test_files.h"
 
@@ -251,6 +252,27 @@ TEST(EmulatorPorts, BadOptionsAreRefusedBeforeAnythingRuns) {
   EXPECT_FALSE(PathExists(TestPath("started")));
   // The refused parallel emulator is a port with nothing on its cable.
   EXPECT_EQ(ReadPort(0x379), 0xFF);
+}
+
+int g_longWaits = 0;
+void CountLongWait() { ++g_longWaits; }
+
+TEST(TermiosLine, ASilentDeviceIsWaitedForInSlicesThatSayTheyTakeLong) {
+  PseudoTerminal terminal;
+  ASSERT_FALSE(terminal.Path().empty());
+  std::string error;
+  std::unique_ptr<TermiosLine> line = TermiosLine::Open(terminal.Path(), error);
+  ASSERT_NE(line, nullptr) << error;
+  g_longWaits = 0;
+  SetLongWaitNotice(CountLongWait);
+  std::uint8_t byte = 0;
+  const std::uint64_t start = ProgramClock().NowMicroseconds();
+  EXPECT_FALSE(line->Receive(byte, start + 450'000));
+  SetLongWaitNotice(nullptr);
+  EXPECT_GE(ProgramClock().NowMicroseconds() - start, 450'000u);
+  // A tenth of a second each.
+  EXPECT_GE(g_longWaits, 4);
+  EXPECT_LE(g_longWaits, 6);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "platform/bios/bios_data_area.h"
 #include "platform/bios/io_ports.h"
+#include "platform/kernel/clock.h"
 #include "platform/kernel/debug_print.h"
 #include "scanner/scan_connect.h"
 #include "scanner/scan_link.h"
@@ -75,6 +76,22 @@ TEST_F(ScannerTest, AScannerStuckBusyFailsAWriteAfter200TicksBeforeTheDataIsSet)
   EXPECT_GE(waited, 200);
   EXPECT_LE(waited, 201);
   EXPECT_TRUE(WritesTo(portAccesses_, from, kData).empty());
+}
+
+int g_longWaits = 0;
+void CountLongWait() { ++g_longWaits; }
+
+TEST_F(ScannerTest, TheSettleTimeAndAScannerStuckBusySayTheyTakeLong) {
+  ParallelScanner(1, "fault=busy");
+  g_longWaits = 0;
+  SetLongWaitNotice(CountLongWait);
+  ASSERT_TRUE(InitParallel(5, 1));
+  EXPECT_EQ(g_longWaits, 1);
+  // Once for each tick of the 200 that the write waits.
+  EXPECT_FALSE(ScanWriteByte(0x1B));
+  SetLongWaitNotice(nullptr);
+  EXPECT_GE(g_longWaits, 200);
+  EXPECT_LE(g_longWaits, 202);
 }
 
 TEST_F(ScannerTest, AReadWithoutAcknowledgeFailsBeforeTheStrobe) {

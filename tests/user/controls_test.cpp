@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/gdi/gdi.h"
 #include "platform/testing/program_driver.h"
 #include "tests/user/window_test_support.h"
@@ -131,6 +133,12 @@ TEST_F(ControlsTest, AnEditFieldTypesSelectsAndDeletes) {
   }
   const std::vector<WORD> codes = Codes(10);
   EXPECT_EQ(std::count(codes.begin(), codes.end(), EN_CHANGE), 10);
+  // Typing marks the text as the user's; a text the program sets is not.
+  EXPECT_TRUE(SendMessage(edit, EM_GETMODIFY, 0, 0));
+  SetWindowText(edit, "aXd");
+  EXPECT_FALSE(SendMessage(edit, EM_GETMODIFY, 0, 0));
+  SendMessage(edit, EM_SETMODIFY, TRUE, 0);
+  EXPECT_TRUE(SendMessage(edit, EM_GETMODIFY, 0, 0));
   // EM_SETSEL over everything, as the file dialogs select the name field.
   SendMessage(edit, EM_SETSEL, 0, MAKELONG(0, 0xFFFF));
   EXPECT_EQ(SendMessage(edit, EM_GETSEL, 0, 0), MAKELONG(0, 3));
@@ -162,6 +170,26 @@ TEST_F(ControlsTest, ARightAlignedFieldShowsItsTextAtTheRight) {
   EXPECT_LT(leftFirst, 6);
   EXPECT_GT(rightLast, 190);
   EXPECT_EQ(leftLast - leftFirst, rightLast - rightFirst);
+}
+
+TEST_F(ControlsTest, AStaticShowsItsWholeTextHoweverLong) {
+  // Twelve lines of about 40 characters: a help topic is as long, and far beyond 255 characters.
+  std::string text;
+  for (int i = 1; i <= 12; ++i) text += "Zeile " + std::to_string(i) + " mit etwas mehr Text darin\n";
+  HWND label = Make("STATIC", text.c_str(), SS_LEFT, RECT{10, 10, 590, 390}, 30);
+  Drain();
+  HDC dc = GetDC(label);
+  SelectObject(dc, GetStockObject(SYSTEM_FONT));
+  TEXTMETRIC metrics;
+  GetTextMetrics(dc, &metrics);
+  ReleaseDC(label, dc);
+  int lowestInk = -1;
+  for (int y = 0; y < 380; ++y)
+    for (int x = 0; x < 580; ++x)
+      if (ProgramDriver::ClientPixel(label, x, y) == GetSysColor(COLOR_WINDOWTEXT)) lowestInk = y;
+  // The twelfth line stands in the twelfth band of line height.
+  EXPECT_GE(lowestInk, 11 * metrics.tmHeight);
+  EXPECT_LT(lowestInk, 12 * metrics.tmHeight);
 }
 
 TEST_F(ControlsTest, AListBoxSortsFindsAndFollowsTheKeys) {

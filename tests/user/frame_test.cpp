@@ -131,6 +131,29 @@ TEST(Frames, TheSystemMenuAndTheCaptionButtonsCommandTheWindow) {
                   {WM_CLOSE}});
 }
 
+TEST(Frames, ADoubleClickOnTheSystemMenuBoxClosesTheWindowAndOnAnIconRestoresIt) {
+  ProgramDriver driver;
+  RegisterRecorder();
+  HWND iconic = MakeRecorder(WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{150, 150, 550, 450});
+  ShowWindow(iconic, SW_MINIMIZE);
+  RECT icon;
+  GetWindowRect(iconic, &icon);
+  HWND closed = MakeRecorder(WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{100, 100, 500, 400});
+  const int frame = GetSystemMetrics(SM_CXFRAME);
+  // The first press opens the system menu, as a single click does; the second one ends it.
+  driver.DoubleClickAt(POINT{100 + frame + 5, 100 + frame + GetSystemMetrics(SM_CYCAPTION) / 2})
+      .Expect([&] { EXPECT_FALSE(IsWindow(closed)); })
+      .DoubleClickAt(POINT{(icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2})
+      .Expect([&] {
+        EXPECT_FALSE(IsIconic(iconic));
+        EXPECT_EQ(ProgramDriver::OpenMenu(), nullptr);
+      })
+      .Then([] { PostQuitMessage(0); });
+  RunLoop();
+  EXPECT_TRUE(driver.Finished()) << driver.Problems();
+  EXPECT_TRUE(IsWindow(iconic));
+}
+
 HCURSOR CurrentCursor() {
   HCURSOR current = SetCursor(nullptr);
   SetCursor(current);
