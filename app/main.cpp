@@ -9,7 +9,7 @@
 #include "emulator/emulator_ports.h"
 #include "platform/gdi/display.h"
 #include "platform/kernel/module.h"
-#include "platform/printer/printer_driver.h"
+#include "platform/printer/print_system.h"
 #include "platform/screen/sdl_presenter.h"
 #include "platform/user/desktop.h"
 #include "platform/user/window.h"

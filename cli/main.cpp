@@ -9,7 +9,7 @@
 #include "cli/commands.h"
 #include "emulator/emulator_ports.h"
 #include "platform/kernel/process_files.h"
-#include "platform/printer/printer_driver.h"
+#include "platform/printer/print_system.h"
 #include "resources/program_resources.h"
 
 int main(int argc, char** argv) {

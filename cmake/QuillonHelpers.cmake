@@ -13,6 +13,7 @@ function(quillon_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} quillon_test_support GTest::gtest GTest::gmock)
+  quillon_loads_drivers(${name})
   set(properties ENVIRONMENT "QUILLON_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   if(ARG_LABELS)
     list(APPEND properties LABELS "${ARG_LABELS}")
@@ -35,4 +36,12 @@ function(quillon_embed_text output function)
             -DFUNCTION=${function} -P ${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake
     DEPENDS ${ARGN} ${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake
     VERBATIM)
+endfunction()
+
+# quillon_loads_drivers(TARGET): a program that may load the print system's driver (CUPS.DRV,
+# platform/printer), which calls the platform's procedures of the program that loads it: the
+# program exports its symbols, and the driver is built beside it.
+function(quillon_loads_drivers target)
+  set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
+  add_dependencies(${target} quillon_cups_driver)
 endfunction()

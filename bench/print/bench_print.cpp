@@ -21,6 +21,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/debug_print.h"
 #include "platform/printer/cups_destination.h"
+#include "platform/printer/print_system.h"
 #include "platform/printer/printer_driver.h"
 #include "print/page_layout.h"
 #include "print/pdf_to_device.h"

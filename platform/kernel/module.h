@@ -1,6 +1,7 @@
 // The program module, and the library modules a program loads by name. Its path gives the
-// settings and help file names; a library is a printer's driver ("CUPS.DRV"), which the platform
-// or a program registers with the procedures it exports.
+// settings and help file names; a library is a printer's driver ("CUPS.DRV"): a shared library of
+// the program's library folder, loaded when it is first asked for, or one that a program (a test)
+// registers with the procedures it exports.
 #pragma once
 
 #include <string>
@@ -25,11 +26,18 @@ struct ModuleExport {
 };
 
 // Makes a library known under its module name (a file name without folder and extension, matched
-// ignoring letter case). Registering a name again replaces its exports; handles stay valid.
+// ignoring letter case). Registering a name again replaces its exports; handles stay valid. A
+// registered library stands before a file of that name.
 void RegisterLibraryModule(std::string_view name, std::vector<ModuleExport> exports);
 // Loads the library that a file name ("CUPS.drv", "/any/folder/CUPS.DRV") names by its module
-// name and counts the load. nullptr when no library of that name is known (the 16-bit interface
-// gave a value below 32 then).
+// name and counts the load. A library that is not registered is the file of that name, in lower
+// case, in the program's library folder: the running program's own folder, else, for an installed
+// copy, ../lib/quillon from it. A folder in the name is not searched, so a name from a settings
+// file only chooses among the libraries installed with the program. The file's exports are its
+// dynamic symbols; it stays mapped once loaded (a print system's client library is not made to be
+// unloaded), its count telling whether it is loaded. nullptr when no library of that name is known
+// or the file could not be loaded, which the trace names (the 16-bit interface gave a value below
+// 32 then).
 HINSTANCE LoadLibrary(std::string_view fileName);
 // The handle of a library that is loaded now (by its module name, or a file name), else nullptr.
 HINSTANCE GetModuleHandle(std::string_view name);

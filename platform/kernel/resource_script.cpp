@@ -1,7 +1,7 @@
 #include "platform/kernel/resource_script.h"
 
 #include <algorithm>
-#include <cctype>
+#include <unordered_map>
 
 #include "platform/kernel/module.h"
 #include "platform/kernel/text.h"
@@ -19,7 +19,47 @@ struct Position {
   throw ResourceScriptError(where + " line " + std::to_string(at.line) + ": " + fault);
 }
 
-bool IsNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsNameCharacter(char c) { return IsLetter(c) || IsDigit(c) || c == '_'; }
+int HexDigit(char c) {
+  if (IsDigit(c)) return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The number at the start of text as C reads a constant: a sign, then 0x and hexadecimal digits,
+// 0 and octal ones, or decimal ones. Sets used to the characters it took; false when text starts
+// with no number or the number does not fit.
+bool ReadNumber(std::string_view text, long& value, std::size_t& used) {
+  std::size_t pos = 0;
+  const bool negative = !text.empty() && (text[0] == '-' || text[0] == '+');
+  if (negative) pos = 1;
+  const bool minus = negative && text[0] == '-';
+  int base = 10;
+  if (pos + 2 < text.size() && text[pos] == '0' && (text[pos + 1] == 'x' || text[pos + 1] == 'X') &&
+      HexDigit(text[pos + 2]) >= 0) {
+    base = 16;
+    pos += 2;
+  } else if (pos < text.size() && text[pos] == '0') {
+    base = 8;
+  }
+  const std::size_t digits = pos;
+  unsigned long magnitude = 0;
+  for (; pos < text.size(); ++pos) {
+    const int digit = HexDigit(text[pos]);
+    if (digit < 0 || digit >= base) break;
+    if (magnitude >
+        (0x7FFFFFFFFFFFFFFFul - static_cast<unsigned long>(digit)) / static_cast<unsigned long>(base))
+      return false;
+    magnitude = magnitude * static_cast<unsigned long>(base) + static_cast<unsigned long>(digit);
+  }
+  if (pos == digits) return false;
+  value = minus ? -static_cast<long>(magnitude) : static_cast<long>(magnitude);
+  used = pos;
+  return true;
+}
 
 // A #line directive's rest, " 12 \"file\"": sets at to the position of the line that follows it.
 // False when it is not one.
@@ -30,9 +70,11 @@ bool ReadLineDirective(std::string_view rest, Position& at) {
   };
   skipBlanks();
   const std::size_t digits = pos;
-  while (pos < rest.size() && std::isdigit(static_cast<unsigned char>(rest[pos]))) ++pos;
+  while (pos < rest.size() && IsDigit(rest[pos])) ++pos;
   if (pos == digits || pos - digits > 6) return false;
-  const int line = std::stoi(std::string(rest.substr(digits, pos - digits)));
+  long line = 0;
+  std::size_t used = 0;
+  ReadNumber(rest.substr(digits, pos - digits), line, used);
   skipBlanks();
   std::string_view file = at.file;
   if (pos < rest.size()) {
@@ -43,15 +85,17 @@ bool ReadLineDirective(std::string_view rest, Position& at) {
     skipBlanks();
     if (pos != rest.size()) return false;
   }
-  at = {file, line - 1};  // the line's own end counts it up
+  at = {file, static_cast<int>(line) - 1};  // the line's own end counts it up
   return true;
 }
 
 enum class TokenKind { kWord, kNumber, kString, kComma, kBar, kEnd };
 
+// A word or number is its text in the script; a string is its value, which lies in the script
+// itself unless it has escapes, and is valid until the next token.
 struct Token {
   TokenKind kind = TokenKind::kEnd;
-  std::string text;
+  std::string_view text;
   long number = 0;
   Position at;
 };
@@ -72,12 +116,12 @@ class Lexer {
     } else if (c == '"') {
       token.kind = TokenKind::kString;
       token.text = ReadString();
-    } else if (std::isdigit(static_cast<unsigned char>(c)) || c == '-') {
+    } else if (IsDigit(c) || c == '-') {
       token.kind = TokenKind::kNumber;
-      token.text =
-          ReadWhile([](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '-'; });
-      token.number = std::stol(token.text, nullptr, 0);
-    } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
+      token.text = ReadWhile([](char ch) { return IsNameCharacter(ch) || ch == '-'; });
+      std::size_t used = 0;
+      if (!ReadNumber(token.text, token.number, used)) Fail("bad number '" + std::string(token.text) + "'");
+    } else if (IsLetter(c) || c == '_') {
       token.kind = TokenKind::kWord;
       token.text = ReadWhile(IsNameCharacter);
     } else {
@@ -110,58 +154,62 @@ class Lexer {
   }
 
   void SkipLine() {
-    while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
+    const std::size_t end = text_.find('\n', pos_);
+    pos_ = end == std::string_view::npos ? text_.size() : end;
   }
 
   template <class Pred>
-  std::string ReadWhile(Pred pred) {
+  std::string_view ReadWhile(Pred pred) {
     const std::size_t start = pos_;
     while (pos_ < text_.size() && pred(text_[pos_])) ++pos_;
-    return std::string(text_.substr(start, pos_ - start));
+    return text_.substr(start, pos_ - start);
   }
 
-  std::string ReadString() {
-    std::string out;
-    ++pos_;  // opening quote
+  // Most strings have no escape: they are the script's own bytes up to the closing quote.
+  std::string_view ReadString() {
+    const std::size_t start = ++pos_;  // past the opening quote
+    while (pos_ < text_.size() && text_[pos_] != '"' && text_[pos_] != '\\' && text_[pos_] != '\n') ++pos_;
+    if (pos_ < text_.size() && text_[pos_] == '"' && (pos_ + 1 >= text_.size() || text_[pos_ + 1] != '"'))
+      return text_.substr(start, pos_++ - start);
+    decoded_.assign(text_.substr(start, pos_ - start));
     while (true) {
       if (pos_ >= text_.size() || text_[pos_] == '\n') Fail("unterminated string");
       const char c = text_[pos_++];
       if (c == '"') {
         if (pos_ < text_.size() && text_[pos_] == '"') {
-          out += '"';
+          decoded_ += '"';
           ++pos_;
           continue;
         }
-        return out;
+        return decoded_;
       }
       if (c != '\\') {
-        out += c;
+        decoded_ += c;
         continue;
       }
       if (pos_ >= text_.size()) Fail("unterminated string");
       const char e = text_[pos_++];
       switch (e) {
         case 'n':
-          out += '\n';
+          decoded_ += '\n';
           break;
         case 't':
-          out += '\t';
+          decoded_ += '\t';
           break;
         case 'b':
-          out += '\x08';
+          decoded_ += '\x08';
           break;
         case '\\':
-          out += '\\';
+          decoded_ += '\\';
           break;
         case '"':
-          out += '"';
+          decoded_ += '"';
           break;
         case 'x': {
-          const std::string hex(text_.substr(pos_, 2));
-          if (hex.size() != 2 || !std::isxdigit(static_cast<unsigned char>(hex[0])) ||
-              !std::isxdigit(static_cast<unsigned char>(hex[1])))
-            Fail("bad \\x escape");
-          out += static_cast<char>(std::stoi(hex, nullptr, 16));
+          const int high = pos_ < text_.size() ? HexDigit(text_[pos_]) : -1;
+          const int low = pos_ + 1 < text_.size() ? HexDigit(text_[pos_ + 1]) : -1;
+          if (high < 0 || low < 0) Fail("bad \\x escape");
+          decoded_ += static_cast<char>(high * 16 + low);
           pos_ += 2;
           break;
         }
@@ -174,6 +222,7 @@ class Lexer {
   std::string_view text_;
   std::size_t pos_ = 0;
   Position at_;
+  std::string decoded_;  // the value of the last string that had escapes
 };
 
 class Parser {
@@ -210,7 +259,7 @@ class Parser {
         Store(script.cursors, key, ParsePixelArt(true));
       } else {
         FailAt(name.at, "resource script",
-               "MENU, ACCELERATORS, DIALOG, ICON or CURSOR expected after '" + name.text + "'");
+               "MENU, ACCELERATORS, DIALOG, ICON or CURSOR expected after '" + std::string(name.text) + "'");
       }
     }
     return script;
@@ -435,14 +484,14 @@ class Parser {
     while (current_.kind == TokenKind::kComma) {
       Advance();
       if (current_.kind != TokenKind::kWord) Fail("option expected");
-      options.push_back(current_.text);
+      options.emplace_back(current_.text);
       Advance();
     }
     return options;
   }
 
   // "a" is the character; "^C" is the control character of C.
-  long CharacterKey(const std::string& text) {
+  long CharacterKey(std::string_view text) {
     if (text.size() == 2 && text[0] == '^') return text[1] & 0x1F;
     if (text.size() != 1) Fail("accelerator character expected");
     return static_cast<unsigned char>(text[0]);
@@ -455,7 +504,7 @@ class Parser {
 
   std::string TakeString() {
     if (current_.kind != TokenKind::kString) Fail("string expected");
-    std::string text = current_.text;
+    std::string text(current_.text);
     Advance();
     return text;
   }
@@ -463,7 +512,8 @@ class Parser {
     if (current_.kind != TokenKind::kString && current_.kind != TokenKind::kWord &&
         current_.kind != TokenKind::kNumber)
       Fail("name expected");
-    std::string text = current_.kind == TokenKind::kNumber ? ResourceKey(current_.text) : current_.text;
+    std::string text =
+        current_.kind == TokenKind::kNumber ? ResourceKey(current_.text) : std::string(current_.text);
     Advance();
     return text;
   }
@@ -472,7 +522,7 @@ class Parser {
     long number = current_.number;
     if (current_.kind == TokenKind::kWord) {
       const auto found = names_.find(current_.text);
-      if (found == names_.end()) Fail("unknown name '" + current_.text + "'");
+      if (found == names_.end()) Fail("unknown name '" + std::string(current_.text) + "'");
       number = found->second;
     } else if (current_.kind != TokenKind::kNumber) {
       Fail("number expected");
@@ -510,40 +560,40 @@ ResourceScript ParseResourceScript(std::string_view text, const ResourceNames& n
 namespace {
 
 // One line of the table of names, its comment removed: "inline constexpr UINT kName = 1234;".
+struct NameDefinition {
+  std::string_view name;
+  long number = 0;
+};
+
 class NameLine {
  public:
   NameLine(std::string_view text, const Position& at) : text_(text), at_(at) {}
 
-  std::pair<std::string, long> Read() {
+  NameDefinition Read() {
     Expect("inline");
     Expect("constexpr");
-    const std::string type = Word();
+    const std::string_view type = Word();
     if (type != "int" && type != "UINT" && type != "DWORD") Fail("type int, UINT or DWORD expected");
-    std::string name = Word();
-    if (name.empty() || std::isdigit(static_cast<unsigned char>(name.front()))) Fail("name expected");
+    const std::string_view name = Word();
+    if (name.empty() || IsDigit(name.front())) Fail("name expected");
     ExpectCharacter('=');
-    const std::string digits = Word(true);
+    const std::string_view digits = Word(true);
     std::size_t used = 0;
     long number = 0;
-    try {
-      number = std::stol(digits, &used, 0);
-    } catch (const std::logic_error&) {
-      used = 0;
-    }
-    if (digits.empty() || used != digits.size()) Fail("number expected");
+    if (!ReadNumber(digits, number, used) || used != digits.size()) Fail("number expected");
     ExpectCharacter(';');
     SkipBlanks();
     if (pos_ != text_.size()) Fail("end of line expected");
-    return {std::move(name), number};
+    return {name, number};
   }
 
  private:
-  std::string Word(bool number = false) {
+  std::string_view Word(bool number = false) {
     SkipBlanks();
     const std::size_t start = pos_;
     if (number && pos_ < text_.size() && text_[pos_] == '-') ++pos_;
     while (pos_ < text_.size() && IsNameCharacter(text_[pos_])) ++pos_;
-    return std::string(text_.substr(start, pos_ - start));
+    return text_.substr(start, pos_ - start);
   }
   void Expect(std::string_view word) {
     if (Word() != word) Fail("'" + std::string(word) + "' expected");
@@ -574,8 +624,9 @@ std::string_view TrimmedLine(std::string_view line) {
 }  // namespace
 
 ResourceNames ParseResourceNames(std::string_view text) {
-  ResourceNames names;
-  std::map<std::string, Position, std::less<>> defined;
+  // The names are views of the text until they go into the table, in order, in one pass.
+  std::vector<NameDefinition> definitions;
+  std::unordered_map<std::string_view, Position> defined;
   Position at{{}, 0};
   std::size_t start = 0;
   while (start < text.size()) {
@@ -588,22 +639,28 @@ ResourceNames ParseResourceNames(std::string_view text) {
       if (!ReadLineDirective(line.substr(5), at)) FailAt(at, "resource names", "bad #line");
       continue;
     }
-    auto [name, number] = NameLine(line, at).Read();
-    if (const auto first = defined.find(name); first != defined.end()) {
+    const NameDefinition definition = NameLine(line, at).Read();
+    const auto [first, added] = defined.emplace(definition.name, at);
+    if (!added) {
       const std::string firstFile = first->second.file.empty() ? "" : std::string(first->second.file) + " ";
       FailAt(at, "resource names",
-             name + " defined twice (first in " + firstFile + "line " + std::to_string(first->second.line) +
-                 ")");
+             std::string(definition.name) + " defined twice (first in " + firstFile + "line " +
+                 std::to_string(first->second.line) + ")");
     }
-    defined.emplace(name, at);
-    names.emplace(std::move(name), number);
+    definitions.push_back(definition);
   }
+  std::sort(definitions.begin(), definitions.end(),
+            [](const NameDefinition& a, const NameDefinition& b) { return a.name < b.name; });
+  ResourceNames names;
+  for (const NameDefinition& d : definitions) names.emplace_hint(names.end(), d.name, d.number);
   return names;
 }
 
 std::string ResourceKey(std::string_view name) {
-  if (!name.empty() && std::isdigit(static_cast<unsigned char>(name.front())))
-    return "#" + std::to_string(std::stol(std::string(name), nullptr, 0));
+  long number = 0;
+  std::size_t used = 0;
+  if (!name.empty() && IsDigit(name.front()) && ReadNumber(name, number, used))
+    return "#" + std::to_string(number);
   return AnsiUpper(name);
 }
 

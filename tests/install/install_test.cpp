@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "image/pdf_image.h"
+#include "tests/image/fixtures/pdf_fixture.h"
 #include "tests/install/installed_copy.h"
 #include "tests/support/test_files.h"
 
@@ -37,6 +38,40 @@ TEST(Installed, TheToolScansForAUserWhoCannotWriteIntoThePrefix) {
   EXPECT_EQ(WrittenIntoPrefix(copy), "");
 }
 
+// The installed programs do not link the print system's client: the tool loads the driver library
+// from the prefix's lib/quillon when it prints, and a conversion loads nothing of it.
+TEST(Installed, TheToolLoadsThePrinterDriverFromThePrefixWhenItPrints) {
+  if (!CanRunAsNobody()) GTEST_SKIP() << "needs root, to run the copy as the user nobody";
+  const InstalledCopy copy = InstallCopy();
+  ASSERT_FALSE(copy.prefix.empty()) << ReadFileText(TestPath("install.log"));
+  std::string linked;
+  RunCommand("readelf -d '" + copy.prefix + "/bin/quillon' '" + copy.prefix + "/bin/quillon-cli'", &linked);
+  EXPECT_NE(linked.find("libstdc++"), std::string::npos) << linked;
+  EXPECT_EQ(linked.find("libcups"), std::string::npos) << linked;
+
+  PdfFixture ramp;
+  ramp.width = 16;
+  ramp.height = 2;
+  ramp.bits = 8;
+  ramp.samples.assign(2, std::vector<std::vector<int>>(1, std::vector<int>(16, 128)));
+  WriteFileBytes(copy.home + "/ramp.pdf", EncodePdfFixture(ramp));
+  // Loading traced by the dynamic linker; no scheduler answers.
+  const std::string tool = "env LD_DEBUG=files CUPS_SERVER='" + copy.home + "/run/none.sock' '" +
+                           copy.prefix + "/bin/quillon-cli' ";
+  const std::string driver = "calling init: " + copy.prefix + "/lib/quillon/cups.drv";
+  std::string out;
+  EXPECT_EQ(RunCommand(AsNobody(copy, tool + "convert '" + copy.home + "/ramp.pdf' '" + copy.home +
+                                          "/ramp.bmp' 2>&1"),
+                       &out),
+            0)
+      << out;
+  EXPECT_EQ(out.find("cups"), std::string::npos) << out;
+  EXPECT_NE(
+      RunCommand(AsNobody(copy, tool + "print '" + copy.home + "/ramp.pdf' --printer Office 2>&1"), &out), 0);
+  EXPECT_NE(out.find(driver), std::string::npos) << out;
+  EXPECT_NE(out.find("Der Drucker Office ist nicht erreichbar"), std::string::npos) << out;
+}
+
 TEST(Installed, TheDebianPackageHoldsTheProgramsAndTheirDataAndNamesWhatTheyNeed) {
   const std::string folder = TestPath("package");
   ASSERT_EQ(RunCommand("cpack --config '" + std::string(QUILLON_BUILD_DIR) + "/CPackConfig.cmake' -B '" +
@@ -56,6 +91,7 @@ TEST(Installed, TheDebianPackageHoldsTheProgramsAndTheirDataAndNamesWhatTheyNeed
             "./usr/bin/quillon\n"
             "./usr/bin/quillon-cli\n"
             "./usr/bin/quillon-scanner\n"
+            "./usr/lib/quillon/cups.drv\n"
             "./usr/share/applications/quillon.desktop\n"
             "./usr/share/icons/hicolor/128x128/apps/quillon.png\n"
             "./usr/share/icons/hicolor/32x32/apps/quillon.png\n"

@@ -48,6 +48,9 @@ TEST(ResourceScript, FaultsNameTheirLine) {
        "resource script line 3: MENU, ACCELERATORS, DIALOG, ICON or CURSOR expected after 'MYSTERY'"},
       {"#line 7\nSTRINGTABLE\nBEGIN\n 1 2\nEND\n", "resource script line 9: string text expected"},
       {"#line seven\n", "resource script line 1: bad #line"},
+      {"STRINGTABLE\nBEGIN\n - \"a\"\nEND\n", "resource script line 3: bad number '-'"},
+      {"STRINGTABLE\nBEGIN\n 99999999999999999999, \"a\"\nEND\n",
+       "resource script line 3: bad number '99999999999999999999'"},
   };
   for (const Case& c : cases) EXPECT_EQ(FaultOf([&] { ParseResourceScript(c.text); }), c.fault) << c.text;
 }

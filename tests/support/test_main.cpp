@@ -8,7 +8,7 @@
 #include <string>
 
 #include "emulator/emulator_ports.h"
-#include "platform/printer/printer_driver.h"
+#include "platform/printer/print_system.h"
 #include "resources/program_resources.h"
 #include "tests/support/test_files.h"
 
