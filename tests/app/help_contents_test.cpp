@@ -169,4 +169,39 @@ TEST(HelpContents, HelpModeOnAMenuItemShowsTheTopicOfItsNumber) {
   EXPECT_TRUE(driver.Finished()) << driver.Problems();
 }
 
+// A file with the extension PDF that holds no PDF image (a document of that other format) is
+// refused with the message the help describes for it, both where the help lists what opening may
+// show and where it says what each message means.
+TEST(HelpContents, TheMessagesOfOpeningAreTheOnesTheProgramShows) {
+  const HelpFile file = ProgramHelpFile();
+  WriteFileText(TestPath("BRIEF.PDF"), "%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\n");
+  std::string shown;
+  ProgramDriver driver;
+  OpenThroughDialog(driver, "BRIEF.PDF");
+  driver.When("the message", [] { return !ProgramDriver::MessageBoxText().empty(); })
+      .Then([&] { shown = ProgramDriver::MessageBoxText(); })
+      .Answer(IDOK)
+      .ChooseMenu({"&Datei", "&Beenden"});
+  RunProgram();
+  ASSERT_TRUE(driver.Finished()) << driver.Problems();
+  const std::string message = shown.substr(0, shown.find('\n'));
+  ASSERT_FALSE(message.empty());
+
+  const auto mentions = [&](unsigned number, const std::string& text) {
+    const HelpTopic* topic = file.Find(number);
+    if (!topic) return std::string();
+    for (const std::string& line : topic->lines)
+      if (line.find(text) != std::string::npos) return line;
+    return std::string();
+  };
+  const std::string opening = mentions(11500, "Mögliche [Meldungen](19500)");
+  EXPECT_NE(opening.find('"' + message + '"'), std::string::npos) << opening;
+  const std::string meaning = mentions(19500, "- \"" + message);
+  EXPECT_NE(meaning.find("Endung PDF"), std::string::npos) << meaning;
+  // Nothing the program opens is refused with the text about files that are not PDF files.
+  for (const HelpTopic& topic : file.topics)
+    for (const std::string& line : topic.lines)
+      EXPECT_EQ(line.find("nicht um eine PDF-Datei"), std::string::npos) << topic.number << ": " << line;
+}
+
 }  // namespace
