@@ -2,8 +2,12 @@
 
 #include <array>
 
-#include "image/byte_lanes.h"
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "filters/filter_frame.h"
+#include "image/byte_lanes.h"
 #include "platform/kernel/global_memory.h"
 
 namespace {
@@ -33,6 +37,34 @@ class GrayMean {
 
   // The means of count pixels (a multiple of 16) into the blue line.
   void Line(const BYTE* red, const BYTE* green, BYTE* blueToGray, int count) const {
+#if defined(__SSE2__)
+    // The weighted sum in integers, two products a step (x86-64 multiplies pairs of 16-bit values
+    // and adds each pair), and only the division in floats: the same sum, the same quotient.
+    const int redWeight = static_cast<int>(red_), greenWeight = static_cast<int>(green_);
+    const __m128i redGreenWeights = _mm_set1_epi32(greenWeight << 16 | redWeight);
+    const __m128i blueWeight = _mm_set1_epi32(static_cast<int>(blue_));
+    const __m128 reciprocal = _mm_set1_ps(reciprocal_);
+    const __m128i zero = _mm_setzero_si128();
+    const auto quotients = [&](__m128i redGreen, __m128i blue) {
+      const __m128i sum =
+          _mm_add_epi32(_mm_madd_epi16(redGreen, redGreenWeights), _mm_madd_epi16(blue, blueWeight));
+      return _mm_cvttps_epi32(_mm_mul_ps(_mm_cvtepi32_ps(sum), reciprocal));
+    };
+    const auto eight = [&](__m128i r, __m128i g, __m128i b) {
+      return _mm_packs_epi32(quotients(_mm_unpacklo_epi16(r, g), _mm_unpacklo_epi16(b, zero)),
+                             quotients(_mm_unpackhi_epi16(r, g), _mm_unpackhi_epi16(b, zero)));
+    };
+    for (int x = 0; x < count; x += 16) {
+      const __m128i r = _mm_loadu_si128(reinterpret_cast<const __m128i*>(red + x));
+      const __m128i g = _mm_loadu_si128(reinterpret_cast<const __m128i*>(green + x));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(blueToGray + x));
+      const __m128i low =
+          eight(_mm_unpacklo_epi8(r, zero), _mm_unpacklo_epi8(g, zero), _mm_unpacklo_epi8(b, zero));
+      const __m128i high =
+          eight(_mm_unpackhi_epi8(r, zero), _mm_unpackhi_epi8(g, zero), _mm_unpackhi_epi8(b, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(blueToGray + x), _mm_packus_epi16(low, high));
+    }
+#else
     const auto redWeight = byte_lanes::Splat<Floats>(red_);
     const auto greenWeight = byte_lanes::Splat<Floats>(green_);
     const auto blueWeight = byte_lanes::Splat<Floats>(blue_);
@@ -59,6 +91,7 @@ class GrayMean {
       }
       byte_lanes::Store(blueToGray + x, byte_lanes::Narrow(quarter[0], quarter[1], quarter[2], quarter[3]));
     }
+#endif
   }
 
  private:

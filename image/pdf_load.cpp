@@ -78,6 +78,8 @@ class LineDecoder {
       if (available < lineBytes_) return result::kCodingError;
       FileLineToPlanes(image_, raw, line);
       input_.Skip(lineBytes_);
+    } else if (image_.compression == kCompressRunLength && PDFStorageBits(image_) == 1) {
+      if (!DecodeRunLengthRows(line)) return result::kCodingError;
     } else {
       const bool decoded = image_.compression == kCompressRunLength
                                ? pdf::RunLengthDecode(input_, decoded_, lineBytes_)
@@ -90,6 +92,30 @@ class LineDecoder {
   }
 
  private:
+  // A run-length line of one bit per sample, its rows decoded where they go in the memory line
+  // rather than copied there: the bytes that the decoder stores past a row land in its padding,
+  // cleared after it, and in the next row, decoded after it. The last row, after which the line's
+  // block of memory may end, and the rows from a packet that crosses a row's end on (the format
+  // allows it, this program's coder never does it) are decoded together and copied, so that a
+  // line decodes to the same bytes, or fails, as it would in one piece.
+  bool DecodeRunLengthRows(BYTE* line) {
+    const int rows = image_.planes;
+    const auto rowBytes = static_cast<UINT>((image_.width + 7) / 8);
+    const auto planeBytes = static_cast<UINT>(PDFRowBytes(image_));
+    int row = 0;
+    if (planeBytes >= pdf::kRunLengthSlack) {
+      for (; row + 1 < rows; ++row) {
+        BYTE* const to = line + static_cast<std::size_t>(row) * planeBytes;
+        if (!pdf::RunLengthDecode(input_, to, rowBytes)) break;
+        std::memset(to + rowBytes, 0, planeBytes - rowBytes);
+      }
+    }
+    const int rest = rows - row;
+    if (!pdf::RunLengthDecode(input_, decoded_, static_cast<UINT>(rest) * rowBytes)) return false;
+    PadPlaneRows(decoded_, line + static_cast<std::size_t>(row) * planeBytes, image_.width, rest);
+    return true;
+  }
+
   // y: the line the block must start with.
   ResultCode StartBlock(int y) {
     BYTE bytes[pdf::kBlockHeaderBytes];

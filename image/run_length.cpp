@@ -4,12 +4,15 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace pdf {
 
 namespace {
 
 using Word = std::uint64_t;
-constexpr Word kHighs = 0x8080808080808080ull;
 
 // 16 bytes at a time, which GCC and Clang compile to SSE2 on x86-64 and NEON on ARM.
 using Bytes16 = BYTE __attribute__((vector_size(16)));
@@ -27,6 +30,22 @@ Bytes16 Splat(BYTE value) {
   std::memset(&vector, value, sizeof vector);
   return vector;
 }
+
+#if defined(__SSE2__)
+// Bit k: bytes[k] == bytes[k + 1], for the 65 bytes from bytes on. x86-64 has an instruction that
+// gathers the top bits of 16 bytes, which the portable form below spells with two multiplications.
+Word EqualPairWord(const BYTE* bytes) {
+  Word pairs = 0;
+#pragma GCC unroll 4
+  for (int k = 0; k < 64; k += 16) {
+    const __m128i equal = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + k)),
+                                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + k + 1)));
+    pairs |= static_cast<Word>(static_cast<unsigned>(_mm_movemask_epi8(equal))) << k;
+  }
+  return pairs;
+}
+#else
+constexpr Word kHighs = 0x8080808080808080ull;
 
 // Byte i of memory is bits 8i..8i+7, whatever the machine's byte order.
 Word Load64(const BYTE* bytes) {
@@ -51,6 +70,7 @@ Word EqualPairWord(const BYTE* bytes) {
   }
   return pairs;
 }
+#endif
 
 // Bit k of the words: row[k] == row[k + 1], for k < n - 1; the bits from n - 1 on are 0. The
 // last word is made from a copy of the row's end, since nothing past the row may be read.

@@ -2,7 +2,9 @@
 // broken in every place a reader meets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "base/options.h"
@@ -98,6 +100,66 @@ TEST(LoadPDF, LzwBlocksPastTheWidthChangesAndWithSelfDefiningCodes) {
     ExpectFixtureLines(image, fixture);
     ClosePDF(image);
   }
+}
+
+// Samples of one bit in stretches of one value and of noise, so that the coded rows mix runs and
+// literals of every length up to past a packet's 128 bytes.
+void StretchedSamples(PdfFixture& fixture, unsigned seed) {
+  std::mt19937 random(seed);
+  for (auto& line : fixture.samples)
+    for (auto& row : line)
+      for (std::size_t x = 0; x < row.size();) {
+        const std::size_t end = std::min(row.size(), x + 1 + random() % 1200);
+        const int value = static_cast<int>(random() % 3);  // 0, 1, or 2 for noise
+        for (; x < end; ++x) row[x] = value == 2 ? static_cast<int>(random() % 2) : value;
+      }
+}
+
+TEST(LoadPDF, WideRunLengthRowsDecodeIntoTheirPlacesInTheLine) {
+  // Rows of one-bit samples wide enough to be decoded where they go in the memory line, whose
+  // padding and next row take the bytes stored past a row's end; rows that fill their plane
+  // exactly; rows just too narrow for it; one row a line; and packets across the rows' ends,
+  // which send the rest of the line the other way.
+  struct Case {
+    const char* what;
+    Header header;
+  } cases[] = {
+      {"24 planes of padded rows", {.width = 997, .height = 5, .planes = 24, .type = kImageRGB}},
+      {"8 planes filling their rows", {.width = 384, .height = 5, .planes = 8}},
+      {"8 planes of rows too narrow", {.width = 352, .height = 5, .planes = 8}},
+      {"one plane", {.width = 1000, .height = 5}},
+  };
+  unsigned seed = 40;
+  for (const Case& c : cases)
+    for (bool acrossRows : {false, true}) {
+      Header header = c.header;
+      header.compression = kCompressRunLength;
+      PdfFixture fixture = RandomFixture(header, seed);
+      StretchedSamples(fixture, seed++);
+      fixture.blockLines = {2, 3};
+      fixture.runLengthAcrossRows = acrossRows;
+      const std::string path = WriteFixture("wide.pdf", fixture);
+      for (int lines : {kAllLines, kWindowLines}) {
+        SCOPED_TRACE(testing::Message()
+                     << c.what << (acrossRows ? ", across rows, " : ", ") << lines << " lines");
+        PDFImage image;
+        ASSERT_EQ(OpenPDF(image, path), 0);
+        ASSERT_EQ(LoadPDF(image, lines), 0);
+        ExpectFixtureLines(image, fixture);
+        ClosePDF(image);
+      }
+      // Cut inside the rows of the last block's first line (a sixth of the coding of its three
+      // lines), the data fails as a line's data does.
+      const PdfFixtureFile file = EncodePdfFixtureFile(fixture);
+      Bytes bytes = file.bytes;
+      const std::size_t block = file.blocks[1];
+      bytes.resize(block + 16 + (bytes.size() - block - 16) / 6);
+      WriteFileBytes(TestPath("cut.pdf"), bytes);
+      PDFImage image;
+      ASSERT_EQ(OpenPDF(image, TestPath("cut.pdf")), 0);
+      EXPECT_EQ(LoadPDF(image, kAllLines), 9) << c.what;
+      ClosePDF(image);
+    }
 }
 
 TEST(LoadPDF, TheLastWindowStaysInTheBuffer) {
