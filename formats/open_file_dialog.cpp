@@ -6,33 +6,21 @@
 
 namespace {
 
-constexpr FileDialogIds kOpenIds{kOpenName,    kOpenFiles, kOpenDirectories,
-                                 kOpenCurrent, kOpenInfo,  kOpenHelpButton};
+constexpr FileDialogKind kOpenDialog{
+    "OpenFileBox",
+    OPENFILEDLGPROC,
+    {kOpenName, kOpenFiles, kOpenDirectories, kOpenCurrent, kOpenInfo, kOpenHelpButton},
+    StartFileDialog,
+    nullptr};
 
 }  // namespace
 
 BOOL OPENFILEDLGPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_INITDIALOG:
-      StartFileDialog(window, FileDialogRecords::Take(window, lParam));
-      return TRUE;
-    case WM_COMMAND:
-      if (FileDialog* dialog = FileDialogRecords::Of(window))
-        return FileDialogCommand(window, *dialog, static_cast<int>(wParam),
-                                 HIWORD(static_cast<std::uintptr_t>(lParam)));
-      return FALSE;
-    case WM_DESTROY:
-      FileDialogRecords::Drop(window);
-      return FALSE;
-    default:
-      return FALSE;
-  }
+  return FileDialogProc(window, message, wParam, lParam, kOpenDialog);
 }
 
 int OpenFileDialog(HWND owner, UINT titleString, DWORD helpContext, DWORD flagsAndMode,
                    std::string_view patterns, std::string& name) {
-  FileDialog dialog{
-      kOpenIds, titleString, helpContext, HIWORD(flagsAndMode), LOWORD(flagsAndMode), std::string(patterns),
-      &name};
-  return RunFileDialog(owner, "OpenFileBox", OPENFILEDLGPROC, dialog);
+  return RunFileDialog(owner, kOpenDialog, titleString, helpContext, flagsAndMode, std::string(patterns),
+                       name);
 }

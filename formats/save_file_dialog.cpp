@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr FileDialogIds kSaveIds{kSaveName,    kSaveFiles, kSaveDirectories,
-                                 kSaveCurrent, kSaveInfo,  kSaveHelpButton};
-
 std::string FormatPattern() {
   return std::string("*.") + FormatExtension(ProgramConvertSettings().ConvertFormat);
 }
@@ -40,41 +37,29 @@ void StartSaveDialog(HWND window, FileDialog& dialog) {
   if (!options) HideOptionPanel(window);
 }
 
+BOOL SaveCommand(HWND window, FileDialog& dialog, int id, WORD code) {
+  if (id == kSaveFormatList) {
+    if (code == CBN_SELCHANGE) FormatChosen(window, dialog);
+    return TRUE;
+  }
+  return code == BN_CLICKED && SaveOptionCommand(window, id);
+}
+
+constexpr FileDialogKind kSaveDialog{
+    "SaveFileBox",
+    SAVEFILEDLGPROC,
+    {kSaveName, kSaveFiles, kSaveDirectories, kSaveCurrent, kSaveInfo, kSaveHelpButton},
+    StartSaveDialog,
+    SaveCommand};
+
 }  // namespace
 
 BOOL SAVEFILEDLGPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_INITDIALOG:
-      StartSaveDialog(window, FileDialogRecords::Take(window, lParam));
-      return TRUE;
-    case WM_COMMAND: {
-      FileDialog* dialog = FileDialogRecords::Of(window);
-      if (!dialog) return FALSE;
-      const int id = static_cast<int>(wParam);
-      const WORD code = HIWORD(static_cast<std::uintptr_t>(lParam));
-      if (id == kSaveFormatList) {
-        if (code == CBN_SELCHANGE) FormatChosen(window, *dialog);
-        return TRUE;
-      }
-      if (code == BN_CLICKED && SaveOptionCommand(window, id)) return TRUE;
-      return FileDialogCommand(window, *dialog, id, code);
-    }
-    case WM_DESTROY:
-      FileDialogRecords::Drop(window);
-      return FALSE;
-    default:
-      return FALSE;
-  }
+  return FileDialogProc(window, message, wParam, lParam, kSaveDialog);
 }
 
 int SaveFileDialog(HWND owner, UINT titleString, DWORD helpContext, DWORD flagsAndMode,
                    std::string_view patterns, std::string& name) {
-  FileDialog dialog{kSaveIds,
-                    titleString,
-                    helpContext,
-                    HIWORD(flagsAndMode),
-                    LOWORD(flagsAndMode),
-                    patterns.empty() ? FormatPattern() : std::string(patterns),
-                    &name};
-  return RunFileDialog(owner, "SaveFileBox", SAVEFILEDLGPROC, dialog);
+  return RunFileDialog(owner, kSaveDialog, titleString, helpContext, flagsAndMode,
+                       patterns.empty() ? FormatPattern() : std::string(patterns), name);
 }
