@@ -1,6 +1,5 @@
 #include "formats/file_dialog_common.h"
 
-#include "formats/dialog_help.h"
 #include "formats/drive_routines.h"
 #include "formats/file_dialogs.h"
 #include "formats/file_facts.h"
@@ -12,6 +11,7 @@
 #include "platform/user/user.h"
 #include "resources/formats_ids.h"
 #include "resources/program_text.h"
+#include "shell/dialog_help.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ void PressOK(HWND window, FileDialog& dialog) {
     return;
   }
   *dialog.name = OemToAnsi(info.szPathName);
-  EndHelpedDialog(window, result);
+  EndDialog(window, result);
 }
 
 void NameChanged(HWND window, const FileDialog& dialog) {
@@ -144,11 +144,9 @@ BOOL FileDialogCommand(HWND window, FileDialog& dialog, int id, WORD code) {
   } else if (id == IDOK) {
     PressOK(window, dialog);
   } else if (id == IDCANCEL) {
-    EndHelpedDialog(window, 0);
+    EndDialog(window, 0);
   } else if (id == dialog.ids.info) {
     ShowFileInfo(window, NameFieldText(window, dialog));
-  } else if (id == dialog.ids.help) {
-    ShowDialogHelp(window, dialog.helpContext);
   } else {
     return FALSE;
   }
@@ -166,6 +164,9 @@ int RunFileDialog(HWND owner, const FileDialogKind& kind, UINT titleString, DWOR
 }
 
 BOOL FileDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, const FileDialogKind& kind) {
+  if (const FileDialog* dialog = FileDialogRecords::Of(window);
+      dialog && DialogHelpMessage(window, message, wParam, dialog->ids.help, dialog->helpContext))
+    return TRUE;
   switch (message) {
     case WM_INITDIALOG:
       kind.start(window, FileDialogRecords::Take(window, lParam));
