@@ -10,7 +10,6 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/draw_text.h"
 #include "platform/gdi/sys_colors.h"
-#include "platform/gdi/text.h"
 #include "platform/kernel/text.h"
 #include "platform/user/control_support.h"
 #include "platform/user/controls.h"
@@ -217,14 +216,6 @@ UINT ListMessage(UINT message) {
   }
 }
 
-int FieldHeight() {
-  HDC dc = MeasuringDC();
-  TEXTMETRIC metrics{};
-  GetTextMetrics(dc, &metrics);
-  DeleteDC(dc);
-  return metrics.tmHeight + 6;
-}
-
 }  // namespace
 
 LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -239,7 +230,7 @@ LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       // The template's height includes the dropped list; the field takes what a line needs.
       RECT outer;
       GetWindowRect(window, &outer);
-      const int field = FieldHeight();
+      const int field = SystemFontHeight() + 6;
       state.listHeight = std::max(field, static_cast<int>(outer.bottom - outer.top) - field);
       const DWORD sort = (WindowStyle(window) & CBS_SORT) ? LBS_SORT : 0;
       state.list =
