@@ -10,7 +10,6 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/draw_text.h"
 #include "platform/gdi/sys_colors.h"
-#include "platform/kernel/text.h"
 #include "platform/user/control_support.h"
 #include "platform/user/controls.h"
 #include "platform/user/def_window_proc.h"
@@ -285,12 +284,13 @@ LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_CHAR: {
-      if (wParam <= ' ') return 0;
-      std::string typed;
-      AppendUtf8(typed, static_cast<char32_t>(wParam));
-      const LRESULT found = ToList(state, LB_FINDSTRING, static_cast<WPARAM>(Selected(state)),
-                                   reinterpret_cast<LPARAM>(typed.c_str()));
-      if (found >= 0) Select(window, state, static_cast<int>(found), true);
+      // The list finds the next item that begins with the letter, as it does when dropped.
+      const int before = Selected(state);
+      ToList(state, WM_CHAR, wParam, lParam);
+      if (Selected(state) != before) {
+        Repaint(window);
+        NotifyParent(window, CBN_SELCHANGE);
+      }
       return 0;
     }
     default:
