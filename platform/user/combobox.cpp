@@ -86,14 +86,15 @@ void Repaint(HWND window) {
   UpdateWindow(window);
 }
 
-void Select(HWND window, ComboState& state, int index, bool notify) {
+// The user's choice of an item by the keys while the list is closed: shown and told.
+void Select(HWND window, ComboState& state, int index) {
   const int count = static_cast<int>(ToList(state, LB_GETCOUNT, 0, 0));
   if (count == 0) return;
   index = std::clamp(index, 0, count - 1);
   if (index == Selected(state)) return;
   ToList(state, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
   Repaint(window);
-  if (notify) NotifyParent(window, CBN_SELCHANGE);
+  NotifyParent(window, CBN_SELCHANGE);
 }
 
 void CloseList(HWND window, ComboState& state) {
@@ -274,10 +275,10 @@ LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       } else if (message == WM_KEYDOWN) {
         const int selected = Selected(state);
         const int count = static_cast<int>(ToList(state, LB_GETCOUNT, 0, 0));
-        if (key == VK_UP || key == VK_LEFT) Select(window, state, selected - 1, true);
-        if (key == VK_DOWN || key == VK_RIGHT) Select(window, state, selected < 0 ? 0 : selected + 1, true);
-        if (key == VK_HOME) Select(window, state, 0, true);
-        if (key == VK_END) Select(window, state, count - 1, true);
+        if (key == VK_UP || key == VK_LEFT) Select(window, state, selected - 1);
+        if (key == VK_DOWN || key == VK_RIGHT) Select(window, state, selected < 0 ? 0 : selected + 1);
+        if (key == VK_HOME) Select(window, state, 0);
+        if (key == VK_END) Select(window, state, count - 1);
       } else {
         return DefWindowProc(window, message, wParam, lParam);
       }
