@@ -69,39 +69,6 @@ ProgramDriver& QuitProgram(ProgramDriver& driver) {
       .ChooseMenu({"&Datei", "&Beenden"});
 }
 
-std::vector<std::string> ComboEntries(int list) {
-  HWND combo = ProgramDriver::Control(list);
-  std::vector<std::string> entries;
-  const auto count = SendMessage(combo, CB_GETCOUNT, 0, 0);
-  for (LRESULT i = 0; i < count; ++i) {
-    std::string text;
-    SendMessage(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&text));
-    entries.push_back(text);
-  }
-  return entries;
-}
-
-std::string ComboSelection(int list) {
-  HWND combo = ProgramDriver::Control(list);
-  const auto selected = SendMessage(combo, CB_GETCURSEL, 0, 0);
-  std::string text;
-  if (selected >= 0)
-    SendMessage(combo, CB_GETLBTEXT, static_cast<WPARAM>(selected), reinterpret_cast<LPARAM>(&text));
-  return text;
-}
-
-std::vector<std::string> ListBoxEntries(int list) {
-  HWND box = ProgramDriver::Control(list);
-  std::vector<std::string> entries;
-  const auto count = SendMessage(box, LB_GETCOUNT, 0, 0);
-  for (LRESULT i = 0; i < count; ++i) {
-    std::string text;
-    SendMessage(box, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&text));
-    entries.push_back(text);
-  }
-  return entries;
-}
-
 std::string ScrollRange(int bar) {
   int low = 0, high = 0;
   GetScrollRange(ProgramDriver::Control(bar), SB_CTL, &low, &high);
