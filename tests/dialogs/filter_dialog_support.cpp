@@ -105,13 +105,6 @@ void WaitForFilterEnd(ProgramDriver& driver) {
   });
 }
 
-void SaveAs(ProgramDriver& driver, const std::string& name) {
-  driver.PressWith(VK_MENU, VK_F2);
-  WaitForCaption(driver, "Datei speichern unter ...");
-  driver.PressWith(VK_MENU, 'N').Type(name).Press(VK_RETURN);
-  WaitForFileOperation(driver);
-}
-
 void Quit(ProgramDriver& driver) {
   driver.Then([] { SetActiveWindow(FindWindow("TrevantWndClass", "")); }).ChooseMenu({"&Datei", "&Beenden"});
 }

@@ -38,9 +38,6 @@ void OpenFilter(ProgramDriver& driver, FilterKind kind);
 void WaitForCaption(ProgramDriver& driver, std::string caption);
 // Waits until the watch box of the filter is gone, and the dialog with it.
 void WaitForFilterEnd(ProgramDriver& driver);
-// "Speichern unter" by keys: the name typed (its extension names the format) and Enter; waits
-// until it is written.
-void SaveAs(ProgramDriver& driver, const std::string& name);
 // Ends the program through its menu.
 void Quit(ProgramDriver& driver);
 

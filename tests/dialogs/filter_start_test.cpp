@@ -150,7 +150,7 @@ TEST(FilterStartRuns, EveryFilterMakesTheDocumentsNextStepAsTheCommandLineToolMa
             EXPECT_NE(ProgramDriver::TopLevelWindow("Quillon - Übersicht"), nullptr);
           })
           .Then([] { SetActiveWindow(Shell().mainWindow); });
-      SaveAs(driver, "GUI.PDF");
+      SaveAsThroughDialog(driver, "GUI.PDF");
       // The saved file, opened afresh, looks as the step did.
       OpenThroughDialog(driver, "GUI.PDF");
       driver.Expect([shown] {
@@ -431,7 +431,7 @@ TEST(FilterStartRuns, StartCommitsTheFieldThatHasTheFocus) {
           driver.Click(IDOK);
         }
         WaitForFilterEnd(driver);
-        SaveAs(driver, "GUI.PDF");
+        SaveAsThroughDialog(driver, "GUI.PDF");
         Quit(driver);
         RunProgram();
         EXPECT_TRUE(driver.Finished()) << driver.Problems();

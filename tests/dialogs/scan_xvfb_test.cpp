@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "formats/convert_settings.h"
 #include "platform/kernel/clock.h"
 #include "platform/user/desktop_picture.h"
 #include "platform/user/user.h"
@@ -97,18 +98,7 @@ class RealScanTest : public ScanDialogTest {
       return ProgramDriver::ActiveWindow() == Shell().mainWindow;
     });
     TakeFrame("scanned");
-    driver_.PressWith(VK_MENU, VK_F2);
-    WaitForWindow(driver_, "Datei speichern unter ...")
-        .PressWith(VK_MENU, 'F')
-        .Press(VK_HOME)
-        .Press(VK_DOWN)
-        .Press(VK_DOWN)
-        .Press(VK_DOWN)
-        .Press(VK_DOWN)
-        .PressWith(VK_MENU, 'N')
-        .Type("SCAN")
-        .Press(VK_RETURN);
-    WaitForFileOperation(driver_);
+    SaveAsThroughDialog(driver_, "SCAN", kFormatTIF);
     TakeFrame("saved");
     driver_.ChooseMenu({"&Datei", "&Beenden"});
     Run();
@@ -143,11 +133,7 @@ TEST_F(RealScanTest, QuickScanMarkFullScanAndSaveAsTiffWithTheMouse) {
   ASSERT_TRUE(TitleAfterWaiting(program, "Quillon - SCANNED.PDF (Schritt 1)"));
   EXPECT_EQ(DifferenceAfterWaiting(program.window, r.frames.at("scanned")), 0u) << "the scanned image";
 
-  Keys(program.window, "alt+F2");
-  ASSERT_TRUE(TitleAfterWaiting(program, "Datei speichern unter ..."));
-  Keys(program.window, "alt+f Home Down Down Down Down alt+n");
-  TypeText(program.window, "SCAN");
-  Keys(program.window, "Return");
+  ASSERT_TRUE(SaveAsInRealWindow(program, "SCAN", kFormatTIF));
   ASSERT_TRUE(TitleAfterWaiting(program, "Quillon - SCAN.TIF (Original)"));
   EXPECT_EQ(DifferenceAfterWaiting(program.window, r.frames.at("saved")), 0u) << "saved";
   Keys(program.window, "alt+d b");
