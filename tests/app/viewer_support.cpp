@@ -122,6 +122,15 @@ void OpenThroughDialog(ProgramDriver& driver, const std::string& name) {
   WaitForFileOperation(driver);
 }
 
+ProgramDriver& AnswerSaveQuestion(ProgramDriver& driver, int answer) {
+  return driver.When("the save question", [] { return !ProgramDriver::MessageBoxText().empty(); })
+      .Expect([] {
+        EXPECT_EQ(ProgramDriver::MessageBoxText(),
+                  "Sie haben die aktuelle Datei bearbeitet.\nSoll Sie gesichert werden?");
+      })
+      .Answer(answer);
+}
+
 void SaveAsThroughDialog(ProgramDriver& driver, const std::string& name, std::optional<int> format,
                          const std::vector<int>& clicks) {
   driver.PressWith(VK_MENU, VK_F2).When("the save dialog", [] {

@@ -64,9 +64,17 @@ ProgramDriver& ChooseEntry(ProgramDriver& driver, int list, int from, int to) {
   return driver;
 }
 
+ProgramDriver& WaitForQuickScan(ProgramDriver& driver) {
+  return driver.When("the quick view",
+                     [] { return IsWindow(Shell().quickView) && !IsWindow(Shell().watchBox); });
+}
+
+ProgramDriver& WaitForMainWindow(ProgramDriver& driver) {
+  return driver.When("the main window", [] { return ProgramDriver::ActiveWindow() == Shell().mainWindow; });
+}
+
 ProgramDriver& QuitProgram(ProgramDriver& driver) {
-  return driver.When("the main window", [] { return ProgramDriver::ActiveWindow() == Shell().mainWindow; })
-      .ChooseMenu({"&Datei", "&Beenden"});
+  return WaitForMainWindow(driver).ChooseMenu({"&Datei", "&Beenden"});
 }
 
 std::string ScrollRange(int bar) {

@@ -51,6 +51,10 @@ ProgramDriver& EnterField(ProgramDriver& driver, int field, std::string_view tex
 // Chooses a list entry with the keyboard: into the list, then Down or Up as often as needed from
 // the entry selected when the script was written (from, to: positions in the list).
 ProgramDriver& ChooseEntry(ProgramDriver& driver, int list, int from, int to);
+// Waits until the quick view shows the Quick-Scan's image, its watch box gone.
+ProgramDriver& WaitForQuickScan(ProgramDriver& driver);
+// Waits until the main window is active again.
+ProgramDriver& WaitForMainWindow(ProgramDriver& driver);
 // "Datei", "Beenden" once the main window is active again.
 ProgramDriver& QuitProgram(ProgramDriver& driver);
 

@@ -78,9 +78,7 @@ class RealScanTest : public ScanDialogTest {
       r.dialogCaption = POINT{(frame.left + frame.right) / 2, frame.top + 8};
     });
     TakeFrame("dialog");
-    driver_.Then([&r] { ClickNow(r.quickScan); }).When("the quick view", [] {
-      return IsWindow(Shell().quickView) && !IsWindow(Shell().watchBox);
-    });
+    WaitForQuickScan(driver_.Then([&r] { ClickNow(r.quickScan); }));
     TakeFrame("quick");
     // The corners of the whole bed's mark onto (1, 2) and (2, 2.5) inch.
     driver_.Then([&r] {
@@ -94,9 +92,7 @@ class RealScanTest : public ScanDialogTest {
         .Then([&r] { ClickNow(r.dialogCaption); })
         .Expect([] { EXPECT_EQ(ProgramDriver::ControlText(kScanFullWidthField), "25.40"); });
     TakeFrame("marked");
-    driver_.Then([&r] { ClickNow(r.fullScan); }).When("the scanned image", [] {
-      return ProgramDriver::ActiveWindow() == Shell().mainWindow;
-    });
+    WaitForMainWindow(driver_.Then([&r] { ClickNow(r.fullScan); }));
     TakeFrame("scanned");
     SaveAsThroughDialog(driver_, "SCAN", kFormatTIF);
     TakeFrame("saved");
