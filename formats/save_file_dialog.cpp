@@ -1,7 +1,6 @@
-// The save dialog ("SaveFileBox"): the common controls, and the option panel right of the
-// separator.
+#include "formats/save_file_dialog.h"
+
 #include "formats/convert_settings.h"
-#include "formats/file_dialog_common.h"
 #include "formats/file_dialogs.h"
 #include "formats/file_names.h"
 #include "formats/image_formats.h"
@@ -11,19 +10,21 @@
 
 namespace {
 
-std::string FormatPattern() {
-  return std::string("*.") + FormatExtension(ProgramConvertSettings().ConvertFormat);
-}
-
 void FormatChosen(HWND window, FileDialog& dialog) {
   const auto chosen = SendDlgItemMessage(window, kSaveFormatList, CB_GETCURSEL, 0, 0);
   if (chosen < 0) return;
   ProgramConvertSettings().ConvertFormat = static_cast<int>(chosen);
   std::string name = NameFieldText(window, dialog);
   ReplaceExtension(name, FormatExtension(ProgramConvertSettings().ConvertFormat));
-  FillFileLists(window, dialog, FormatPattern());
+  FillFileLists(window, dialog, CurrentFormatPattern());
   ShowFileName(window, dialog, name);
   ApplyFormatRules(window);
+}
+
+}  // namespace
+
+std::string CurrentFormatPattern() {
+  return std::string("*.") + FormatExtension(ProgramConvertSettings().ConvertFormat);
 }
 
 void StartSaveDialog(HWND window, FileDialog& dialog) {
@@ -37,29 +38,10 @@ void StartSaveDialog(HWND window, FileDialog& dialog) {
   if (!options) HideOptionPanel(window);
 }
 
-BOOL SaveCommand(HWND window, FileDialog& dialog, int id, WORD code) {
+BOOL SaveDialogCommand(HWND window, FileDialog& dialog, int id, WORD code) {
   if (id == kSaveFormatList) {
     if (code == CBN_SELCHANGE) FormatChosen(window, dialog);
     return TRUE;
   }
   return code == BN_CLICKED && SaveOptionCommand(window, id);
-}
-
-constexpr FileDialogKind kSaveDialog{
-    "SaveFileBox",
-    SAVEFILEDLGPROC,
-    {kSaveName, kSaveFiles, kSaveDirectories, kSaveCurrent, kSaveInfo, kSaveHelpButton},
-    StartSaveDialog,
-    SaveCommand};
-
-}  // namespace
-
-BOOL SAVEFILEDLGPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return FileDialogProc(window, message, wParam, lParam, kSaveDialog);
-}
-
-int SaveFileDialog(HWND owner, UINT titleString, DWORD helpContext, DWORD flagsAndMode,
-                   std::string_view patterns, std::string& name) {
-  return RunFileDialog(owner, kSaveDialog, titleString, helpContext, flagsAndMode,
-                       patterns.empty() ? FormatPattern() : std::string(patterns), name);
 }
