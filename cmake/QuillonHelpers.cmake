@@ -36,3 +36,14 @@ function(quillon_embed_text output function)
     DEPENDS ${ARGN} ${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake
     VERBATIM)
 endfunction()
+
+# quillon_add_subfolders(): adds every folder below the current one that has a CMakeLists.txt, for
+# the trees whose folders follow the subsystems (the benchmarks, the fuzz targets).
+function(quillon_add_subfolders)
+  file(GLOB folders LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(folder ${folders})
+    if(EXISTS ${folder}/CMakeLists.txt)
+      add_subdirectory(${folder})
+    endif()
+  endforeach()
+endfunction()
