@@ -3,7 +3,7 @@
 #include "base/options.h"
 #include "platform/user/user.h"
 #include "resources/app_ids.h"
-#include "shell/shell_state.h"
+#include "shell/dialog_help.h"
 
 namespace {
 
@@ -70,6 +70,7 @@ void RestoreOptions() {
 }  // namespace
 
 BOOL OPTIONSDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (DialogHelpMessage(dialog, message, wParam, kOptionsHelpButton, kOptionsHelpContext)) return TRUE;
   switch (message) {
     case WM_INITDIALOG:
       g_opened = ProgramOptions();
@@ -84,19 +85,10 @@ BOOL OPTIONSDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
           RestoreOptions();
           EndDialog(dialog, IDCANCEL);
           return TRUE;
-        case kOptionsHelpButton:
-          WinHelp(dialog, Shell().helpFile, HELP_CONTEXT, kOptionsHelpContext);
-          return TRUE;
         default:
           if (HIWORD(static_cast<std::uintptr_t>(lParam)) == BN_CLICKED) Clicked(static_cast<int>(wParam));
           return TRUE;
       }
-    case WM_CLOSE:
-      PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
-      return TRUE;
-    case WM_DESTROY:
-      WinHelp(dialog, Shell().helpFile, HELP_QUIT, 0);
-      return FALSE;
     default:
       return FALSE;
   }

@@ -7,6 +7,17 @@ function(quillon_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
+# quillon_add_subfolders(): adds every folder below the current one that has a CMakeLists.txt, for
+# the trees whose folders follow the subsystems (the benchmarks, the fuzz targets).
+function(quillon_add_subfolders)
+  file(GLOB folders LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(folder ${folders})
+    if(EXISTS ${folder}/CMakeLists.txt)
+      add_subdirectory(${folder})
+    endif()
+  endforeach()
+endfunction()
+
 # quillon_test(NAME SOURCES... DEPS ...): a GoogleTest program whose cases CTest runs one
 # process each, so that cases run in parallel and each starts with a clean process state.
 function(quillon_test name)

@@ -8,7 +8,6 @@
 #include "document/cursors.h"
 #include "document/side_window.h"
 #include "document/view_state.h"
-#include "document/window_rect.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
 #include "resources/app_ids.h"
@@ -24,9 +23,8 @@ struct Overview {
   int scale = 1;
   int width = 0;  // of the bitmap
   int height = 0;
-  RECT frame{};  // overview pixels
-  bool frameDrawn = false;
-  POINT mouse{};  // where the mouse was last seen in the window
+  RubberBand frame;  // overview pixels
+  POINT mouse{};     // where the mouse was last seen in the window
 };
 
 Overview& TheOverview() {
@@ -36,7 +34,7 @@ Overview& TheOverview() {
 
 bool OverviewOpen() { return IsWindow(Shell().overview); }
 
-bool InFrame(POINT point) { return Contains(TheOverview().frame, point); }
+bool InFrame(POINT point) { return Contains(TheOverview().frame.r, point); }
 
 void SetCursorFor(POINT point) { SetCursor(InFrame(point) ? Cursors().size : Cursors().arrow); }
 
@@ -50,17 +48,6 @@ RECT VisibleFrame() {
   const int top = GetScrollPos(main, SB_VERT) / o.scale;
   return RECT{left, top, left + ImagePixels(client.right) / o.scale,
               top + ImagePixels(client.bottom) / o.scale};
-}
-
-// Inverts the frame's outline, each pixel once; doing it again removes the frame.
-void InvertFrame(HDC dc) {
-  Overview& o = TheOverview();
-  InvertOutline(dc, o.frame);
-  o.frameDrawn = !o.frameDrawn;
-}
-
-void RemoveFrame(HDC dc) {
-  if (TheOverview().frameDrawn) InvertFrame(dc);
 }
 
 bool BuildOverview() {
@@ -96,71 +83,73 @@ bool BuildOverview() {
   return o.bitmap != nullptr;
 }
 
-void PlaceOverview(HWND dialog) {
-  const Overview& o = TheOverview();
-  const RECT saved = ProgramShellSettings().OverViewWindow;
-  // Without a saved place the window goes into the screen's lower right corner.
-  int x = IsRectEmpty(&saved) ? GetSystemMetrics(SM_CXSCREEN) : saved.left;
-  int y = IsRectEmpty(&saved) ? GetSystemMetrics(SM_CYSCREEN) : saved.top;
-  RECT outer{0, 0, o.width, o.height};
-  AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLong(dialog, GWL_STYLE)), FALSE,
-                     static_cast<DWORD>(GetWindowLong(dialog, GWL_EXSTYLE)));
-  int cx = outer.right - outer.left;
-  int cy = outer.bottom - outer.top;
-  ClampWindowRect(x, y, cx, cy);
-  SetWindowPos(dialog, nullptr, x, y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
-  GetWindowRect(dialog, &ProgramShellSettings().OverViewWindow);
-}
-
-void CheckOverviewItem(bool shown) {
-  CheckMenuItem(GetMenu(Shell().mainWindow), kShowOverviewCommand,
-                MF_BYCOMMAND | (shown ? MF_CHECKED : MF_UNCHECKED));
-}
-
 void PaintOverview(HWND dialog) {
   Overview& o = TheOverview();
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(dialog, &paint);
-  const RECT& r = paint.rcPaint;
-  if (o.bitmap && !IsRectEmpty(&r)) {
-    HCURSOR previous = SetCursor(Cursors().wait);
-    RemoveFrame(dc);
-    const int left = r.left / 8 * 8;
-    const int width = (r.right - left + 7) / 8 * 8;
-    {
-      const SelectedPalette palette(dc, Document().image.logicalPalette);
-      DrawBitmap(dc, left, r.top, width, r.bottom - r.top, o.bitmap, left, r.top, SRCCOPY);
-    }
-    InvertFrame(dc);
-    SetCursor(previous);
-  }
-  EndPaint(dialog, &paint);
+  PaintSideWindow(dialog, o.frame, o.bitmap != nullptr, [&](HDC dc, const RECT& r) {
+    const SelectedPalette palette(dc, Document().image.logicalPalette);
+    DrawBitmap(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, o.bitmap, r.left, r.top, SRCCOPY);
+  });
 }
 
 // Follows the mouse with the frame until the button comes up, then the main window shows where
 // the frame was left.
 void DragFrame(HWND dialog) {
   Overview& o = TheOverview();
-  const RECT start = o.frame;
+  RubberBand& frame = o.frame;
+  const RECT start = frame.r;
   RECT client;
   GetClientRect(dialog, &client);
   HDC dc = GetDC(dialog);
   POINT last = o.mouse;
   o.mouse = FollowMouse(dialog, o.mouse, [&](POINT at) {
-    RemoveFrame(dc);
-    o.frame = ShiftedWithin(o.frame, at.x - last.x, at.y - last.y, client);
+    RemoveBand(dc, frame);
+    frame.r = ShiftedWithin(frame.r, at.x - last.x, at.y - last.y, client);
     last = at;
-    InvertFrame(dc);
+    ShowBand(dc, frame);
   });
   ReleaseDC(dialog, dc);
   SetCursorFor(o.mouse);
-  if (o.frame.left == start.left && o.frame.top == start.top) return;
+  if (frame.r.left == start.left && frame.r.top == start.top) return;
   HWND main = Shell().mainWindow;
-  SetScrollPos(main, SB_HORZ, o.frame.left * o.scale, TRUE);
-  SetScrollPos(main, SB_VERT, o.frame.top * o.scale, TRUE);
+  SetScrollPos(main, SB_HORZ, frame.r.left * o.scale, TRUE);
+  SetScrollPos(main, SB_VERT, frame.r.top * o.scale, TRUE);
   InvalidateRect(main, nullptr, FALSE);
   // The scroll range may hold the frame's last pixels off: the frame shows what the window shows.
   TrackOverview();
+}
+
+void MouseAt(POINT at) {
+  TheOverview().mouse = at;
+  SetCursorFor(at);
+}
+
+void Press(HWND dialog, POINT at) {
+  TheOverview().mouse = at;
+  if (InFrame(at)) DragFrame(dialog);
+}
+
+SideWindow OverviewWindow() {
+  return SideWindow{Shell().overview,
+                    MainView().overviewShown,
+                    ProgramShellSettings().OverViewWindow,
+                    kShowOverviewCommand,
+                    PaintOverview,
+                    MouseAt,
+                    Press};
+}
+
+// The window around the reduced picture; without a saved place in the screen's lower right
+// corner.
+void OpenTheOverview(HWND dialog) {
+  Overview& o = TheOverview();
+  RECT outer{0, 0, o.width, o.height};
+  AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLong(dialog, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLong(dialog, GWL_EXSTYLE)));
+  OpenSideWindow(dialog, OverviewWindow(),
+                 POINT{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)},
+                 outer.right - outer.left, outer.bottom - outer.top);
+  o.frame.shown = false;
+  o.frame.r = VisibleFrame();
 }
 
 }  // namespace
@@ -193,52 +182,24 @@ void TrackOverview() {
   if (!OverviewOpen()) return;
   HWND window = Shell().overview;
   HDC dc = GetDC(window);
-  RemoveFrame(dc);
-  TheOverview().frame = VisibleFrame();
-  InvertFrame(dc);
+  RubberBand& frame = TheOverview().frame;
+  RemoveBand(dc, frame);
+  frame.r = VisibleFrame();
+  ShowBand(dc, frame);
   ReleaseDC(window, dc);
 }
 
 BOOL OVERVIEWDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   // The main window's keys (scrolling, zoom, Esc) work while the overview has the focus.
   if (PassKeysToMainWindow(message, wParam, lParam)) return TRUE;
-  Overview& o = TheOverview();
   switch (message) {
     case WM_INITDIALOG:
-      PlaceOverview(dialog);
-      o.frameDrawn = false;
-      o.frame = VisibleFrame();
-      MainView().overviewShown = true;
-      CheckOverviewItem(true);
-      return TRUE;
-    case WM_PAINT:
-      PaintOverview(dialog);
-      return TRUE;
-    case WM_MOVE:
-      GetWindowRect(dialog, &ProgramShellSettings().OverViewWindow);
-      return TRUE;
-    case WM_MOUSEMOVE:
-      o.mouse = PointFromParam(lParam);
-      SetCursorFor(o.mouse);
-      return TRUE;
-    case WM_SETCURSOR:
-      // Over the client area the cursor was set with the mouse move.
-      return static_cast<SHORT>(LOWORD(static_cast<std::uintptr_t>(lParam))) == HTCLIENT;
-    case WM_LBUTTONDOWN:
-      o.mouse = PointFromParam(lParam);
-      if (InFrame(o.mouse)) DragFrame(dialog);
-      return TRUE;
-    case WM_COMMAND:
-      return TRUE;
-    case WM_CLOSE:
-      DestroyWindow(dialog);
+      OpenTheOverview(dialog);
       return TRUE;
     case WM_DESTROY:
-      MainView().overviewShown = false;
-      if (Shell().overview == dialog) Shell().overview = nullptr;
-      CheckOverviewItem(false);
+      CloseSideWindow(dialog, OverviewWindow());
       return FALSE;
     default:
-      return FALSE;
+      return SideWindowMessage(dialog, message, lParam, OverviewWindow());
   }
 }

@@ -2,7 +2,6 @@
 // there and has a size, in the system fixed font, so that the figures stand in columns.
 #include <cstring>
 
-#include "formats/dialog_help.h"
 #include "formats/drive_routines.h"
 #include "formats/info_dialogs.h"
 #include "platform/gdi/gdi.h"
@@ -14,6 +13,7 @@
 #include "resources/formats_ids.h"
 #include "resources/program_text.h"
 #include "shell/dialog_fields.h"
+#include "shell/dialog_help.h"
 
 namespace {
 
@@ -86,6 +86,7 @@ std::string DriveLine(char letter, const std::string& label, std::uint64_t total
 }
 
 BOOL DISKINFODLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (DialogHelpMessage(dialog, message, wParam, kDiskInfoHelpButton, kDiskInfoHelpContext)) return TRUE;
   switch (message) {
     case WM_MEASUREITEM: {
       auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
@@ -112,10 +113,7 @@ BOOL DISKINFODLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
       switch (wParam) {
         case IDOK:
         case IDCANCEL:
-          EndHelpedDialog(dialog, wParam == IDOK ? 1 : 0);
-          return TRUE;
-        case kDiskInfoHelpButton:
-          ShowDialogHelp(dialog, kDiskInfoHelpContext);
+          EndDialog(dialog, wParam == IDOK ? 1 : 0);
           return TRUE;
         default:
           return FALSE;

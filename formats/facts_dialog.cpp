@@ -2,13 +2,13 @@
 
 #include <limits>
 
-#include "formats/dialog_help.h"
 #include "platform/kernel/format_text.h"
 #include "platform/kernel/module.h"
 #include "platform/user/user.h"
 #include "resources/formats_ids.h"
 #include "resources/program_text.h"
 #include "shell/dialog_fields.h"
+#include "shell/dialog_help.h"
 
 namespace {
 
@@ -42,15 +42,13 @@ void ShowFacts(HWND dialog, const FactsDialog& record) {
 
 BOOL Command(HWND dialog, const FactsDialog& record, int id, WORD code) {
   if (id == IDOK || id == IDCANCEL) {
-    EndHelpedDialog(dialog, id == IDOK ? 1 : 0);
+    EndDialog(dialog, id == IDOK ? 1 : 0);
   } else if (id == record.ids->physicalSize) {
     // Each click of a quick pair counts, as each click of a push button would.
     if (code == BN_CLICKED || code == BN_DOUBLECLICKED) {
       CycleSystemUnit();
       ShowPhysicalSize(dialog, record);
     }
-  } else if (id == record.ids->help) {
-    ShowDialogHelp(dialog, record.ids->helpContext);
   } else {
     return FALSE;
   }
@@ -64,6 +62,9 @@ int RunFactsDialog(HWND owner, const char* templateName, DLGPROC procedure, Fact
 }
 
 BOOL FactsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, ShowOwnFacts showOwn) {
+  if (const FactsDialog* record = FactsDialogRecords::Of(dialog);
+      record && DialogHelpMessage(dialog, message, wParam, record->ids->help, record->ids->helpContext))
+    return TRUE;
   switch (message) {
     case WM_INITDIALOG: {
       const FactsDialog& record = FactsDialogRecords::Take(dialog, lParam);

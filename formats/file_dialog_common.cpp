@@ -1,6 +1,5 @@
 #include "formats/file_dialog_common.h"
 
-#include "formats/dialog_help.h"
 #include "formats/drive_routines.h"
 #include "formats/file_dialogs.h"
 #include "formats/file_facts.h"
@@ -12,6 +11,7 @@
 #include "platform/user/user.h"
 #include "resources/formats_ids.h"
 #include "resources/program_text.h"
+#include "shell/dialog_help.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ void PressOK(HWND window, FileDialog& dialog) {
     return;
   }
   *dialog.name = OemToAnsi(info.szPathName);
-  EndHelpedDialog(window, result);
+  EndDialog(window, result);
 }
 
 void NameChanged(HWND window, const FileDialog& dialog) {
@@ -134,10 +134,57 @@ void DirectoryChosen(HWND window, const FileDialog& dialog) {
   SetDlgItemText(window, dialog.ids.name, path);
 }
 
+// The commands of the common controls, OK and Cancel; FALSE for other controls.
+BOOL FileDialogCommand(HWND window, FileDialog& dialog, int id, WORD code) {
+  if (id == dialog.ids.name) {
+    if (code == EN_CHANGE) NameChanged(window, dialog);
+  } else if (id == dialog.ids.files || id == dialog.ids.directories) {
+    if (code == LBN_SELCHANGE) (id == dialog.ids.files ? FileChosen : DirectoryChosen)(window, dialog);
+    if (code == LBN_DBLCLK) PressOK(window, dialog);
+  } else if (id == IDOK) {
+    PressOK(window, dialog);
+  } else if (id == IDCANCEL) {
+    EndDialog(window, 0);
+  } else if (id == dialog.ids.info) {
+    ShowFileInfo(window, NameFieldText(window, dialog));
+  } else {
+    return FALSE;
+  }
+  return TRUE;
+}
+
 }  // namespace
 
-int RunFileDialog(HWND owner, std::string_view templateName, DLGPROC procedure, FileDialog& dialog) {
-  return DialogBoxParam(ProgramInstance(), templateName, owner, procedure, RecordParam(dialog));
+int RunFileDialog(HWND owner, const FileDialogKind& kind, UINT titleString, DWORD helpContext,
+                  DWORD flagsAndMode, std::string patterns, std::string& name) {
+  FileDialog dialog{
+      kind.ids, titleString, helpContext, HIWORD(flagsAndMode), LOWORD(flagsAndMode), std::move(patterns),
+      &name};
+  return DialogBoxParam(ProgramInstance(), kind.templateName, owner, kind.procedure, RecordParam(dialog));
+}
+
+BOOL FileDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, const FileDialogKind& kind) {
+  if (const FileDialog* dialog = FileDialogRecords::Of(window);
+      dialog && DialogHelpMessage(window, message, wParam, dialog->ids.help, dialog->helpContext))
+    return TRUE;
+  switch (message) {
+    case WM_INITDIALOG:
+      kind.start(window, FileDialogRecords::Take(window, lParam));
+      return TRUE;
+    case WM_COMMAND: {
+      FileDialog* dialog = FileDialogRecords::Of(window);
+      if (!dialog) return FALSE;
+      const int id = static_cast<int>(wParam);
+      const WORD code = HIWORD(static_cast<std::uintptr_t>(lParam));
+      if (kind.ownCommand && kind.ownCommand(window, *dialog, id, code)) return TRUE;
+      return FileDialogCommand(window, *dialog, id, code);
+    }
+    case WM_DESTROY:
+      FileDialogRecords::Drop(window);
+      return FALSE;
+    default:
+      return FALSE;
+  }
 }
 
 std::string NameFieldText(HWND window, const FileDialog& dialog) {
@@ -184,24 +231,4 @@ void ShowFileName(HWND window, const FileDialog& dialog, const std::string& name
   const std::string file = name.substr(GetFileNamePart(name));
   SetDlgItemText(window, dialog.ids.name, file);
   SelectFile(window, dialog, file);
-}
-
-BOOL FileDialogCommand(HWND window, FileDialog& dialog, int id, WORD code) {
-  if (id == dialog.ids.name) {
-    if (code == EN_CHANGE) NameChanged(window, dialog);
-  } else if (id == dialog.ids.files || id == dialog.ids.directories) {
-    if (code == LBN_SELCHANGE) (id == dialog.ids.files ? FileChosen : DirectoryChosen)(window, dialog);
-    if (code == LBN_DBLCLK) PressOK(window, dialog);
-  } else if (id == IDOK) {
-    PressOK(window, dialog);
-  } else if (id == IDCANCEL) {
-    EndHelpedDialog(window, 0);
-  } else if (id == dialog.ids.info) {
-    ShowFileInfo(window, NameFieldText(window, dialog));
-  } else if (id == dialog.ids.help) {
-    ShowDialogHelp(window, dialog.helpContext);
-  } else {
-    return FALSE;
-  }
-  return TRUE;
 }

@@ -31,8 +31,24 @@ struct FileDialog {
 
 using FileDialogRecords = DialogRecords<FileDialog>;
 
-// Runs the dialog of that template on the record; returns the dialog's result.
-int RunFileDialog(HWND owner, std::string_view templateName, DLGPROC procedure, FileDialog& dialog);
+// What the one dialog has that the other has not.
+struct FileDialogKind {
+  const char* templateName;
+  DLGPROC procedure;
+  FileDialogIds ids;
+  // Opening: the dialog's own preparations, then StartFileDialog.
+  void (*start)(HWND window, FileDialog& dialog);
+  // The commands of the dialog's own controls, taken before the common ones; FALSE for the
+  // others. None where the dialog has no controls of its own.
+  BOOL (*ownCommand)(HWND window, FileDialog& dialog, int id, WORD code);
+};
+
+// Runs the dialog of that kind on a record of the arguments (as OpenFileDialog takes them, the
+// pattern list made); returns the dialog's result.
+int RunFileDialog(HWND owner, const FileDialogKind& kind, UINT titleString, DWORD helpContext,
+                  DWORD flagsAndMode, std::string patterns, std::string& name);
+// The procedure both dialogs run.
+BOOL FileDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, const FileDialogKind& kind);
 
 // Opening, after the save dialog has prepared its part: the caption, the directory of the
 // initial name, the lists, the name field.
@@ -45,6 +61,3 @@ bool FillFileLists(HWND window, FileDialog& dialog, std::string_view search);
 // then selects.
 void ShowFileName(HWND window, const FileDialog& dialog, const std::string& name);
 std::string NameFieldText(HWND window, const FileDialog& dialog);
-
-// The commands of the common controls, OK and Cancel; FALSE for other controls.
-BOOL FileDialogCommand(HWND window, FileDialog& dialog, int id, WORD code);

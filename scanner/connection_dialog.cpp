@@ -6,7 +6,7 @@
 #include "scanner/connection_settings.h"
 #include "scanner/scanner_state.h"
 #include "shell/dialog_fields.h"
-#include "shell/shell_state.h"
+#include "shell/dialog_help.h"
 
 namespace {
 
@@ -60,14 +60,10 @@ bool Choose(HWND dialog, int control) {
   return false;
 }
 
-void End(HWND dialog, int result) {
-  WinHelp(dialog, Shell().helpFile, HELP_QUIT, 0);
-  EndDialog(dialog, result);
-}
-
 }  // namespace
 
 BOOL COMMUNICATIONDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (DialogHelpMessage(dialog, message, wParam, kConnectionHelpButton, kScannerPortHelpContext)) return TRUE;
   switch (message) {
     case WM_INITDIALOG: {
       g_opened = ProgramConnectionSettings();
@@ -82,14 +78,11 @@ BOOL COMMUNICATIONDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
         case IDOK:
           // The next scan connects anew, to the port as it is set now.
           Connection().linkOpened = false;
-          End(dialog, 1);
+          EndDialog(dialog, 1);
           return TRUE;
         case IDCANCEL:
           ProgramConnectionSettings() = g_opened;
-          End(dialog, 0);
-          return TRUE;
-        case kConnectionHelpButton:
-          WinHelp(dialog, Shell().helpFile, HELP_CONTEXT, kScannerPortHelpContext);
+          EndDialog(dialog, 0);
           return TRUE;
         default:
           if (HIWORD(static_cast<std::uintptr_t>(lParam)) == BN_CLICKED)

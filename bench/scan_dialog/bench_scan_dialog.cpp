@@ -15,7 +15,6 @@
 //             a microsecond at every register access, and the host polls the port)
 //   cpu_s     processor time of the program (and of an in-process emulator) from click to image
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +24,7 @@
 #include <string>
 
 #include "app/win_main.h"
+#include "bench/process_time.h"
 #include "platform/kernel/module.h"
 #include "platform/testing/program_driver.h"
 #include "platform/user/user.h"
@@ -65,15 +65,6 @@ void Write(const std::string& path, const std::string& text) {
 std::string WatchLine() {
   HWND box = Shell().watchBox;
   return box && IsWindow(box) ? ProgramDriver::Text(GetDlgItem(box, kWatchLine1)) : std::string();
-}
-
-double CpuSeconds() {
-  rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](const timeval& t) {
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
-  };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 double Seconds(Clock::time_point from, Clock::time_point to) {

@@ -11,7 +11,6 @@
 // (virtual time, no waiting) gives the processor time of the scan path itself, the in-process
 // emulator included.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -19,6 +18,7 @@
 #include <string>
 
 #include "base/settings_location.h"
+#include "bench/process_time.h"
 #include "emulator/byte_pipe.h"
 #include "emulator/emulator_options.h"
 #include "emulator/pipe_line.h"
@@ -34,15 +34,6 @@
 #include "shell/document_state.h"
 
 namespace {
-
-double CpuSeconds() {
-  rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](const timeval& t) {
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
-  };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 void SetWholeBedColourScan() {
   ScanSettings& s = ProgramScanSettings();

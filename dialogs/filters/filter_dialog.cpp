@@ -7,6 +7,7 @@
 #include "resources/app_ids.h"
 #include "resources/filters_ids.h"
 #include "shell/dialog_fields.h"
+#include "shell/dialog_help.h"
 #include "shell/document_state.h"
 #include "shell/shell_state.h"
 
@@ -49,16 +50,11 @@ void ShowFilterDialog(HWND window, FilterKind kind) {
 
 BOOL FilterDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/, FilterKind kind) {
   const FilterDialog& entry = DialogOf(kind);
+  if (DialogHelpMessage(dialog, message, wParam, entry.helpButton, entry.helpContext)) return TRUE;
   switch (message) {
     case WM_INITDIALOG:
       EnableWindow(GetDlgItem(dialog, IDOK), Document().image.state == kPDFComplete);
       return TRUE;
-    case WM_CLOSE:
-      PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
-      return TRUE;
-    case WM_DESTROY:
-      WinHelp(dialog, Shell().helpFile, HELP_QUIT, 0);
-      return FALSE;
     case WM_COMMAND:
       if (wParam == IDOK) {
         // Enter reaches a disabled default button too: without a complete image nothing runs.
@@ -67,10 +63,6 @@ BOOL FilterDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lPar
       }
       if (wParam == IDCANCEL) {
         EndDialog(dialog, 0);
-        return TRUE;
-      }
-      if (wParam == static_cast<WPARAM>(entry.helpButton)) {
-        WinHelp(dialog, Shell().helpFile, HELP_CONTEXT, entry.helpContext);
         return TRUE;
       }
       return FALSE;

@@ -1,12 +1,12 @@
 #include "dialogs/print/print_dialog.h"
 
-#include "formats/dialog_help.h"
 #include "platform/user/user.h"
 #include "print/print_page.h"
 #include "print/print_settings.h"
 #include "resources/app_ids.h"
 #include "resources/print_ids.h"
 #include "shell/dialog_fields.h"
+#include "shell/dialog_help.h"
 #include "shell/document_state.h"
 #include "shell/message_boxes.h"
 #include "shell/shell_state.h"
@@ -120,9 +120,7 @@ BOOL Command(HWND dialog, int id, WORD code) {
     // The menu offered printing, so a printer that cannot be opened now is a failure to tell.
     if (PrintDocumentPage(dialog) == PrintOutcome::kUnreachable) ShowMessage(dialog, kPrinterInitFailedText);
   } else if (id == IDCANCEL) {
-    EndHelpedDialog(dialog, 0);
-  } else if (id == kPrintHelpButton) {
-    ShowDialogHelp(dialog, kPrintHelpContext);
+    EndDialog(dialog, 0);
   } else if (IsUnitLabel(id)) {
     // Each click of a quick pair counts, as each click of a push button would.
     if (code != BN_CLICKED && code != BN_DOUBLECLICKED) return FALSE;
@@ -146,6 +144,7 @@ void PrintDialog(HWND owner) {
 }
 
 BOOL PRINTDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (DialogHelpMessage(dialog, message, wParam, kPrintHelpButton, kPrintHelpContext)) return TRUE;
   switch (message) {
     case WM_INITDIALOG:
       Open(dialog);

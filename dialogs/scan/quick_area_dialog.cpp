@@ -14,6 +14,7 @@
 #include "scan/scan_field_rules.h"
 #include "scan/scan_settings.h"
 #include "shell/dialog_fields.h"
+#include "shell/dialog_help.h"
 #include "shell/shell_state.h"
 
 namespace {
@@ -196,9 +197,6 @@ BOOL Command(HWND dialog, int control, WORD notification) {
     case IDCANCEL:
       EndDialog(dialog, 0);
       return TRUE;
-    case kQuickAreaHelpButton:
-      WinHelp(dialog, Shell().helpFile, HELP_CONTEXT, kQuickAreaHelpContext);
-      return TRUE;
     default:
       return FALSE;
   }
@@ -212,6 +210,7 @@ int RunQuickAreaDialog(HWND owner) {
 }
 
 BOOL QUICKAREADLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (DialogHelpMessage(dialog, message, wParam, kQuickAreaHelpButton, kQuickAreaHelpContext)) return TRUE;
   switch (message) {
     case WM_INITDIALOG:
       Open(dialog);
@@ -221,12 +220,6 @@ BOOL QUICKAREADLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DRAWITEM:
       DrawLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), LabelAlignment::kRight);
       return TRUE;
-    case WM_CLOSE:
-      PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
-      return TRUE;
-    case WM_DESTROY:
-      WinHelp(dialog, Shell().helpFile, HELP_QUIT, 0);
-      return FALSE;
     default:
       return FALSE;
   }

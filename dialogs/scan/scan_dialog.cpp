@@ -16,7 +16,7 @@
 #include "scanner/scan_watch.h"
 #include "scanner/scanner_state.h"
 #include "shell/dialog_fields.h"
-#include "shell/shell_state.h"
+#include "shell/dialog_help.h"
 
 namespace {
 
@@ -60,9 +60,6 @@ BOOL Command(HWND dialog, int control, WORD notification) {
     case kScanSaveButton:
       SaveScanParameters(dialog);
       return TRUE;
-    case kScanHelpButton:
-      WinHelp(dialog, Shell().helpFile, HELP_CONTEXT, kScanHelpContext);
-      return TRUE;
     case IDCANCEL:
       EndDialog(dialog, 0);
       return TRUE;
@@ -86,6 +83,7 @@ BOOL Command(HWND dialog, int control, WORD notification) {
 }  // namespace
 
 BOOL SCANDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (DialogHelpMessage(dialog, message, wParam, kScanHelpButton, kScanHelpContext)) return TRUE;
   switch (message) {
     case WM_INITDIALOG:
       SetScanOwner(dialog);
@@ -107,13 +105,9 @@ BOOL SCANDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DRAWITEM:
       DrawLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), LabelAlignment::kLeft);
       return TRUE;
-    case WM_CLOSE:
-      PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
-      return TRUE;
     case WM_DESTROY:
       if (ScanDialogWindow() == dialog) SetScanDialogWindow(nullptr);
       SetScanOwner(nullptr);
-      WinHelp(dialog, Shell().helpFile, HELP_QUIT, 0);
       return FALSE;
     default:
       return FALSE;

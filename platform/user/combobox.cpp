@@ -10,8 +10,6 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/draw_text.h"
 #include "platform/gdi/sys_colors.h"
-#include "platform/gdi/text.h"
-#include "platform/kernel/text.h"
 #include "platform/user/control_support.h"
 #include "platform/user/controls.h"
 #include "platform/user/def_window_proc.h"
@@ -88,14 +86,15 @@ void Repaint(HWND window) {
   UpdateWindow(window);
 }
 
-void Select(HWND window, ComboState& state, int index, bool notify) {
+// The user's choice of an item by the keys while the list is closed: shown and told.
+void Select(HWND window, ComboState& state, int index) {
   const int count = static_cast<int>(ToList(state, LB_GETCOUNT, 0, 0));
   if (count == 0) return;
   index = std::clamp(index, 0, count - 1);
   if (index == Selected(state)) return;
   ToList(state, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
   Repaint(window);
-  if (notify) NotifyParent(window, CBN_SELCHANGE);
+  NotifyParent(window, CBN_SELCHANGE);
 }
 
 void CloseList(HWND window, ComboState& state) {
@@ -217,14 +216,6 @@ UINT ListMessage(UINT message) {
   }
 }
 
-int FieldHeight() {
-  HDC dc = MeasuringDC();
-  TEXTMETRIC metrics{};
-  GetTextMetrics(dc, &metrics);
-  DeleteDC(dc);
-  return metrics.tmHeight + 6;
-}
-
 }  // namespace
 
 LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -239,7 +230,7 @@ LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       // The template's height includes the dropped list; the field takes what a line needs.
       RECT outer;
       GetWindowRect(window, &outer);
-      const int field = FieldHeight();
+      const int field = SystemFontHeight() + 6;
       state.listHeight = std::max(field, static_cast<int>(outer.bottom - outer.top) - field);
       const DWORD sort = (WindowStyle(window) & CBS_SORT) ? LBS_SORT : 0;
       state.list =
@@ -284,22 +275,23 @@ LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       } else if (message == WM_KEYDOWN) {
         const int selected = Selected(state);
         const int count = static_cast<int>(ToList(state, LB_GETCOUNT, 0, 0));
-        if (key == VK_UP || key == VK_LEFT) Select(window, state, selected - 1, true);
-        if (key == VK_DOWN || key == VK_RIGHT) Select(window, state, selected < 0 ? 0 : selected + 1, true);
-        if (key == VK_HOME) Select(window, state, 0, true);
-        if (key == VK_END) Select(window, state, count - 1, true);
+        if (key == VK_UP || key == VK_LEFT) Select(window, state, selected - 1);
+        if (key == VK_DOWN || key == VK_RIGHT) Select(window, state, selected < 0 ? 0 : selected + 1);
+        if (key == VK_HOME) Select(window, state, 0);
+        if (key == VK_END) Select(window, state, count - 1);
       } else {
         return DefWindowProc(window, message, wParam, lParam);
       }
       return 0;
     }
     case WM_CHAR: {
-      if (wParam <= ' ') return 0;
-      std::string typed;
-      AppendUtf8(typed, static_cast<char32_t>(wParam));
-      const LRESULT found = ToList(state, LB_FINDSTRING, static_cast<WPARAM>(Selected(state)),
-                                   reinterpret_cast<LPARAM>(typed.c_str()));
-      if (found >= 0) Select(window, state, static_cast<int>(found), true);
+      // The list finds the next item that begins with the letter, as it does when dropped.
+      const int before = Selected(state);
+      ToList(state, WM_CHAR, wParam, lParam);
+      if (Selected(state) != before) {
+        Repaint(window);
+        NotifyParent(window, CBN_SELCHANGE);
+      }
       return 0;
     }
     default:

@@ -106,3 +106,11 @@ HDC MeasuringDC() {
   SelectObject(dc, GetStockObject(SYSTEM_FONT));
   return dc;
 }
+
+int SystemFontHeight() {
+  HDC dc = MeasuringDC();
+  TEXTMETRIC metrics{};
+  GetTextMetrics(dc, &metrics);
+  DeleteDC(dc);
+  return metrics.tmHeight;
+}

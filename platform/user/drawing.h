@@ -34,3 +34,5 @@ int TextWidth(HDC dc, std::string_view text);
 std::string WithoutPrefix(std::string_view text);
 // A DC for measuring text in the system font, without pixels. Delete it with DeleteDC.
 HDC MeasuringDC();
+// The height of a line of the system font (tmHeight), as the controls lay out their text.
+int SystemFontHeight();

@@ -70,14 +70,6 @@ void Measure(HWND window, EditState& state) {
   DeleteDC(dc);
 }
 
-int FontHeight() {
-  HDC dc = MeasuringDC();
-  TEXTMETRIC metrics{};
-  GetTextMetrics(dc, &metrics);
-  DeleteDC(dc);
-  return metrics.tmHeight;
-}
-
 int InnerWidth(HWND window) {
   RECT client;
   GetClientRect(window, &client);
@@ -317,7 +309,7 @@ LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_SETFOCUS:
       state.focused = true;
-      CreateCaret(window, nullptr, 1, FontHeight());
+      CreateCaret(window, nullptr, 1, SystemFontHeight());
       PlaceCaret(window, state);
       ShowCaret(window);
       Repaint(window);

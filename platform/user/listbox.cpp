@@ -12,7 +12,6 @@
 #include "platform/gdi/dc_state.h"
 #include "platform/gdi/draw_text.h"
 #include "platform/gdi/sys_colors.h"
-#include "platform/gdi/text.h"
 #include "platform/kernel/text.h"
 #include "platform/user/control_support.h"
 #include "platform/user/controls.h"
@@ -233,11 +232,7 @@ void KeyDown(HWND window, ListState& state, UINT key) {
 }
 
 int MeasureItemHeight(HWND window) {
-  HDC dc = MeasuringDC();
-  TEXTMETRIC metrics{};
-  GetTextMetrics(dc, &metrics);
-  DeleteDC(dc);
-  int height = metrics.tmHeight;
+  int height = SystemFontHeight();
   if (OwnerDrawn(window)) {
     MEASUREITEMSTRUCT measure;
     measure.CtlType = ODT_LISTBOX;

@@ -28,6 +28,18 @@ Queue& TheQueue() {
   return queue;
 }
 
+// A window's or a dialog's procedure called with the delivery depth counted, so that the windows
+// destroyed meanwhile are freed only once no procedure runs any more; nothing once the task ended.
+template <class Procedure>
+LRESULT CallCounted(Procedure procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!procedure || TaskEnded()) return 0;
+  Queue& q = TheQueue();
+  ++q.depth;
+  const LRESULT result = procedure(window, message, wParam, lParam);
+  --q.depth;
+  return result;
+}
+
 bool InRange(UINT message, UINT first, UINT last) {
   return (first == 0 && last == 0) || (message >= first && message <= last);
 }
@@ -94,21 +106,11 @@ LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (!procedure || TaskEnded()) return 0;
-  Queue& q = TheQueue();
-  ++q.depth;
-  const LRESULT result = procedure(window, message, wParam, lParam);
-  --q.depth;
-  return result;
+  return CallCounted(procedure, window, message, wParam, lParam);
 }
 
 LRESULT CallDialogProc(DLGPROC procedure, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (!procedure || TaskEnded()) return 0;
-  Queue& q = TheQueue();
-  ++q.depth;
-  const LRESULT result = procedure(dialog, message, wParam, lParam);
-  --q.depth;
-  return result;
+  return CallCounted(procedure, dialog, message, wParam, lParam);
 }
 
 LRESULT Deliver(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -84,22 +84,6 @@ void ExpectPicture(const ReaderView& view, const std::function<COLORREF(int, int
     }
 }
 
-// "Speichern unter": the format chosen in the list (by its keys), the name typed, the options
-// clicked, and OK.
-void SaveAsThroughDialog(ProgramDriver& driver, int format, const std::string& name,
-                         const std::vector<int>& clicks) {
-  driver.PressWith(VK_MENU, VK_F2)
-      .When("the save dialog",
-            [] { return ProgramDriver::Text(ProgramDriver::ActiveWindow()) == "Datei speichern unter ..."; })
-      .PressWith(VK_MENU, 'F')
-      .Press(VK_HOME);
-  for (int i = 0; i < format; ++i) driver.Press(VK_DOWN);
-  driver.PressWith(VK_MENU, 'N').Type(name);
-  for (int id : clicks) driver.Click(id);
-  driver.Press(VK_RETURN);
-  WaitForFileOperation(driver);
-}
-
 TEST(OpenDocument, ShowsABitmapOrAPdfFileFittedWithItsNameAndTheFormatToSaveIn) {
   struct Case {
     const char* file;
@@ -303,7 +287,7 @@ TEST(SaveDocument, SavesAsEveryFormatWithTheOptionsChosenInTheDialog) {
   OpenThroughDialog(driver, "BILD.BMP");
   driver.Then(ChangeDocument);
   for (const Case& c : rgb) {
-    SaveAsThroughDialog(driver, c.format, c.name, c.clicks);
+    SaveAsThroughDialog(driver, c.name, c.format, c.clicks);
     driver.Expect([&] {
       EXPECT_EQ(ProgramDriver::MessageBoxText(), "") << c.file;
       EXPECT_EQ(Document().documentName, TestRoot() + "/" + c.file);
@@ -312,7 +296,7 @@ TEST(SaveDocument, SavesAsEveryFormatWithTheOptionsChosenInTheDialog) {
     });
   }
   OpenThroughDialog(driver, "PAL.PDF");
-  for (const Case& c : palette) SaveAsThroughDialog(driver, c.format, c.name, c.clicks);
+  for (const Case& c : palette) SaveAsThroughDialog(driver, c.name, c.format, c.clicks);
   driver.ChooseMenu({"&Datei", "&Beenden"});
   EXPECT_EQ(RunProgram(), 0);
   ASSERT_TRUE(driver.Finished()) << driver.Problems();
@@ -403,7 +387,7 @@ TEST(SaveDocument, AnExistingFileIsOverwrittenOnlyWhenTheUserSaysSo) {
   ProgramDriver driver;
   OpenThroughDialog(driver, "BILD.BMP");
   driver.Then(ChangeDocument);
-  SaveAsThroughDialog(driver, kFormatPDF, "ALT", {});
+  SaveAsThroughDialog(driver, "ALT", kFormatPDF);
   driver.When("the question", [] { return !ProgramDriver::MessageBoxText().empty(); })
       .Expect([] {
         EXPECT_EQ(ProgramDriver::MessageBoxText(), "Die Ausgabedatei existiert schon. Überschreiben?");
@@ -415,7 +399,7 @@ TEST(SaveDocument, AnExistingFileIsOverwrittenOnlyWhenTheUserSaysSo) {
         EXPECT_EQ(ProgramDriver::Text(Shell().mainWindow), "Quillon - BILD.BMP (Schritt 1)");
         EXPECT_EQ(ReadFileText(TestPath("ALT.PDF")), "the old file");
       });
-  SaveAsThroughDialog(driver, kFormatPDF, "ALT", {});
+  SaveAsThroughDialog(driver, "ALT", kFormatPDF);
   driver.Answer(IDYES);
   WaitForFileOperation(driver);
   driver
@@ -435,7 +419,7 @@ TEST(SaveDocument, AFailedSaveIsReportedAndLeavesTheDocumentAsItWas) {
   OpenThroughDialog(driver, "BILD.BMP");
   driver.Then(ChangeDocument);
   // A Paintbrush file holds at most 256 colours.
-  SaveAsThroughDialog(driver, kFormatPCX, "PAINT", {});
+  SaveAsThroughDialog(driver, "PAINT", kFormatPCX);
   driver.When("the message", [] { return !ProgramDriver::MessageBoxText().empty(); })
       .Expect([] {
         EXPECT_EQ(ProgramDriver::MessageBoxText(), "Das Bild enthält zu viele Farben für dieses Format.");

@@ -1,15 +1,23 @@
 // The program's help file: a topic with a title, text and keywords for every help context the
-// program uses, links that all lead to topics, every topic reachable from the index, and the
-// menu items of the main window showing, in help mode, the topic of their number.
+// program uses, links that all lead to topics, every topic reachable from the index, the messages
+// quoted as the program shows them, and the menu items of the main window showing, in help mode,
+// the topic of their number.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/user/help_file.h"
 #include "platform/user/user.h"
+#include "resources/document_ids.h"
+#include "resources/print_ids.h"
+#include "resources/program_text.h"
+#include "resources/scan_ids.h"
+#include "resources/scanner_ids.h"
+#include "resources/shell_ids.h"
 #include "shell/document_state.h"
 #include "shell/shell_state.h"
 #include "tests/app/viewer_support.h"
@@ -116,6 +124,63 @@ TEST(HelpContents, EveryLinkLeadsToATopicAndTheIndexReachesEveryTopic) {
   for (const HelpTopic& topic : file.topics)
     EXPECT_TRUE(reached.count(topic.number))
         << topic.number << " " << topic.title << " is not reached from the index";
+}
+
+// What a message box shows: the text's lines joined by blanks, cut where the program fills in a
+// name or a number; the pieces of a few letters that remain between them say nothing alone.
+std::vector<std::string> ShownPieces(UINT text) {
+  const std::string shown = std::regex_replace(ProgramText(text, 1024), std::regex("\n"), " ");
+  std::vector<std::string> pieces;
+  const std::regex filledIn("%l?[a-z]");
+  for (std::sregex_token_iterator it(shown.begin(), shown.end(), filledIn, -1), end; it != end; ++it) {
+    const std::string piece = std::regex_replace(it->str(), std::regex("^ +| +$"), "");
+    if (piece.size() > 3) pieces.push_back(piece);
+  }
+  return pieces;
+}
+
+std::string TopicText(const HelpTopic& topic) {
+  std::string text;
+  for (const std::string& line : topic.lines) text += line + "\n";
+  return text;
+}
+
+// A topic that explains a message quotes it as the program shows it, in the messages topic and in
+// the topic of the dialog where it appears, so that a user finds the text of the box on the screen.
+TEST(HelpContents, TopicsQuoteTheMessagesAsTheProgramShowsThem) {
+  const HelpFile file = ProgramHelpFile();
+  const struct {
+    UINT text;
+    std::vector<unsigned> topics;
+  } quotes[] = {
+      {kEmptyAreaText, {11100, 19500}},
+      {kScannerInitFailedText, {11100, 15200, 19500}},
+      {kScannerIdentityFailedText, {11100}},
+      {kScannerRefusedText, {11100}},
+      {kScanFailedText, {11100, 19500}},
+      {kRowTooWideText, {11100}},
+      {kPrinterInitFailedText, {13100, 19500}},
+      {kPrintFailedText, {13100, 19500}},
+      {kScaleTooSmallText, {13100, 19500}},
+      {kLargerThanPaperText, {13100, 19500}},
+      {kBeyondMarginText, {13100, 19500}},
+      {kNoColourPrinterText, {13100}},
+      {kTemporaryFolderText, {11100, 11500, 16300, 19500, 19700}},
+      {kWriteFailedText, {16300, 19500, 19700}},  // naming the buffer file
+      {kUnsavedResultText, {19500, 19800}},
+  };
+  for (const auto& quote : quotes) {
+    const std::vector<std::string> pieces = ShownPieces(quote.text);
+    ASSERT_FALSE(pieces.empty()) << "text " << quote.text;
+    for (unsigned number : quote.topics) {
+      const HelpTopic* topic = file.Find(number);
+      ASSERT_NE(topic, nullptr) << number;
+      const std::string text = TopicText(*topic);
+      for (const std::string& piece : pieces)
+        EXPECT_NE(text.find(piece), std::string::npos)
+            << number << " " << topic->title << " lacks \"" << piece << "\"";
+    }
+  }
 }
 
 // In help mode (Alt+F1) a menu item shows its topic instead of acting, with the program's own

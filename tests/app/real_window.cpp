@@ -184,3 +184,18 @@ bool OpenInRealWindow(const RealProgram& program, const std::string& name) {
   Keys(program.window, "Return");
   return TitleAfterWaiting(program, "Quillon - " + name + " (Original)");
 }
+
+bool SaveAsInRealWindow(const RealProgram& program, const std::string& name, std::optional<int> format) {
+  Keys(program.window, "alt+F2");
+  if (!TitleAfterWaiting(program, "Datei speichern unter ...")) return false;
+  std::string keys = "alt+n";
+  if (format) {
+    keys = "alt+f Home";
+    for (int i = 0; i < *format; ++i) keys += " Down";
+    keys += " alt+n";
+  }
+  Keys(program.window, keys);
+  TypeText(program.window, name);
+  Keys(program.window, "Return");
+  return true;
+}

@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,6 +68,11 @@ bool TitleAfterWaiting(const RealProgram& program, const std::string& title);
 // Opens a file of the test's folder as a user does: F3, its name typed into the open dialog,
 // Return; whether the window's title then names it as opened.
 bool OpenInRealWindow(const RealProgram& program, const std::string& name);
+// Saves the document as a user does: Alt+F2, the format chosen in the save dialog's list by its
+// keys (a number of the format table; none: the list as it is, so that the name's extension
+// names the format), the name typed, Return; whether the save dialog came.
+bool SaveAsInRealWindow(const RealProgram& program, const std::string& name,
+                        std::optional<int> format = std::nullopt);
 
 // Real key presses (xdotool key names, separated by blanks) into the focused window.
 void Keys(const std::string& window, const std::string& keys);

@@ -122,6 +122,30 @@ void OpenThroughDialog(ProgramDriver& driver, const std::string& name) {
   WaitForFileOperation(driver);
 }
 
+ProgramDriver& AnswerSaveQuestion(ProgramDriver& driver, int answer) {
+  return driver.When("the save question", [] { return !ProgramDriver::MessageBoxText().empty(); })
+      .Expect([] {
+        EXPECT_EQ(ProgramDriver::MessageBoxText(),
+                  "Sie haben die aktuelle Datei bearbeitet.\nSoll Sie gesichert werden?");
+      })
+      .Answer(answer);
+}
+
+void SaveAsThroughDialog(ProgramDriver& driver, const std::string& name, std::optional<int> format,
+                         const std::vector<int>& clicks) {
+  driver.PressWith(VK_MENU, VK_F2).When("the save dialog", [] {
+    return ProgramDriver::Text(ProgramDriver::ActiveWindow()) == "Datei speichern unter ...";
+  });
+  if (format) {
+    driver.PressWith(VK_MENU, 'F').Press(VK_HOME);
+    for (int i = 0; i < *format; ++i) driver.Press(VK_DOWN);
+  }
+  driver.PressWith(VK_MENU, 'N').Type(name);
+  for (int id : clicks) driver.Click(id);
+  driver.Press(VK_RETURN);
+  WaitForFileOperation(driver);
+}
+
 void MouseNow(InputEvent::Kind kind, POINT at) {
   // Later than anything the driver has queued, and far apart, so that no two clicks make a
   // double click.

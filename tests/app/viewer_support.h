@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/gdi/color.h"
 #include "platform/kernel/win_types.h"
@@ -39,6 +41,13 @@ void StartOpeningThroughDialog(ProgramDriver& driver, const std::string& name);
 void WaitForFileOperation(ProgramDriver& driver);
 // Both: the file is open (or its failure is being reported) when the next step runs.
 void OpenThroughDialog(ProgramDriver& driver, const std::string& name);
+// Waits for the question whether the changed document is to be saved, and answers it.
+ProgramDriver& AnswerSaveQuestion(ProgramDriver& driver, int answer);
+// "Speichern unter" by its keys (Alt+F2): the format chosen in the list by the keys (a number of
+// the format table; none: the list as it is, so that the name's extension names the format), the
+// name typed, the options clicked, and Enter; then waits for the file operation's end.
+void SaveAsThroughDialog(ProgramDriver& driver, const std::string& name,
+                         std::optional<int> format = std::nullopt, const std::vector<int>& clicks = {});
 
 // Mouse input queued when the step runs, at places only known then (the driver's own mouse
 // steps take places known when the script is written). Screen coordinates.

@@ -14,6 +14,7 @@
 
 #include "app/win_main.h"
 #include "document/view_state.h"
+#include "formats/convert_settings.h"
 #include "platform/gdi/display.h"
 #include "platform/kernel/module.h"
 #include "platform/testing/program_driver.h"
@@ -100,20 +101,7 @@ Reference ReferenceRun() {
       EXPECT_EQ(GetScrollPos(Shell().mainWindow, SB_VERT), scrolled->y + 45);
     });
     TakeFrame(driver, reference, "dragged");
-    driver.PressWith(VK_MENU, VK_F2)
-        .When(
-            "the save dialog",
-            [] { return ProgramDriver::Text(ProgramDriver::ActiveWindow()) == "Datei speichern unter ..."; })
-        .PressWith(VK_MENU, 'F')
-        .Press(VK_HOME)
-        .Press(VK_DOWN)
-        .Press(VK_DOWN)
-        .Press(VK_DOWN)
-        .Press(VK_DOWN)
-        .PressWith(VK_MENU, 'N')
-        .Type("BILD")
-        .Press(VK_RETURN);
-    WaitForFileOperation(driver);
+    SaveAsThroughDialog(driver, "BILD", kFormatTIF);
     TakeFrame(driver, reference, "saved");
     driver.ChooseMenu({"&Datei", "&Beenden"});
     WinMain(ProgramInstance(), nullptr, "", SW_SHOWNORMAL);
@@ -199,11 +187,7 @@ TEST_F(RealViewerTest, OpensZoomsScrollsShowsTheOverviewAndSavesAsTiff) {
   MouseInWindow(program.window, reference.release.x, reference.release.y, Button::kUp);
   EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.frames["dragged"]), 0u) << "frame dragged";
 
-  Keys(program.window, "alt+F2");
-  ASSERT_TRUE(TitleAfterWaiting(program, "Datei speichern unter ..."));
-  Keys(program.window, "alt+f Home Down Down Down Down alt+n");
-  TypeText(program.window, "BILD");
-  Keys(program.window, "Return");
+  ASSERT_TRUE(SaveAsInRealWindow(program, "BILD", kFormatTIF));
   ASSERT_TRUE(TitleAfterWaiting(program, "Quillon - BILD.TIF (Original)"));
   EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.frames["saved"]), 0u) << "saved";
 

@@ -43,38 +43,6 @@ void DialogTest::WaitFor(const std::string& caption) {
                [caption] { return ProgramDriver::Text(ProgramDriver::ActiveWindow()) == caption; });
 }
 
-std::vector<std::string> ListEntries(int listId) {
-  std::vector<std::string> entries;
-  HWND list = Top(listId);
-  const auto count = SendMessage(list, LB_GETCOUNT, 0, 0);
-  for (LRESULT i = 0; i < count; ++i) {
-    std::string text;
-    SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&text));
-    entries.push_back(text);
-  }
-  return entries;
-}
-
-std::string SelectedEntry(int listId) {
-  HWND list = Top(listId);
-  const auto selected = SendMessage(list, LB_GETCURSEL, 0, 0);
-  std::string text;
-  if (selected >= 0)
-    SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(selected), reinterpret_cast<LPARAM>(&text));
-  return text;
-}
-
-POINT EntryPoint(int listId, const std::string& entry) {
-  HWND list = Top(listId);
-  const auto index =
-      SendMessage(list, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(entry.c_str()));
-  RECT item{};
-  SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
-  POINT middle{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
-  ClientToScreen(list, &middle);
-  return middle;
-}
-
 bool IsEnabled(int controlId) {
   HWND control = Top(controlId);
   return control && IsWindowEnabled(control);

@@ -1,6 +1,7 @@
 // What the dialog tests share: the program's dialogs on a headless desktop, owned by a plain
 // window that stands for the main window; drives C: and D: mapped to folders of the test; and
-// looks into the lists and buttons of the dialog on top.
+// looks at the buttons of the dialog on top and at the help it shows (its lists:
+// tests/support/list_entries.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,12 +25,6 @@ class DialogTest : public ::testing::Test {
   HWND owner_ = nullptr;
 };
 
-// The texts of a list box of the window on top.
-std::vector<std::string> ListEntries(int listId);
-// The selected entry, empty when none is selected.
-std::string SelectedEntry(int listId);
-// The screen point in the middle of a list box's entry.
-POINT EntryPoint(int listId, const std::string& entry);
 bool IsEnabled(int controlId);
 bool IsChecked(int controlId);
 // The title of the topic the help window shows, empty while none is shown.

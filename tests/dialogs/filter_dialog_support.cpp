@@ -105,51 +105,11 @@ void WaitForFilterEnd(ProgramDriver& driver) {
   });
 }
 
-void SaveAs(ProgramDriver& driver, const std::string& name) {
-  driver.PressWith(VK_MENU, VK_F2);
-  WaitForCaption(driver, "Datei speichern unter ...");
-  driver.PressWith(VK_MENU, 'N').Type(name).Press(VK_RETURN);
-  WaitForFileOperation(driver);
-}
-
 void Quit(ProgramDriver& driver) {
   driver.Then([] { SetActiveWindow(FindWindow("TrevantWndClass", "")); }).ChooseMenu({"&Datei", "&Beenden"});
 }
 
-namespace {
-
-// The texts of a list's items, and of the selected one, by the messages of its kind.
-struct ListMessages {
-  UINT count, text, selection;
-};
-constexpr ListMessages kCombo{CB_GETCOUNT, CB_GETLBTEXT, CB_GETCURSEL};
-constexpr ListMessages kListBox{LB_GETCOUNT, LB_GETTEXT, LB_GETCURSEL};
-
-std::string ItemText(int id, const ListMessages& messages, LRESULT index) {
-  std::string text;
-  if (index >= 0)
-    SendMessage(Item(id), messages.text, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&text));
-  return text;
-}
-
-std::vector<std::string> ItemTexts(int id, const ListMessages& messages) {
-  std::vector<std::string> items;
-  const auto count = SendMessage(Item(id), messages.count, 0, 0);
-  for (LRESULT i = 0; i < count; ++i) items.push_back(ItemText(id, messages, i));
-  return items;
-}
-
-}  // namespace
-
-std::vector<std::string> ComboItems(int id) { return ItemTexts(id, kCombo); }
-
-std::string ComboSelection(int id) {
-  return ItemText(id, kCombo, SendMessage(Item(id), kCombo.selection, 0, 0));
-}
-
-std::vector<std::string> ListBoxItems(int id) { return ItemTexts(id, kListBox); }
-
-int ListBoxSelection(int id) { return static_cast<int>(SendMessage(Item(id), kListBox.selection, 0, 0)); }
+int ListBoxSelection(int id) { return static_cast<int>(SendMessage(Item(id), LB_GETCURSEL, 0, 0)); }
 
 bool Enabled(int id) { return Item(id) && IsWindowEnabled(Item(id)); }
 

@@ -38,16 +38,10 @@ void OpenFilter(ProgramDriver& driver, FilterKind kind);
 void WaitForCaption(ProgramDriver& driver, std::string caption);
 // Waits until the watch box of the filter is gone, and the dialog with it.
 void WaitForFilterEnd(ProgramDriver& driver);
-// "Speichern unter" by keys: the name typed (its extension names the format) and Enter; waits
-// until it is written.
-void SaveAs(ProgramDriver& driver, const std::string& name);
 // Ends the program through its menu.
 void Quit(ProgramDriver& driver);
 
-// The items of a drop-down list of the active window, and the selected one (empty for none).
-std::vector<std::string> ComboItems(int id);
-std::string ComboSelection(int id);
-std::vector<std::string> ListBoxItems(int id);
+// The position of the selected item of a list box of the active window, -1 for none.
 int ListBoxSelection(int id);
 bool Enabled(int id);
 bool Checked(int id);

@@ -16,6 +16,7 @@
 #include "tests/app/viewer_support.h"
 #include "tests/dialogs/filter_dialog_support.h"
 #include "tests/image/fixtures/pdf_fixture.h"
+#include "tests/support/list_entries.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -141,10 +142,10 @@ TEST_F(FilterDialogs, ThePaletteDialogOffersTheColoursTheImageCanHoldAndSelectsT
     Open(c.file, FilterKind::kPalette);
     driver_.Expect([&c] {
       EXPECT_EQ(ProgramDriver::ControlText(kPalettePossibleLabel), c.possibleLabel) << c.file;
-      EXPECT_EQ(ComboItems(kPalettePossibleList), c.possible) << c.file;
+      EXPECT_EQ(ComboEntries(kPalettePossibleList), c.possible) << c.file;
       EXPECT_EQ(ComboSelection(kPalettePossibleList), c.possible.back()) << c.file;
       EXPECT_EQ(ProgramDriver::ControlText(kPaletteSimultaneousLabel), c.simultaneousLabel) << c.file;
-      EXPECT_EQ(ComboItems(kPaletteSimultaneousList), c.simultaneous) << c.file;
+      EXPECT_EQ(ComboEntries(kPaletteSimultaneousList), c.simultaneous) << c.file;
       EXPECT_EQ(ComboSelection(kPaletteSimultaneousList), c.simultaneous.back()) << c.file;
       const FilterSettings& s = ProgramFilterSettings();
       EXPECT_EQ(s.PalPalBits, static_cast<int>(c.possible.size()) - 1) << c.file;
@@ -162,14 +163,14 @@ TEST_F(FilterDialogs, ThePaletteDialogsSimultaneousListFollowsThePossibleColours
   Open("RGB24.PDF", FilterKind::kPalette);
   // 8 possible colours: at most 8 at once, and then no algorithm.
   driver_.PressWith(VK_MENU, 'M').Press(VK_HOME).Expect([] {
-    EXPECT_EQ(ComboItems(kPaletteSimultaneousList), First(kGrays, 3));
+    EXPECT_EQ(ComboEntries(kPaletteSimultaneousList), First(kGrays, 3));
     EXPECT_EQ(ComboSelection(kPaletteSimultaneousList), "8");
     EXPECT_FALSE(Enabled(kPaletteMinimumError));
   });
   // 4096 possible: all eight again, the simultaneous choice kept.
   driver_.Press(VK_DOWN).Press(VK_DOWN).Press(VK_DOWN).Expect([] {
     EXPECT_EQ(ComboSelection(kPalettePossibleList), "4096");
-    EXPECT_EQ(ComboItems(kPaletteSimultaneousList), kGrays);
+    EXPECT_EQ(ComboEntries(kPaletteSimultaneousList), kGrays);
     EXPECT_EQ(ComboSelection(kPaletteSimultaneousList), "8");
     EXPECT_TRUE(Enabled(kPaletteMinimumError));
   });
@@ -200,14 +201,14 @@ TEST_F(FilterDialogs, TheRGBGrayDialogOffersTheDepthsThePaletteHolds) {
           EXPECT_TRUE(Checked(kRGBGrayToRGB)) << c.file;
           EXPECT_FALSE(Checked(kRGBGrayToGray)) << c.file;
           EXPECT_EQ(ProgramDriver::ControlText(kRGBGrayLabel), "Anzahl &Farben") << c.file;
-          EXPECT_EQ(ComboItems(kRGBGrayList), First(kColours, c.depth)) << c.file;
+          EXPECT_EQ(ComboEntries(kRGBGrayList), First(kColours, c.depth)) << c.file;
           EXPECT_EQ(ComboSelection(kRGBGrayList), kColours[static_cast<std::size_t>(selected)]) << c.file;
         })
         .Click(kRGBGrayToGray)
         .Expect([&c, selected] {
           EXPECT_EQ(ProgramFilterSettings().RGBGraytoRGB, 1) << c.file;
           EXPECT_EQ(ProgramDriver::ControlText(kRGBGrayLabel), "Anzahl &Graustufen") << c.file;
-          EXPECT_EQ(ComboItems(kRGBGrayList), First(kGrays, c.depth)) << c.file;
+          EXPECT_EQ(ComboEntries(kRGBGrayList), First(kGrays, c.depth)) << c.file;
           EXPECT_EQ(ComboSelection(kRGBGrayList), kGrays[static_cast<std::size_t>(selected)]) << c.file;
         })
         .Click(kRGBGrayToRGB)
@@ -243,7 +244,7 @@ TEST_F(FilterDialogs, TheColourDepthDialogLimitsItsChoiceToTheImage) {
     Open(c.file, FilterKind::kColourDepth);
     driver_.Expect([&c] {
       EXPECT_EQ(ProgramDriver::ControlText(kColDepthLabel), c.label) << c.file;
-      EXPECT_EQ(ComboItems(kColDepthList), c.items) << c.file;
+      EXPECT_EQ(ComboEntries(kColDepthList), c.items) << c.file;
       EXPECT_EQ(ComboSelection(kColDepthList), c.items[static_cast<std::size_t>(c.selected)]) << c.file;
       EXPECT_EQ(ProgramFilterSettings().ColDepthColors, c.selected) << c.file;
     });
@@ -315,7 +316,7 @@ TEST_F(FilterDialogs, TheMatrixDialogsFieldsMakeTheKernelTheUsersAndThePresetsFi
   Open("GRAY8.PDF", FilterKind::kMatrix);
   driver_
       .Expect([fields] {
-        EXPECT_EQ(ListBoxItems(kMatrixPresets),
+        EXPECT_EQ(ListEntries(kMatrixPresets),
                   (Items{"Identität", "Weichzeichnung normal", "Weichzeichnung stark",
                          "Weichzeichnung sehr stark", "Relief horizontal", "Relief vertikal",
                          "Relief diagonal", "Relief horizontal & vertikal", "Kantenverschärfung normal",
@@ -415,7 +416,7 @@ TEST_F(FilterDialogs, TheBrightnessDialogsSlidersFieldsAndCurveKindsWorkTogether
     GetScrollRange(ProgramDriver::Control(kBrightBrightnessBar), SB_CTL, &low, &high);
     EXPECT_EQ(low, -100);
     EXPECT_EQ(high, 100);
-    EXPECT_EQ(ComboItems(kBrightCurveKind), (Items{"Identität", "Poster", "Rechteck", "Dreieck", "Sinus"}));
+    EXPECT_EQ(ComboEntries(kBrightCurveKind), (Items{"Identität", "Poster", "Rechteck", "Dreieck", "Sinus"}));
     EXPECT_EQ(ComboSelection(kBrightCurveKind), "Sinus");
     // The field counts periods of the sine, and says so.
     EXPECT_EQ(ProgramDriver::ControlText(kBrightStepsLabel), "&Perioden");

@@ -92,7 +92,7 @@ Reference Dialogs() {
         driver.When("the save question", [] { return !ProgramDriver::MessageBoxText().empty(); })
             .PressWith(VK_MENU, 'N');
         WaitForFilterEnd(driver);
-        SaveAs(driver, "ERGEBNIS.BMP");
+        SaveAsThroughDialog(driver, "ERGEBNIS.BMP");
         driver.ChooseMenu({"&Datei", "&Beenden"});
       },
       "ERGEBNIS.BMP");
@@ -136,11 +136,7 @@ TEST_F(RealFilterDialogs, BrightnessThenPaletteByKeysGiveWhatTheCommandLineToolG
   Keys(program.window, "alt+n");
   ASSERT_TRUE(TitleAfterWaiting(program, "Quillon - FOTO.BMP (Schritt 2)"));
 
-  Keys(program.window, "alt+F2");
-  ASSERT_TRUE(TitleAfterWaiting(program, "Datei speichern unter ..."));
-  Keys(program.window, "alt+n");
-  TypeText(program.window, "ERGEBNIS.BMP");
-  Keys(program.window, "Return");
+  ASSERT_TRUE(SaveAsInRealWindow(program, "ERGEBNIS.BMP"));
   ASSERT_TRUE(TitleAfterWaiting(program, "Quillon - ERGEBNIS.BMP (Original)"));
   Keys(program.window, "alt+d b");
   EXPECT_EQ(ExitStatus(program), 0);

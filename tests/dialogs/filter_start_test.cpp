@@ -150,7 +150,7 @@ TEST(FilterStartRuns, EveryFilterMakesTheDocumentsNextStepAsTheCommandLineToolMa
             EXPECT_NE(ProgramDriver::TopLevelWindow("Quillon - Übersicht"), nullptr);
           })
           .Then([] { SetActiveWindow(Shell().mainWindow); });
-      SaveAs(driver, "GUI.PDF");
+      SaveAsThroughDialog(driver, "GUI.PDF");
       // The saved file, opened afresh, looks as the step did.
       OpenThroughDialog(driver, "GUI.PDF");
       driver.Expect([shown] {
@@ -367,19 +367,13 @@ TEST_F(FilterStart, AChangedDocumentIsOfferedForSavingFirstAndCancellingKeepsThe
   });
   OpenFilter(driver_, FilterKind::kBright);
   driver_.PressWith(VK_MENU, 'H').Press(VK_NEXT).Click(IDOK);
-  driver_.When("the save question", [] { return !ProgramDriver::MessageBoxText().empty(); })
-      .Expect([] {
-        EXPECT_EQ(ProgramDriver::MessageBoxText(),
-                  "Sie haben die aktuelle Datei bearbeitet.\nSoll Sie gesichert werden?");
-      })
-      .Answer(IDCANCEL)
-      .Expect([] {
-        EXPECT_EQ(ProgramDriver::Text(ProgramDriver::ActiveWindow()), "Helligkeit und Kontrast");
-        EXPECT_EQ(Document().step, 1);
-        EXPECT_EQ(MainTitle(), "Quillon - BILD.PDF (Schritt 1)");
-      });
+  AnswerSaveQuestion(driver_, IDCANCEL).Expect([] {
+    EXPECT_EQ(ProgramDriver::Text(ProgramDriver::ActiveWindow()), "Helligkeit und Kontrast");
+    EXPECT_EQ(Document().step, 1);
+    EXPECT_EQ(MainTitle(), "Quillon - BILD.PDF (Schritt 1)");
+  });
   driver_.Click(IDOK);
-  driver_.When("the save question", [] { return !ProgramDriver::MessageBoxText().empty(); }).Answer(IDNO);
+  AnswerSaveQuestion(driver_, IDNO);
   WaitForFilterEnd(driver_);
   driver_.Expect([] {
     EXPECT_EQ(Document().step, 2);
@@ -387,7 +381,7 @@ TEST_F(FilterStart, AChangedDocumentIsOfferedForSavingFirstAndCancellingKeepsThe
   });
   // At the end the question comes once more; No drops the steps.
   driver_.Then([] { SetActiveWindow(Shell().mainWindow); }).ChooseMenu({"&Datei", "&Beenden"});
-  driver_.When("the save question", [] { return !ProgramDriver::MessageBoxText().empty(); }).Answer(IDNO);
+  AnswerSaveQuestion(driver_, IDNO);
   RunProgram();
   EXPECT_TRUE(driver_.Finished()) << driver_.Problems();
 }
@@ -431,7 +425,7 @@ TEST(FilterStartRuns, StartCommitsTheFieldThatHasTheFocus) {
           driver.Click(IDOK);
         }
         WaitForFilterEnd(driver);
-        SaveAs(driver, "GUI.PDF");
+        SaveAsThroughDialog(driver, "GUI.PDF");
         Quit(driver);
         RunProgram();
         EXPECT_TRUE(driver.Finished()) << driver.Problems();

@@ -10,6 +10,7 @@
 #include "resources/document_ids.h"
 #include "resources/formats_ids.h"
 #include "tests/dialogs/dialog_test_support.h"
+#include "tests/support/list_entries.h"
 #include "tests/support/test_files.h"
 
 namespace {

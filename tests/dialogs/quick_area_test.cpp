@@ -11,6 +11,7 @@
 #include "shell/shell_state.h"
 #include "tests/app/viewer_support.h"
 #include "tests/dialogs/scan_dialog_support.h"
+#include "tests/support/list_entries.h"
 
 namespace {
 
@@ -19,28 +20,9 @@ using Texts = std::vector<std::string>;
 bool Checked(int button) { return IsDlgButtonChecked(ProgramDriver::ActiveWindow(), button) != 0; }
 bool Enabled(int control) { return IsWindowEnabled(ProgramDriver::Control(control)) != 0; }
 
-std::string Selected() {
-  HWND list = ProgramDriver::Control(kQuickAreaPresetList);
-  const auto index = SendMessage(list, LB_GETCURSEL, 0, 0);
-  std::string text;
-  if (index >= 0) SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&text));
-  return text;
-}
-
 // The list's entry, clicked (or double-clicked) as the user does.
-POINT Entry(const std::string& name) {
-  HWND list = ProgramDriver::Control(kQuickAreaPresetList);
-  const auto index =
-      SendMessage(list, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name.c_str()));
-  RECT item{};
-  SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
-  POINT middle{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
-  ClientToScreen(list, &middle);
-  return middle;
-}
-
 ProgramDriver& Choose(ProgramDriver& driver, const std::string& name) {
-  return driver.Then([name] { ClickNow(Entry(name)); });
+  return driver.Then([name] { ClickNow(EntryPoint(kQuickAreaPresetList, name)); });
 }
 
 ProgramDriver& OpenQuickArea(ProgramDriver& driver) {
@@ -63,9 +45,9 @@ TEST_F(QuickAreaTest, OffersTheSizesThatFitTheBedInTheirOrientations) {
   EnterField(driver_, kScanQuickOffsetXField, "3");
   OpenQuickArea(driver_).Expect([] {
     // DIN A4 is 11.69 inch high: it fits neither way.
-    EXPECT_EQ(ListBoxEntries(kQuickAreaPresetList),
+    EXPECT_EQ(ListEntries(kQuickAreaPresetList),
               (Texts{"DIN A6", "DIN A5", "Foto 7x10", "Foto 9x13", "Foto 10x15", "Foto 13x18"}));
-    EXPECT_EQ(Selected(), "");
+    EXPECT_EQ(SelectedEntry(kQuickAreaPresetList), "");
     EXPECT_FALSE(Enabled(kQuickAreaPortrait));
     EXPECT_FALSE(Enabled(kQuickAreaLandscape));
     EXPECT_TRUE(Checked(kQuickAreaPortrait));
@@ -87,7 +69,7 @@ TEST_F(QuickAreaTest, OffersTheSizesThatFitTheBedInTheirOrientations) {
   Choose(driver_, "Foto 7x10").Expect(Shows("3.000 x 0.000 inch", "4.134 x 2.913 inch"));
   driver_.Click(kQuickAreaPortrait).Expect(Shows("3.000 x 0.000 inch", "2.913 x 4.134 inch"));
   driver_.Click(kQuickAreaMaximum).Expect([] {
-    EXPECT_EQ(Selected(), "");
+    EXPECT_EQ(SelectedEntry(kQuickAreaPresetList), "");
     EXPECT_FALSE(Enabled(kQuickAreaPortrait));
     EXPECT_FALSE(Enabled(kQuickAreaLandscape));
     Shows("0.000 x 0.000 inch", "8.420 x 11.600 inch")();
@@ -107,7 +89,7 @@ TEST_F(QuickAreaTest, OnALargerBedDinA4FitsOnlyUpright) {
   WriteSettings("SystemUnit=1\r\n");
   AttachScanner("bed=3400x4680");  // 8.5 x 11.7 inch
   OpenScanDialog(driver_);
-  OpenQuickArea(driver_).Expect([] { EXPECT_EQ(ListBoxEntries(kQuickAreaPresetList).size(), 7u); });
+  OpenQuickArea(driver_).Expect([] { EXPECT_EQ(ListEntries(kQuickAreaPresetList).size(), 7u); });
   Choose(driver_, "DIN A4").Expect([] {
     EXPECT_TRUE(Enabled(kQuickAreaPortrait));
     EXPECT_FALSE(Enabled(kQuickAreaLandscape));
@@ -161,7 +143,7 @@ TEST_F(QuickAreaTest, TheFullScanAreaADoubleClickAndTheUnitOfTheDisplays) {
     EXPECT_EQ(ProgramDriver::ControlText(kScanQuickHeightField), "76.20");
   });
   // A double click on a size is its Ok.
-  OpenQuickArea(driver_).Then([] { DoubleClickNow(Entry("Foto 9x13")); });
+  OpenQuickArea(driver_).Then([] { DoubleClickNow(EntryPoint(kQuickAreaPresetList, "Foto 9x13")); });
   WaitForWindow(driver_, "Scannen").Expect([] {
     const ScanSettings& s = ProgramScanSettings();
     EXPECT_FLOAT_EQ(s.quickWidth, 3.5433071f);

@@ -256,7 +256,7 @@ TEST_F(QuickViewTest, TheMenuItemAndTheOverviewButtonFollowItAndF7WorksWithTheDi
       .Click(IDCANCEL);
   // With the dialog closed, F7 closes the view and opens it again, where it was left, and the
   // mark still works on the full-scan area of the scan settings.
-  driver_.When("the main window", [] { return ProgramDriver::ActiveWindow() == Shell().mainWindow; })
+  WaitForMainWindow(driver_)
       .Press(VK_F7)
       .Expect([checked] {
         EXPECT_FALSE(IsWindow(Shell().quickView));

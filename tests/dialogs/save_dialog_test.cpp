@@ -17,6 +17,7 @@
 #include "shell/dialog_fields.h"
 #include "shell/document_state.h"
 #include "tests/dialogs/dialog_test_support.h"
+#include "tests/support/list_entries.h"
 #include "tests/support/test_files.h"
 
 namespace {

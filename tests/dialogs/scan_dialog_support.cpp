@@ -64,42 +64,17 @@ ProgramDriver& ChooseEntry(ProgramDriver& driver, int list, int from, int to) {
   return driver;
 }
 
+ProgramDriver& WaitForQuickScan(ProgramDriver& driver) {
+  return driver.When("the quick view",
+                     [] { return IsWindow(Shell().quickView) && !IsWindow(Shell().watchBox); });
+}
+
+ProgramDriver& WaitForMainWindow(ProgramDriver& driver) {
+  return driver.When("the main window", [] { return ProgramDriver::ActiveWindow() == Shell().mainWindow; });
+}
+
 ProgramDriver& QuitProgram(ProgramDriver& driver) {
-  return driver.When("the main window", [] { return ProgramDriver::ActiveWindow() == Shell().mainWindow; })
-      .ChooseMenu({"&Datei", "&Beenden"});
-}
-
-std::vector<std::string> ComboEntries(int list) {
-  HWND combo = ProgramDriver::Control(list);
-  std::vector<std::string> entries;
-  const auto count = SendMessage(combo, CB_GETCOUNT, 0, 0);
-  for (LRESULT i = 0; i < count; ++i) {
-    std::string text;
-    SendMessage(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&text));
-    entries.push_back(text);
-  }
-  return entries;
-}
-
-std::string ComboSelection(int list) {
-  HWND combo = ProgramDriver::Control(list);
-  const auto selected = SendMessage(combo, CB_GETCURSEL, 0, 0);
-  std::string text;
-  if (selected >= 0)
-    SendMessage(combo, CB_GETLBTEXT, static_cast<WPARAM>(selected), reinterpret_cast<LPARAM>(&text));
-  return text;
-}
-
-std::vector<std::string> ListBoxEntries(int list) {
-  HWND box = ProgramDriver::Control(list);
-  std::vector<std::string> entries;
-  const auto count = SendMessage(box, LB_GETCOUNT, 0, 0);
-  for (LRESULT i = 0; i < count; ++i) {
-    std::string text;
-    SendMessage(box, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&text));
-    entries.push_back(text);
-  }
-  return entries;
+  return WaitForMainWindow(driver).ChooseMenu({"&Datei", "&Beenden"});
 }
 
 std::string ScrollRange(int bar) {

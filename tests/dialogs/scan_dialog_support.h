@@ -51,14 +51,13 @@ ProgramDriver& EnterField(ProgramDriver& driver, int field, std::string_view tex
 // Chooses a list entry with the keyboard: into the list, then Down or Up as often as needed from
 // the entry selected when the script was written (from, to: positions in the list).
 ProgramDriver& ChooseEntry(ProgramDriver& driver, int list, int from, int to);
+// Waits until the quick view shows the Quick-Scan's image, its watch box gone.
+ProgramDriver& WaitForQuickScan(ProgramDriver& driver);
+// Waits until the main window is active again.
+ProgramDriver& WaitForMainWindow(ProgramDriver& driver);
 // "Datei", "Beenden" once the main window is active again.
 ProgramDriver& QuitProgram(ProgramDriver& driver);
 
-// The entries of a drop-down list of the dialog on top, and the one selected (empty if none).
-std::vector<std::string> ComboEntries(int list);
-std::string ComboSelection(int list);
-// The texts of a list box of the dialog on top.
-std::vector<std::string> ListBoxEntries(int list);
 // The scroll range of a scroll-bar control of the dialog on top, as "low..high".
 std::string ScrollRange(int bar);
 // A double click at a place known only when the step runs (screen coordinates).

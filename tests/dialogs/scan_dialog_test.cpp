@@ -11,6 +11,7 @@
 #include "scanner/scanner_state.h"
 #include "shell/shell_state.h"
 #include "tests/dialogs/scan_dialog_support.h"
+#include "tests/support/list_entries.h"
 #include "tests/support/test_files.h"
 
 namespace {

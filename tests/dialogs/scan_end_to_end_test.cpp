@@ -42,6 +42,9 @@ int TemporaryFiles() {
   return count;
 }
 
+// "Abbruch" in the scan dialog, then "Beenden", and No to the save question.
+void QuitUnsaved(ProgramDriver& driver) { AnswerSaveQuestion(QuitProgram(driver.Click(IDCANCEL)), IDNO); }
+
 std::string WatchLine() {
   HWND box = Shell().watchBox;
   return box && IsWindow(box) ? ProgramDriver::Text(GetDlgItem(box, kWatchLine1)) : std::string();
@@ -52,9 +55,7 @@ TEST_F(ScanDialogTest, QuickScanMarkAndFullScanGiveTheChartAtThatAreaInTheMainWi
   AttachScanner();
   OpenScanDialog(driver_);
   ChooseEntry(driver_, kScanDataFormatList, 0, 7);  // 256 gray levels
-  driver_.Click(kScanQuickScanButton).When("the quick view", [] {
-    return IsWindow(Shell().quickView) && !IsWindow(Shell().watchBox);
-  });
+  WaitForQuickScan(driver_.Click(kScanQuickScanButton));
   // The whole bed in the quick view at 50 pixels an inch: the mark's corners dragged to the
   // pixels (50, 100) and (100, 125) make the area 1 inch wide and 0.5 inch high at (1, 2) inch.
   driver_.Then([] { DragNow(ViewPoint(10, 10), ViewPoint(50, 100)); })
@@ -70,46 +71,39 @@ TEST_F(ScanDialogTest, QuickScanMarkAndFullScanGiveTheChartAtThatAreaInTheMainWi
       })
       .Click(kScanFullScanButton);
   // The dialog and the quick view close after the scan (the options' defaults).
-  driver_.When("the main window", [] { return ProgramDriver::ActiveWindow() == Shell().mainWindow; })
-      .Expect([this] {
-        EXPECT_EQ(ScanDialogOnScreen(), nullptr);
-        EXPECT_FALSE(IsWindow(Shell().quickView));
-        EXPECT_EQ(ProgramDriver::Text(Shell().mainWindow), "Quillon - SCANNED.PDF (Schritt 1)");
-        DocumentState& document = Document();
-        EXPECT_EQ(document.documentName, "SCANNED.PDF");
-        EXPECT_EQ(document.step, 1);
-        PDFImage& image = document.image;
-        ASSERT_EQ(image.state, kPDFComplete);
-        // 100 pixels at 100 dpi, as a row of whole bytes: 104, from bed pixel (100, 200).
-        ASSERT_EQ(image.width, 104);
-        ASSERT_EQ(image.height, 50);
-        EXPECT_EQ(image.xRes, 100);
-        EXPECT_EQ(image.planes, 8);
-        EXPECT_EQ(Scanner().Scans().back().offsetX, 100);
-        EXPECT_EQ(Scanner().Scans().back().offsetY, 200);
-        const ScanGeometry geometry{100, 200, 104, 50, 100, 100, 100, 100};
-        EXPECT_TRUE(MatchesChart(ImagePlanes(image), geometry, Channel::kGray, 8, 0));
-        // The unsaved scan is on disk already, so a kill now would not lose it.
-        PDFImage kept;
-        ASSERT_EQ(OpenPDF(kept, image.name), 0);
-        ASSERT_EQ(LoadPDF(kept, kept.height), 0);
-        EXPECT_TRUE(MatchesChart(ImagePlanes(kept), geometry, Channel::kGray, 8, 0));
-        ClosePDF(kept);
-        EXPECT_EQ(MainView().zoom, 1);
-        EXPECT_TRUE(ShowsImage(
-            [&geometry](int x, int y) {
-              const auto gray = static_cast<BYTE>(ExpectedSample(geometry, Channel::kGray, 8, x, y));
-              return RGB(gray, gray, gray);
-            },
-            104, 50));
-      });
-  driver_.ChooseMenu({"&Datei", "&Beenden"})
-      .When("the save question", [] { return !ProgramDriver::MessageBoxText().empty(); })
-      .Expect([] {
-        EXPECT_EQ(ProgramDriver::MessageBoxText(),
-                  "Sie haben die aktuelle Datei bearbeitet.\nSoll Sie gesichert werden?");
-      })
-      .Answer(IDNO);
+  WaitForMainWindow(driver_).Expect([this] {
+    EXPECT_EQ(ScanDialogOnScreen(), nullptr);
+    EXPECT_FALSE(IsWindow(Shell().quickView));
+    EXPECT_EQ(ProgramDriver::Text(Shell().mainWindow), "Quillon - SCANNED.PDF (Schritt 1)");
+    DocumentState& document = Document();
+    EXPECT_EQ(document.documentName, "SCANNED.PDF");
+    EXPECT_EQ(document.step, 1);
+    PDFImage& image = document.image;
+    ASSERT_EQ(image.state, kPDFComplete);
+    // 100 pixels at 100 dpi, as a row of whole bytes: 104, from bed pixel (100, 200).
+    ASSERT_EQ(image.width, 104);
+    ASSERT_EQ(image.height, 50);
+    EXPECT_EQ(image.xRes, 100);
+    EXPECT_EQ(image.planes, 8);
+    EXPECT_EQ(Scanner().Scans().back().offsetX, 100);
+    EXPECT_EQ(Scanner().Scans().back().offsetY, 200);
+    const ScanGeometry geometry{100, 200, 104, 50, 100, 100, 100, 100};
+    EXPECT_TRUE(MatchesChart(ImagePlanes(image), geometry, Channel::kGray, 8, 0));
+    // The unsaved scan is on disk already, so a kill now would not lose it.
+    PDFImage kept;
+    ASSERT_EQ(OpenPDF(kept, image.name), 0);
+    ASSERT_EQ(LoadPDF(kept, kept.height), 0);
+    EXPECT_TRUE(MatchesChart(ImagePlanes(kept), geometry, Channel::kGray, 8, 0));
+    ClosePDF(kept);
+    EXPECT_EQ(MainView().zoom, 1);
+    EXPECT_TRUE(ShowsImage(
+        [&geometry](int x, int y) {
+          const auto gray = static_cast<BYTE>(ExpectedSample(geometry, Channel::kGray, 8, x, y));
+          return RGB(gray, gray, gray);
+        },
+        104, 50));
+  });
+  AnswerSaveQuestion(QuitProgram(driver_), IDNO);
   EXPECT_EQ(Run(), 0);
   EXPECT_TRUE(driver_.Finished()) << driver_.Problems();
   EXPECT_EQ(TemporaryFiles(), 0);
@@ -187,30 +181,18 @@ TEST_F(ScanDialogTest, AScannerFaultShowsItsMessageAndTheDialogStaysForTheNextSc
     EXPECT_EQ(TemporaryFiles(), 0);
     Scanner().Faults().status6 = BlockFault{};
   });
-  driver_.Click(kScanFullScanButton)
-      .When("the main window", [] { return ProgramDriver::ActiveWindow() == Shell().mainWindow; })
-      .Expect([] {
-        EXPECT_EQ(Document().image.state, kPDFComplete);
-        EXPECT_EQ(Document().image.width, 104);
-      });
+  WaitForMainWindow(driver_.Click(kScanFullScanButton)).Expect([] {
+    EXPECT_EQ(Document().image.state, kPDFComplete);
+    EXPECT_EQ(Document().image.width, 104);
+  });
   // The scanned document is not saved: a Full-Scan asks first, and Cancel scans nothing.
-  OpenScanDialog(driver_)
-      .Click(kScanFullScanButton)
-      .When("the save question", [] { return !ProgramDriver::MessageBoxText().empty(); })
-      .Expect([] {
-        EXPECT_EQ(ProgramDriver::MessageBoxText(),
-                  "Sie haben die aktuelle Datei bearbeitet.\nSoll Sie gesichert werden?");
-      })
-      .Answer(IDCANCEL);
+  AnswerSaveQuestion(OpenScanDialog(driver_).Click(kScanFullScanButton), IDCANCEL);
   WaitForWindow(driver_, "Scannen").Expect([this] {
     EXPECT_EQ(Scanner().Scans().size(), 2u);
     EXPECT_EQ(Document().documentName, "SCANNED.PDF");
     EXPECT_EQ(Document().image.state, kPDFComplete);
   });
-  driver_.Click(IDCANCEL);
-  driver_.ChooseMenu({"&Datei", "&Beenden"})
-      .When("the save question", [] { return !ProgramDriver::MessageBoxText().empty(); })
-      .Answer(IDNO);
+  QuitUnsaved(driver_);
   EXPECT_EQ(Run(), 0);
   EXPECT_TRUE(driver_.Finished()) << driver_.Problems();
 }
@@ -234,14 +216,10 @@ TEST_F(ScanDialogTest, AFullScanOfAnEmptyAreaSaysSoAndLeavesTheDocument) {
   });
   EnterField(driver_, kScanFullWidthField, "25.4");
   EnterField(driver_, kScanFullHeightField, "12.7");
-  driver_.Click(kScanFullScanButton).When("the main window", [] {
-    return ProgramDriver::ActiveWindow() == Shell().mainWindow;
-  });
+  WaitForMainWindow(driver_.Click(kScanFullScanButton));
   OpenScanDialog(driver_);
   EnterField(driver_, kScanFullHeightField, "0");
-  driver_.Click(kScanFullScanButton)
-      .When("the save question", [] { return !ProgramDriver::MessageBoxText().empty(); })
-      .Answer(IDNO);
+  AnswerSaveQuestion(driver_.Click(kScanFullScanButton), IDNO);
   ExpectMessage(driver_, kEmpty);
   WaitForWindow(driver_, "Scannen").Expect([this] {
     EXPECT_EQ(Scanner().Scans().size(), 1u);
@@ -249,10 +227,7 @@ TEST_F(ScanDialogTest, AFullScanOfAnEmptyAreaSaysSoAndLeavesTheDocument) {
     EXPECT_EQ(Document().documentName, "SCANNED.PDF");
     EXPECT_EQ(ProgramDriver::Text(Shell().mainWindow), "Quillon - SCANNED.PDF (Schritt 1)");
   });
-  driver_.Click(IDCANCEL);
-  driver_.ChooseMenu({"&Datei", "&Beenden"})
-      .When("the save question", [] { return !ProgramDriver::MessageBoxText().empty(); })
-      .Answer(IDNO);
+  QuitUnsaved(driver_);
   EXPECT_EQ(Run(), 0);
   EXPECT_TRUE(driver_.Finished()) << driver_.Problems();
 }
@@ -267,9 +242,7 @@ TEST_F(ScanDialogTest, OnA256ColourDisplayTheColourScanAsksAndTheOptionsKeepTheW
   OpenScanDialog(driver_);
   ChooseEntry(driver_, kScanColourList, 0, 1);
   ChooseEntry(driver_, kScanDataFormatList, 0, 7);
-  driver_.Click(kScanQuickScanButton)
-      .When("the quick view", [] { return IsWindow(Shell().quickView) && !IsWindow(Shell().watchBox); })
-      .Then([] { SetActiveWindow(ScanDialogOnScreen()); });
+  WaitForQuickScan(driver_.Click(kScanQuickScanButton)).Then([] { SetActiveWindow(ScanDialogOnScreen()); });
   EnterField(driver_, kScanFullWidthField, "25.4");
   EnterField(driver_, kScanFullHeightField, "12.7");
   const auto question = [](ProgramDriver& driver, int answer) {
@@ -293,9 +266,7 @@ TEST_F(ScanDialogTest, OnA256ColourDisplayTheColourScanAsksAndTheOptionsKeepTheW
     EXPECT_EQ(ProgramDriver::Text(Shell().mainWindow), "Quillon - SCANNED.PDF (Schritt 1)");
   });
   // No: the image is not shown.
-  driver_.Click(kScanFullScanButton)
-      .When("the save question", [] { return !ProgramDriver::MessageBoxText().empty(); })
-      .Answer(IDNO);
+  AnswerSaveQuestion(driver_.Click(kScanFullScanButton), IDNO);
   question(driver_, IDNO);
   driver_.Expect([] {
     EXPECT_EQ(ProgramShellSettings().ShowFullView, 0);
@@ -303,10 +274,7 @@ TEST_F(ScanDialogTest, OnA256ColourDisplayTheColourScanAsksAndTheOptionsKeepTheW
     EXPECT_EQ(Document().image.dib, nullptr);
     EXPECT_FALSE(IsWindowEnabled(Shell().mainWindow));
   });
-  driver_.Click(IDCANCEL);
-  driver_.ChooseMenu({"&Datei", "&Beenden"})
-      .When("the save question", [] { return !ProgramDriver::MessageBoxText().empty(); })
-      .Answer(IDNO);
+  QuitUnsaved(driver_);
   EXPECT_EQ(Run(), 0);
   EXPECT_TRUE(driver_.Finished()) << driver_.Problems();
 }

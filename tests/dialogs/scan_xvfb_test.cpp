@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "formats/convert_settings.h"
 #include "platform/kernel/clock.h"
 #include "platform/user/desktop_picture.h"
 #include "platform/user/user.h"
@@ -77,9 +78,7 @@ class RealScanTest : public ScanDialogTest {
       r.dialogCaption = POINT{(frame.left + frame.right) / 2, frame.top + 8};
     });
     TakeFrame("dialog");
-    driver_.Then([&r] { ClickNow(r.quickScan); }).When("the quick view", [] {
-      return IsWindow(Shell().quickView) && !IsWindow(Shell().watchBox);
-    });
+    WaitForQuickScan(driver_.Then([&r] { ClickNow(r.quickScan); }));
     TakeFrame("quick");
     // The corners of the whole bed's mark onto (1, 2) and (2, 2.5) inch.
     driver_.Then([&r] {
@@ -93,22 +92,9 @@ class RealScanTest : public ScanDialogTest {
         .Then([&r] { ClickNow(r.dialogCaption); })
         .Expect([] { EXPECT_EQ(ProgramDriver::ControlText(kScanFullWidthField), "25.40"); });
     TakeFrame("marked");
-    driver_.Then([&r] { ClickNow(r.fullScan); }).When("the scanned image", [] {
-      return ProgramDriver::ActiveWindow() == Shell().mainWindow;
-    });
+    WaitForMainWindow(driver_.Then([&r] { ClickNow(r.fullScan); }));
     TakeFrame("scanned");
-    driver_.PressWith(VK_MENU, VK_F2);
-    WaitForWindow(driver_, "Datei speichern unter ...")
-        .PressWith(VK_MENU, 'F')
-        .Press(VK_HOME)
-        .Press(VK_DOWN)
-        .Press(VK_DOWN)
-        .Press(VK_DOWN)
-        .Press(VK_DOWN)
-        .PressWith(VK_MENU, 'N')
-        .Type("SCAN")
-        .Press(VK_RETURN);
-    WaitForFileOperation(driver_);
+    SaveAsThroughDialog(driver_, "SCAN", kFormatTIF);
     TakeFrame("saved");
     driver_.ChooseMenu({"&Datei", "&Beenden"});
     Run();
@@ -143,11 +129,7 @@ TEST_F(RealScanTest, QuickScanMarkFullScanAndSaveAsTiffWithTheMouse) {
   ASSERT_TRUE(TitleAfterWaiting(program, "Quillon - SCANNED.PDF (Schritt 1)"));
   EXPECT_EQ(DifferenceAfterWaiting(program.window, r.frames.at("scanned")), 0u) << "the scanned image";
 
-  Keys(program.window, "alt+F2");
-  ASSERT_TRUE(TitleAfterWaiting(program, "Datei speichern unter ..."));
-  Keys(program.window, "alt+f Home Down Down Down Down alt+n");
-  TypeText(program.window, "SCAN");
-  Keys(program.window, "Return");
+  ASSERT_TRUE(SaveAsInRealWindow(program, "SCAN", kFormatTIF));
   ASSERT_TRUE(TitleAfterWaiting(program, "Quillon - SCAN.TIF (Original)"));
   EXPECT_EQ(DifferenceAfterWaiting(program.window, r.frames.at("saved")), 0u) << "saved";
   Keys(program.window, "alt+d b");

@@ -15,7 +15,7 @@
 #include "shell/watch_box.h"
 #include "tests/print/print_test_support.h"
 #include "tests/printer/ipp_printer.h"
-#include "tests/printer/setup_lists.h"
+#include "tests/support/list_entries.h"
 #include "tests/support/test_files.h"
 
 namespace {

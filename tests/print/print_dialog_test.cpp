@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "formats/file_names.h"
 #include "platform/kernel/ini_file.h"
 #include "platform/user/user.h"
 #include "print/print_settings.h"
@@ -23,8 +24,9 @@ class PrintDialogTest : public PrintTest {
  protected:
   void SetUp() override {
     PrintTest::SetUp();
-    // The help file beside the program.
+    // The help file beside the program, named as start-up names it.
     WriteFileText(TestPath("bin/QUILLON.HLP"), ReadFileText(SourcePath("resources/quillon.hlp")));
+    GetHelpFileName(Shell().helpFile);
     ProgramShellSettings().SystemUnit = 0;
     UseDocument(kRgb24, 61, 37);
     driver_.When("the print dialog",

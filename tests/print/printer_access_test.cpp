@@ -17,7 +17,7 @@
 #include "print/print_page.h"
 #include "shell/shell_state.h"
 #include "tests/print/print_test_support.h"
-#include "tests/printer/setup_lists.h"
+#include "tests/support/list_entries.h"
 #include "tests/support/test_files.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "platform/printer/setup_dialog.h"
 #include "platform/testing/program_driver.h"
 #include "platform/user/user.h"
-#include "tests/printer/setup_lists.h"
 #include "tests/printer/test_destination.h"
+#include "tests/support/list_entries.h"
 #include "tests/user/window_test_support.h"
 
 namespace {

@@ -24,6 +24,7 @@
 #include "shell/shell_state.h"
 #include "tests/scanner/scan_fixture.h"
 #include "tests/scanner/scanner_rig.h"
+#include "tests/support/list_entries.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -60,35 +61,6 @@ std::vector<int> Checked() {
     if (IsDlgButtonChecked(dialog, button)) checked.push_back(button);
   std::sort(checked.begin(), checked.end());
   return checked;
-}
-
-std::vector<std::string> ListEntries(int list) {
-  HWND control = GetDlgItem(ProgramDriver::ActiveWindow(), list);
-  std::vector<std::string> entries;
-  for (LRESULT i = 0; i < SendMessage(control, LB_GETCOUNT, 0, 0); ++i) {
-    std::string text;
-    SendMessage(control, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&text));
-    entries.push_back(text);
-  }
-  return entries;
-}
-
-std::string SelectedEntry(int list) {
-  HWND control = GetDlgItem(ProgramDriver::ActiveWindow(), list);
-  const auto selected = SendMessage(control, LB_GETCURSEL, 0, 0);
-  std::string text;
-  if (selected >= 0)
-    SendMessage(control, LB_GETTEXT, static_cast<WPARAM>(selected), reinterpret_cast<LPARAM>(&text));
-  return text;
-}
-
-POINT EntryPoint(int list, int index) {
-  HWND control = GetDlgItem(ProgramDriver::ActiveWindow(), list);
-  RECT item{};
-  SendMessage(control, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
-  POINT middle{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
-  ClientToScreen(control, &middle);
-  return middle;
 }
 
 const std::string kSettings =

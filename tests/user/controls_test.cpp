@@ -291,6 +291,25 @@ TEST_F(ControlsTest, AComboBoxDropsItsListAndTakesTheChoice) {
   EXPECT_EQ(std::count(codes.begin(), codes.end(), CBN_DROPDOWN), 2);
 }
 
+// Closed, a letter chooses the next item that begins with it, round the end, as the list does;
+// a letter no item begins with changes nothing.
+TEST_F(ControlsTest, AClosedComboBoxChoosesByTheFirstLetter) {
+  HWND combo = Make("COMBOBOX", "", CBS_DROPDOWNLIST, RECT{10, 10, 210, 150}, 41);
+  for (const char* format : {"PCX", "PDF", "TGA", "TIFF"})
+    SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(format));
+  SendMessage(combo, CB_SETCURSEL, 3, 0);
+  SetFocus(combo);
+  std::vector<LRESULT> chosen;
+  const auto look = [&] { chosen.push_back(SendMessage(combo, CB_GETCURSEL, 0, 0)); };
+  driver_.Type("p").Then(look).Type("p").Then(look).Type("p").Then(look).Type("x").Then(look).Then(
+      [] { PostQuitMessage(0); });
+  RunLoop();
+  EXPECT_TRUE(driver_.Finished()) << driver_.Problems();
+  EXPECT_EQ(chosen, (std::vector<LRESULT>{0, 1, 0, 0}));
+  const std::vector<WORD> codes = Codes(41);
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), CBN_SELCHANGE), 3);
+}
+
 TEST_F(ControlsTest, AScrollBarReportsLinesAndTheDraggedThumb) {
   HWND bar = Make("SCROLLBAR", "", SBS_HORZ | WS_TABSTOP, RECT{10, 10, 210, 27}, 50);
   SetScrollRange(bar, SB_CTL, -3, 3, TRUE);
