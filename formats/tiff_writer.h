@@ -7,7 +7,6 @@
 #include "base/progress.h"
 #include "base/result_code.h"
 #include "image/pdf_image.h"
-#include "platform/kernel/win_types.h"
 
 // singleStrip: the whole image (each colour plane of a planar RGB image) is one strip, else every
 // row is a strip of its own. motorola: big-endian ("MM"), else little-endian ("II"). expanded:
