@@ -117,6 +117,8 @@ TEST_F(CliTest, HelpAndVersionAnswerOnStandardOutput) {
       {"help filter", "Aufruf: quillon-cli filter NAME EIN AUS"},
       {"scan x.pdf --help", "Aufruf: quillon-cli scan AUS [--area X,Y,B,H] [--resolution N]"},
       {"help print", "Aufruf: quillon-cli print DATEI [--printer NAME|URI]"},
+      {"help help", "Aufruf: quillon-cli help [BEFEHL]\n"},
+      {"help --help", "Aufruf: quillon-cli help [BEFEHL]\n"},
       {"--version", "quillon-cli (Quillon für Windows) "},
   };
   for (const Case& c : cases) {
