@@ -20,6 +20,7 @@ inline constexpr UINT kConvertUsageText = 30041;
 inline constexpr UINT kFilterUsageText = 30042;
 inline constexpr UINT kScanUsageText = 30043;
 inline constexpr UINT kPrintUsageText = 30044;
+inline constexpr UINT kHelpUsageText = 30045;
 
 // The info command: the facts of a file.
 inline constexpr UINT kInfoFileText = 30010;
