@@ -9,6 +9,7 @@
 #include "platform/kernel/format_text.h"
 #include "platform/user/dialog_items.h"
 #include "platform/user/message_queue.h"
+#include "platform/user/painting.h"
 #include "platform/user/window.h"
 #include "resources/program_text.h"
 #include "resources/shell_ids.h"
@@ -182,6 +183,7 @@ void DrawLabel(const DRAWITEMSTRUCT& item, LabelAlignment alignment) {
   TextOut(dc, right ? item.rcItem.right : item.rcItem.left, item.rcItem.top, text);
   SetTextAlign(dc, previousAlign);
   if (previousFont) SelectObject(dc, previousFont);
+  if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &item.rcItem);
 }
 
 int TextWidth(HDC dc, std::string_view text, HGDIOBJ font) { return LOWORD(TextExtent(dc, text, font)); }

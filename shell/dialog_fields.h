@@ -61,6 +61,7 @@ void AddTexts(HWND control, UINT textNumber, UINT message, int count);
 
 // Owner drawing of labels: the control's own text (at most 127 characters) in the system font,
 // on the background colour of the item's DC, at the left or right edge of the item, top aligned.
+// With the focus (a unit label is a tab stop), a focus frame around the item.
 enum class LabelAlignment { kLeft, kRight };
 void DrawLabel(const DRAWITEMSTRUCT& item, LabelAlignment alignment);
 

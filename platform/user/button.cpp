@@ -187,8 +187,21 @@ void SetPushed(HWND window, bool pushed) {
   Redraw(window, ODA_SELECT);
 }
 
+// The checked radio button of a group is its tab stop, so that Tab and a label's letter come
+// into the group where the choice stands. Unchecking keeps the stop, so that a group with none
+// checked is still reached.
+void MoveTabStop(HWND window) {
+  for (HWND member : GroupOf(window)) {
+    if (!IsRadioKind(Kind(member))) continue;
+    const DWORD style = WindowStyle(member);
+    const DWORD wanted = member == window ? (style | WS_TABSTOP) : (style & ~WS_TABSTOP);
+    if (wanted != style) SetWindowLong(member, GWL_STYLE, static_cast<LONG>(wanted));
+  }
+}
+
 void SetCheck(HWND window, UINT check) {
   ButtonState& state = ControlState<ButtonState>(window);
+  if (check && IsRadioKind(Kind(window))) MoveTabStop(window);
   if (state.check == check) return;
   state.check = check;
   Redraw(window, ODA_SELECT);

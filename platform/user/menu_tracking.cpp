@@ -163,12 +163,21 @@ void TypeMnemonic(Tracker& t, char32_t typed) {
   const char32_t key = AnsiUpperChar(typed);
   if (HMENU popup = MenuOfWindow(t.popupWindow)) {
     const auto& items = LiveMenu(popup)->items;
+    std::vector<int> matches;
     for (std::size_t i = 0; i < items.size(); ++i)
-      if (Selectable(items[i]) && Mnemonic(items[i].text) == key) {
-        SetMenuWindowHighlight(t.popupWindow, static_cast<int>(i));
-        Choose(t, static_cast<int>(i));
-        return;
-      }
+      if (Selectable(items[i]) && Mnemonic(items[i].text) == key) matches.push_back(static_cast<int>(i));
+    if (matches.size() == 1) {
+      SetMenuWindowHighlight(t.popupWindow, matches[0]);
+      Choose(t, matches[0]);
+      return;
+    }
+    // A letter that several items carry moves the highlight to the next of them; Enter chooses.
+    if (!matches.empty()) {
+      const int current = MenuWindowHighlight(t.popupWindow);
+      const auto next = std::upper_bound(matches.begin(), matches.end(), current);
+      SetMenuWindowHighlight(t.popupWindow, next == matches.end() ? matches[0] : *next);
+      return;
+    }
   } else if (t.bar) {
     const auto& items = LiveMenu(t.bar)->items;
     for (std::size_t i = 0; i < items.size(); ++i)

@@ -185,7 +185,9 @@ TEST_F(FileInfoTest, AFileThatCannotBeReadShowsItsMessageAndTheDialogStays) {
   EXPECT_TRUE(driver_.Finished()) << driver_.Problems();
 }
 
-TEST_F(FileInfoTest, AClickOnTheSizeCyclesTheUnitOfTheWholeProgram) {
+// The first file's size is clicked, the second's pressed by Space: the size has the focus when
+// the dialog opens.
+TEST_F(FileInfoTest, AClickOrSpaceOnTheSizeCyclesTheUnitOfTheWholeProgram) {
   struct Click {
     int unit;
     const char* letter;  // the size then shown
@@ -200,11 +202,17 @@ TEST_F(FileInfoTest, AClickOnTheSizeCyclesTheUnitOfTheWholeProgram) {
     const bool letter = std::string(file) == "letter.bmp";
     driver_.PressWith(VK_MENU, 'N').Type(file).Click(kOpenInfo);
     WaitFor(kInfoCaption);
-    for (const Click& click : clicks)
-      driver_.Click(kFileInfoPhysicalSize).Expect([click, letter] {
+    for (const Click& click : clicks) {
+      if (letter) {
+        driver_.Click(kFileInfoPhysicalSize);
+      } else {
+        driver_.Expect([] { EXPECT_EQ(GetDlgCtrlID(GetFocus()), kFileInfoPhysicalSize); }).Press(VK_SPACE);
+      }
+      driver_.Expect([click, letter] {
         EXPECT_EQ(ProgramShellSettings().SystemUnit, click.unit);
         EXPECT_EQ(ProgramDriver::ControlText(kFileInfoPhysicalSize), letter ? click.letter : click.os2);
       });
+    }
     driver_.Press(VK_ESCAPE);
     WaitFor(kOpenCaption);
   }

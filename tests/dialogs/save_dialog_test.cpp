@@ -231,7 +231,8 @@ TEST_F(SaveDialogTest, AnOptionClickedIsKeptAtOnceEvenWhenTheDialogIsCancelled) 
       {"mehrere", kFormatTIF, kImageGray, &ConvertSettings::ConvertMultiStrip, 0,
        [](ProgramDriver& d) { d.Click(kSaveManyStrips); }, 1},
       {"einer, by the keyboard", kFormatTIF, kImageGray, &ConvertSettings::ConvertMultiStrip, 1,
-       [](ProgramDriver& d) { d.PressWith(VK_MENU, 'S').Press(VK_RIGHT).Press(VK_LEFT); }, 0},
+       // Alt+S comes into the group at "mehrere", the button checked; Left goes to "einer".
+       [](ProgramDriver& d) { d.PressWith(VK_MENU, 'S').Press(VK_LEFT); }, 0},
       {"aus", kFormatPDF, kImageGray, &ConvertSettings::ConvertCompressed, 1,
        [](ProgramDriver& d) { d.Click(kSaveCompressionOff); }, 0},
       {"24 bit", kFormatTGA, kImageRGB, &ConvertSettings::ConvertExpanded, 0,

@@ -238,12 +238,13 @@ TEST(Dialogs, TheKeyboardMovesThroughTheControls) {
       .Then(noteFocus)  // the check box
       .Press(VK_SPACE)  // checks it
       .PressWith(VK_SHIFT, VK_TAB)
-      .Then(noteFocus)  // back to the group's tab stop
+      .Then(noteFocus)  // back into the group: at its checked button
       .PressWith(VK_MENU, 'K')
       .Then(noteFocus)  // Alt+mnemonic clicks it again
       .PressWith(VK_MENU, 'N')
       .Then(noteFocus)  // a label's mnemonic: the control after it
       .Press(VK_TAB)
+      .Then(noteFocus)  // Tab too comes into the group at its checked button
       .Type("b")
       .Then(noteFocus)  // a mnemonic alone, outside an edit field
       .Then([&] {
@@ -257,7 +258,7 @@ TEST(Dialogs, TheKeyboardMovesThroughTheControls) {
       .Press(VK_RETURN);  // the default button
   EXPECT_EQ(RunDialogFromTemplate(ProgramInstance(), Template("TestBox"), owner, EndingProc, 0), IDOK);
   EXPECT_TRUE(driver.Finished()) << driver.Problems();
-  EXPECT_EQ(focus, (std::vector<int>{10, 21, 22, 22, 30, 21, 30, 10, 23}));
+  EXPECT_EQ(focus, (std::vector<int>{10, 21, 22, 22, 30, 22, 30, 10, 22, 23}));
   EXPECT_EQ(name, "Müller");
   EXPECT_EQ(std::vector<UINT>({red, green, blue, packed}), std::vector<UINT>({0, 0, 1, 0}));
   // Each radio button reached by an arrow or mnemonic, and each click of the check box, told the

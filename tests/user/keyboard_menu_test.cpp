@@ -76,11 +76,18 @@ BEGIN
   BEGIN
     MENUITEM "&Index", 200
   END
+  POPUP "&Bild"
+  BEGIN
+    MENUITEM "&Scannen", 300
+    MENUITEM "&Speichern", 301
+    MENUITEM "&Info", 302
+  END
 END
 )";
 
 // A window with the menu "&Datei": "&Öffnen...\bF3" (100), a separator, "&Grau" (101, greyed),
-// "&Beenden" (102); and "&Hilfe": "&Index" (200).
+// "&Beenden" (102); "&Hilfe": "&Index" (200); and "&Bild": "&Scannen" (300), "&Speichern" (301),
+// "&Info" (302).
 HWND MakeMenuWindow() {
   SetModuleResourceScript(kMenuScript, "");
   HMENU bar = LoadMenu(ProgramInstance(), "TestMenu");
@@ -135,6 +142,31 @@ std::optional<LRESULT> HelpOnF1(HWND window, UINT message, WPARAM wParam, LPARAM
   if (message == WM_ENTERIDLE && wParam == MSGF_MENU && GetKeyState(VK_F1) < 0)
     PostMessage(window, WM_KEYDOWN, VK_RETURN, 0);
   return std::nullopt;
+}
+
+// A letter two items carry only moves the highlight between them; Enter chooses. A letter of
+// one item chooses it at once.
+TEST(Menus, ALetterOfTwoItemsMovesBetweenThem) {
+  ProgramDriver driver;
+  RegisterRecorder();
+  HWND window = MakeMenuWindow();
+  const std::size_t mark = SeenMessages().size();
+  driver
+      .PressWith(VK_MENU, 'B')  // "&Scannen" highlighted
+      .Type("s")                // "&Speichern"
+      .Type("s")                // "&Scannen" again
+      .Type("s")
+      .Expect([&] {
+        EXPECT_NE(ProgramDriver::OpenMenu(), nullptr);
+        EXPECT_TRUE(Commands(mark, window).empty());
+      })
+      .Press(VK_RETURN)
+      .PressWith(VK_MENU, 'B')
+      .Type("i")
+      .Then([] { PostQuitMessage(0); });
+  RunLoop();
+  EXPECT_TRUE(driver.Finished()) << driver.Problems();
+  EXPECT_EQ(Commands(mark, window), (std::vector<WPARAM>{301, 302}));
 }
 
 TEST(Menus, F1HeldInAnOpenMenuIsSeenWhileTheMenuWaits) {
@@ -210,7 +242,7 @@ TEST(Menus, ItemsChangeAndKeepTheirState) {
   std::string text;
   GetMenuString(menu, 150, text, 80, MF_BYCOMMAND);
   EXPECT_EQ(text, "System...");
-  EXPECT_EQ(GetMenuItemCount(menu), 2);
+  EXPECT_EQ(GetMenuItemCount(menu), 3);
   EXPECT_EQ(GetMenuItemID(menu, 0), static_cast<UINT>(-1));
   DrawMenuBar(window);
 }
