@@ -92,6 +92,31 @@ TEST(UnsavedResult, NeinRemovesItAndItIsNotOfferedAgain) {
   }
 }
 
+// A recovered scan still has the name the program gave it: "Speichern" asks before it replaces a
+// SCANNED.PDF that lies in the folder by now.
+TEST(UnsavedResult, SpeichernOfARecoveredScanAsksBeforeItReplacesAScannedPdf) {
+  LeaveUnsavedResult();
+  WriteGrayPdf(TestPath("SCANNED.PDF"), 16, 8, 77);
+  ProgramDriver driver;
+  driver.When("the offer", [] { return !ProgramDriver::MessageBoxText().empty(); })
+      .Answer(IDYES)
+      .When("the document", [] { return Document().image.state == kPDFComplete; })
+      .Press(VK_F2)
+      .When("the question", [] { return !ProgramDriver::MessageBoxText().empty(); })
+      .Expect([] {
+        EXPECT_EQ(ProgramDriver::MessageBoxText(), "Die Ausgabedatei existiert schon. Überschreiben?");
+      })
+      .Answer(IDYES);
+  WaitForFileOperation(driver);
+  driver.ChooseMenu({"&Datei", "&Beenden"});
+  EXPECT_EQ(RunProgram(), 0);
+  EXPECT_TRUE(driver.Finished()) << driver.Problems();
+  PDFImage saved;
+  ASSERT_EQ(OpenPDF(saved, TestPath("SCANNED.PDF")), 0);
+  EXPECT_EQ(saved.width, kWidth);
+  ClosePDF(saved);
+}
+
 // "Ja" to the offer, with BILD.BMP named on the command line: the recovered image is the changed
 // document that file would replace. "Ja" saves it first, "Nein" lets it go on the user's word,
 // "Abbruch" keeps it and leaves the file unopened.
