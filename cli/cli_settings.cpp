@@ -62,6 +62,6 @@ bool WritePrivateFile(const std::string& contents, std::string& path) {
     RemoveFile(path);
     path.clear();
   }
-  PrintError(ResultMessageText(result::kTemporaryFolderFailed, "", ""));
+  ShowResult(result::kTemporaryFolderFailed, "", "");
   return false;
 }

@@ -16,5 +16,6 @@ std::string ToolTextOf(UINT number, const Args&... args) {
   return ToolText(number, std::span<const FormatArg>(list, sizeof...(Args)));
 }
 
-// Writes a line to the standard error stream (the tool's refusals and the program's messages).
+// Writes a line of the tool's own (a refusal) to the standard error stream. The program's messages
+// go through its message boxes, which print there with the caption they carry.
 void PrintError(const std::string& text);

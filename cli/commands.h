@@ -34,8 +34,9 @@ const CliCommand* FindCliCommand(std::string_view name);
 // The filter command's help beyond its usage: the eight filters with the keys each takes.
 std::string FilterHelp();
 
-// The help asked for: --help or "help" alone, "help COMMAND" or "COMMAND --help", on standard
-// output with status 0; an unknown command named gives the usage error.
+// The help asked for: --help or "help" alone, "help COMMAND" or "COMMAND --help" (help itself
+// among the commands), on standard output with status 0; an unknown command named gives the
+// usage error.
 int ShowHelp(const CliArguments& args);
 // A command line refused: the usage text on the error stream, and the usage status.
 int UsageError(UINT usage);

@@ -27,12 +27,21 @@ const CliCommand* FindCliCommand(std::string_view name) {
 }
 
 int ShowHelp(const CliArguments& args) {
-  const bool named = args.command == "help" ? !args.files.empty() : !args.command.empty();
-  if (!named) {
+  // "help NAME" and "NAME --help" ask for NAME's help, help being one of the names; "help" and
+  // "--help" alone for the overview.
+  std::string name = args.command;
+  if (name == "help" && !args.files.empty())
+    name = args.files.front();
+  else if (name == "help" && !args.help)
+    name.clear();
+  if (name.empty()) {
     PrintOut(ToolText(kUsageText));
     return kExitOk;
   }
-  const std::string& name = args.command == "help" ? args.files.front() : args.command;
+  if (name == "help") {
+    PrintOut(ToolText(kHelpUsageText));
+    return kExitOk;
+  }
   const CliCommand* command = FindCliCommand(name);
   if (!command) {
     PrintError(ToolTextOf(kUnknownCommandText, name));

@@ -72,7 +72,6 @@ ResultCode AcceptImage(FilterKind kind, const PDFImage& image) {
 }
 
 void SetFilterProgressProc(ProgressProc proc) { g_progress = proc ? proc : DefaultProgress; }
-ProgressProc FilterProgressProc() { return g_progress; }
 
 bool ReportProgress(int step, int total) { return g_progress(step, total) != 0; }
 

@@ -50,7 +50,6 @@ ResultCode AcceptImage(FilterKind kind, const PDFImage& image);
 // The filters' progress slot, called with the line about to be made and the height (or, while a
 // palette is computed, the entry and the number of entries); 0 cancels. The default goes on.
 void SetFilterProgressProc(ProgressProc proc);
-ProgressProc FilterProgressProc();
 
 // Bit replication: a bits-bit value placed in the top bits of a byte and repeated downwards, so
 // that the largest value becomes 255 (5 of 3 bits becomes 182).

@@ -45,8 +45,6 @@ FilterSettings& ProgramFilterSettings() {
   return settings;
 }
 
-std::span<const FilterKey> FilterKeys() { return kKeys; }
-
 const FilterKey* FindFilterKey(std::string_view name) {
   for (const FilterKey& key : kKeys)
     if (lstrcmpi(key.name, name) == 0) return &key;

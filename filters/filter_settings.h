@@ -2,7 +2,6 @@
 // place by the dialogs, handed to the engines and written back at exit.
 #pragma once
 
-#include <span>
 #include <string_view>
 
 #include "base/settings_keys.h"
@@ -56,8 +55,6 @@ struct FilterKey : SettingsKey<FilterSettings> {
 constexpr int kMatrixCoefficientLow = -14;
 constexpr int kMatrixCoefficientHigh = 14;
 
-// The keys in the order they are written.
-std::span<const FilterKey> FilterKeys();
 // The key of a name, compared without regard to case; nullptr when there is none.
 const FilterKey* FindFilterKey(std::string_view name);
 

@@ -18,6 +18,7 @@
 #include "image/line_packing.h"
 #include "image/small_routines.h"
 #include "resources/formats_ids.h"
+#include "shell/watch_box.h"
 
 namespace {
 
@@ -28,7 +29,6 @@ constexpr int kPassTextStep = 10;
 constexpr DWORD kLargestShort = 0xFFFF;
 
 ProgressProc g_progress = DefaultProgress;
-ProgressFormatProc g_progressFormat = nullptr;
 
 // Bits of a stored sample for a value of n bits: TIFF readers take 1, 2, 4 and 8.
 int SampleBits(int n) { return n == 1 ? 1 : n == 2 ? 2 : n <= 4 ? 4 : 8; }
@@ -175,8 +175,6 @@ TiffLayout LayoutOf(const PDFImage& image, int expanded) {
 
 void SetTIFFWriterProgressProc(ProgressProc progress) { g_progress = progress ? progress : DefaultProgress; }
 
-void SetTIFFProgressFormatProc(ProgressFormatProc proc) { g_progressFormat = proc; }
-
 ResultCode PDF2TIF(PDFImage& image, const std::string& name, int singleStrip, int motorola, int expanded) {
   if (image.state != kPDFComplete) return format_result::kImageNotComplete;
   const int depth = image.bits * image.planes;
@@ -308,8 +306,7 @@ ResultCode PDF2TIF(PDFImage& image, const std::string& name, int singleStrip, in
       .passes = layout.passes,
       .startPass =
           [&](int pass) {
-            if (layout.planar && g_progressFormat)
-              g_progressFormat(kTIFFRedPassText + static_cast<UINT>(pass), kPassTextStep);
+            if (layout.planar) SetProgressFormat(kTIFFRedPassText + static_cast<UINT>(pass), kPassTextStep);
           },
   };
   return WriteImageFile(image, name, file);

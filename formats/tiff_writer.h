@@ -7,7 +7,6 @@
 #include "base/progress.h"
 #include "base/result_code.h"
 #include "image/pdf_image.h"
-#include "platform/kernel/win_types.h"
 
 // singleStrip: the whole image (each colour plane of a planar RGB image) is one strip, else every
 // row is a strip of its own. motorola: big-endian ("MM"), else little-endian ("II"). expanded:
@@ -15,11 +14,7 @@
 // The image must be complete.
 ResultCode PDF2TIF(PDFImage& image, const std::string& name, int singleStrip, int motorola, int expanded);
 
-// Called once per row of each colour pass with (row, height); 0 cancels.
+// Called once per row of each colour pass with (row, height); 0 cancels. A planar RGB image is
+// written in three passes, red, green and blue; before each the watch box is given the progress
+// text of the pass (kTIFFRedPassText and the two after it), so that it says which colour it is at.
 void SetTIFFWriterProgressProc(ProgressProc progress);
-
-// A planar RGB image is written in three passes, red, green and blue; before each the writer
-// hands this procedure the progress text of the pass (kTIFFRedPassText and the two after it) and
-// its step, so that the watch box can say which colour it is at.
-using ProgressFormatProc = void (*)(UINT textNumber, int step);
-void SetTIFFProgressFormatProc(ProgressFormatProc proc);

@@ -122,7 +122,7 @@ void OutFlush() {
 }
 
 // Through the buffer alone, a write would pass to the file all the waiting bytes and its own but
-// the last 1 to 2048. Those go at once, the waiting ones and then the caller's without a copy:
+// the last 1 to kStreamBufferBytes. Those go at once, the waiting ones and then the caller's without a copy:
 // the file holds the same bytes after every call, so a failure shows at the same call, at a
 // system call or two per call instead of one per bufferful.
 void OutWrite(const void* buffer, UINT count) {

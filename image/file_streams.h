@@ -1,5 +1,5 @@
 // The two buffered file streams of the format readers and writers, one instance each, with a
-// 2048-byte buffer and a sticky failure flag that callers test after a sequence of calls.
+// buffer of 256 KiB and a sticky failure flag that callers test after a sequence of calls.
 #pragma once
 
 #include <string_view>

@@ -137,6 +137,9 @@ BOOL PrinterSetup(HWND owner) {
     }
   }
   FreeLibrary(library);
+  // The menu offered the setup, so a printer that stopped answering since is a failure to tell,
+  // in the words "Start" uses for it; a cancelled dialog is not.
+  if (result < 0) ShowMessage(owner, kPrinterInitFailedText);
   return result == IDOK ? TRUE : FALSE;
 }
 

@@ -27,7 +27,8 @@ PrinterState& Printer();
 // printer state; a device mode of another printer is let go.
 HDC GetPrinterDC();
 // The driver's setup dialog on the default printer; TRUE when the user confirmed it, and the
-// device mode it returned is kept. FALSE leaves the kept one as it was.
+// device mode it returned is kept. FALSE leaves the kept one as it was; when the printer cannot
+// be asked, after message 445.
 BOOL PrinterSetup(HWND owner);
 
 // Starts a job on dc named documentName: the abort procedure, the document, and the watch box

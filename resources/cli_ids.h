@@ -20,15 +20,12 @@ inline constexpr UINT kConvertUsageText = 30041;
 inline constexpr UINT kFilterUsageText = 30042;
 inline constexpr UINT kScanUsageText = 30043;
 inline constexpr UINT kPrintUsageText = 30044;
+inline constexpr UINT kHelpUsageText = 30045;
 
 // The info command: the facts of a file.
 inline constexpr UINT kInfoFileText = 30010;
 inline constexpr UINT kInfoSizeText = 30011;
 inline constexpr UINT kInfoResolutionText = 30012;
-inline constexpr UINT kInfoDepthText = 30013;
-inline constexpr UINT kInfoTypeText = 30014;         // "|"-separated: RGB, gray, palette
-inline constexpr UINT kInfoCompressionText = 30015;  // "|"-separated: none, run-length, LZW
-inline constexpr UINT kInfoPaletteText = 30016;
 inline constexpr UINT kInfoNoResolutionText = 30030;  // with "unbekannt"
 inline constexpr UINT kInfoColoursText = 30031;
 inline constexpr UINT kInfoBitmapSizeText = 30032;

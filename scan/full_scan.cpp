@@ -49,21 +49,25 @@ int FullScan(HWND dialog) {
       return 0;
   }
 
-  g_discard();
   const ScanSettings& s = ProgramScanSettings();
   const ScannerSetup& q = RequestedSetup();
-  PDFImage& image = Document().image;
+  PDFImage scan;
   // The image carries the dialog's resolution: a zoom above 100 % enlarges it.
-  image.width = q.width;
-  image.height = q.height;
-  image.xRes = s.resolutionX;
-  image.yRes = s.resolutionY;
-  image.bits = s.dataFormat;
+  scan.width = q.width;
+  scan.height = q.height;
+  scan.xRes = s.resolutionX;
+  scan.yRes = s.resolutionY;
+  scan.bits = s.dataFormat;
   const bool colour = s.colour == kColour;
-  image.type = colour ? kImageRGB : kImageGray;
-  image.planes = colour ? 3 : 1;
-  image.compression = kCompressRunLength;
-  if (!CreateScanImage(image)) return 1;
+  scan.type = colour ? kImageRGB : kImageGray;
+  scan.planes = colour ? 3 : 1;
+  scan.compression = kCompressRunLength;
+  // The document is dropped only once its successor has a file: a scan that cannot even start
+  // (no temporary folder) leaves it as it was. The transfer's buffer is sized after the drop.
+  if (!CreateScanImage(scan)) return 0;
+  g_discard();
+  PDFImage& image = Document().image;
+  image = scan;
 
   const BOOL complete = RunTransfer(image, kBufferPercent);
   // The stored form of a line: one bit per sample plane.

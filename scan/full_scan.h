@@ -3,10 +3,11 @@
 
 #include "platform/kernel/win_types.h"
 
-// Connects (or reuses the connection, by InitScannerBeforeFullScan), sends the setup, drops the
-// current document and scans into the document's image. 1 when it ran (the image then holds the
-// scan, or the failure was reported and the image removed), 0 when it stopped before creating an
-// image. The messages are owned by dialog.
+// Connects (or reuses the connection, by InitScannerBeforeFullScan), sends the setup, creates the
+// scan's image, drops the current document and scans into the document's image. 1 when it ran
+// (the image then holds the scan, or the failure was reported and the image removed), 0 when it
+// stopped before creating an image (the current document then stays). The messages are owned by
+// dialog.
 int FullScan(HWND dialog);
 
 // How the current document is dropped before the scan fills its image. By default its record is

@@ -35,7 +35,8 @@ BOOL CreateScanImage(PDFImage& image) {
   if (r == result::kOk) return TRUE;
   const std::string scanFile = image.name;
   CloseWatchBox(ScanOwner());
-  ShowMessage(ScanOwner(), kCreateFailedText, scanFile);
+  // Without a temporary folder there is no file to name: its own message names the folder.
+  if (r != result::kTemporaryFolderFailed) ShowMessage(ScanOwner(), kCreateFailedText, scanFile);
   ShowResult(r, scanFile, scanFile);
   return FALSE;
 }

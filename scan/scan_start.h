@@ -10,7 +10,8 @@
 // is the option InitScannerBefore...: 0 reuses an identified connection.
 BOOL ConnectForScan(int initBefore);
 // Shows "Bitte warten ...", creates the image (whose header the caller has set) as a temporary
-// file; the message kCreateFailedText with the result's message and FALSE when that fails.
+// file; the message kCreateFailedText with the result's message (only the temporary folder's
+// message when that took no file) and FALSE when that fails.
 BOOL CreateScanImage(PDFImage& image);
 // Fills the image from the scanner: three passes for colour page by page, else line by line.
 // The buffer takes percent of the free memory. The first failure goes to ScanFailed; TRUE when

@@ -114,12 +114,6 @@ std::vector<FormatArg> ResultMessageArguments(const ResultMessage& message, cons
   return {};
 }
 
-std::string ResultMessageText(ResultCode code, const std::string& sourceName, const std::string& targetName) {
-  const auto message = MessageForResult(code);
-  if (!message) return {};
-  return FormatMessageText(message->textNumber, ResultMessageArguments(*message, sourceName, targetName));
-}
-
 void ShowResult(ResultCode code, const std::string& sourceName, const std::string& targetName) {
   const auto message = MessageForResult(code);
   if (!message) return;

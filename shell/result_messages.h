@@ -37,8 +37,6 @@ std::optional<ResultMessage> MessageForResult(ResultCode code);
 // passed and in the document state.
 std::vector<FormatArg> ResultMessageArguments(const ResultMessage& message, const std::string& sourceName,
                                               const std::string& targetName);
-// The message's text, formatted with the names; empty when the code shows nothing.
-std::string ResultMessageText(ResultCode code, const std::string& sourceName, const std::string& targetName);
 // Shows the message of a code in an information box owned by the main window; 0 and codes
 // without a message show nothing.
 void ShowResult(ResultCode code, const std::string& sourceName, const std::string& targetName);

@@ -101,8 +101,6 @@ struct ColorTranslator::Cells {
 ColorTranslator::ColorTranslator(std::vector<COLORREF> candidates, std::vector<std::uint8_t> outputs)
     : candidates_(std::move(candidates)), outputs_(std::move(outputs)), cache_(std::make_unique<Cache>()) {}
 
-ColorTranslator::ColorTranslator(ColorTranslator&&) noexcept = default;
-ColorTranslator& ColorTranslator::operator=(ColorTranslator&&) noexcept = default;
 ColorTranslator::~ColorTranslator() = default;
 
 int ColorTranslator::Search(COLORREF color) {

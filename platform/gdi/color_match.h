@@ -19,8 +19,6 @@ int NearestColor(std::span<const COLORREF> candidates, COLORREF color);
 class ColorTranslator {
  public:
   ColorTranslator(std::vector<COLORREF> candidates, std::vector<std::uint8_t> outputs);
-  ColorTranslator(ColorTranslator&&) noexcept;
-  ColorTranslator& operator=(ColorTranslator&&) noexcept;
   ~ColorTranslator();
 
   std::uint8_t Map(COLORREF color);

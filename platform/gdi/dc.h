@@ -65,7 +65,8 @@ HDC__* LiveDC(HDC dc, std::string_view call);
 // (originX, originY) of the surface, and nothing outside clip (surface coordinates) is touched.
 // It has the display's capabilities and the stock pen, brush, font and palette.
 HDC CreateSurfaceDC(Surface& surface, int originX, int originY, const RECT& clip);
-// A DC on a printer page for the print layer: the page's pixels at the printer's resolution.
+// A DC with a printer's capabilities on a page the caller holds, without a device behind it (the
+// tests draw on a printer's page with it).
 HDC CreatePageDC(Surface& page, const DeviceCaps& caps);
 // A printer DC for CreateDC: without a surface until the device gives it its page.
 HDC CreateDeviceDC(std::unique_ptr<PageDevice> device, const DeviceCaps& caps);

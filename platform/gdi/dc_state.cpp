@@ -8,8 +8,6 @@ COLORREF SetTextColor(HDC dc, COLORREF color) {
   return LiveDC(dc, "SetTextColor") ? std::exchange(dc->textColor, color & 0x00FFFFFF) : CLR_INVALID;
 }
 
-COLORREF GetTextColor(HDC dc) { return LiveDC(dc, "GetTextColor") ? dc->textColor : CLR_INVALID; }
-
 COLORREF SetBkColor(HDC dc, COLORREF color) {
   return LiveDC(dc, "SetBkColor") ? std::exchange(dc->bkColor, color & 0x00FFFFFF) : CLR_INVALID;
 }
@@ -21,18 +19,12 @@ int SetBkMode(HDC dc, int mode) {
   return std::exchange(dc->bkMode, mode);
 }
 
-int GetBkMode(HDC dc) { return LiveDC(dc, "GetBkMode") ? dc->bkMode : 0; }
-
 UINT SetTextAlign(HDC dc, UINT align) {
   if (!LiveDC(dc, "SetTextAlign")) return 0;
   return std::exchange(dc->textAlign, align & (kTextAlignHorizontal | kTextAlignVertical));
 }
 
-UINT GetTextAlign(HDC dc) { return LiveDC(dc, "GetTextAlign") ? dc->textAlign : 0; }
-
 int SetStretchBltMode(HDC dc, int mode) {
   if (!LiveDC(dc, "SetStretchBltMode") || mode < BLACKONWHITE || mode > COLORONCOLOR) return 0;
   return std::exchange(dc->stretchMode, mode);
 }
-
-int GetStretchBltMode(HDC dc) { return LiveDC(dc, "GetStretchBltMode") ? dc->stretchMode : 0; }

@@ -8,16 +8,12 @@
 #include "platform/kernel/win_types.h"
 
 COLORREF SetTextColor(HDC dc, COLORREF color);
-COLORREF GetTextColor(HDC dc);
 COLORREF SetBkColor(HDC dc, COLORREF color);
 COLORREF GetBkColor(HDC dc);
 // TRANSPARENT or OPAQUE; 0 for anything else.
 int SetBkMode(HDC dc, int mode);
-int GetBkMode(HDC dc);
 // A horizontal choice (TA_LEFT, TA_RIGHT, TA_CENTER) with a vertical one (TA_TOP, TA_BOTTOM,
 // TA_BASELINE).
 UINT SetTextAlign(HDC dc, UINT align);
-UINT GetTextAlign(HDC dc);
 // BLACKONWHITE, WHITEONBLACK or COLORONCOLOR; 0 for anything else.
 int SetStretchBltMode(HDC dc, int mode);
-int GetStretchBltMode(HDC dc);

@@ -24,8 +24,6 @@ int SetMapMode(HDC dc, int mode) {
   return previous;
 }
 
-int GetMapMode(HDC dc) { return LiveDC(dc, "GetMapMode") ? dc->mapping.mode : 0; }
-
 DWORD SetWindowOrg(HDC dc, int x, int y) {
   return LiveDC(dc, "SetWindowOrg") ? Replace(dc->mapping.windowOrg, x, y) : 0;
 }

@@ -8,7 +8,6 @@
 // MM_TEXT or MM_ANISOTROPIC; returns the previous mode, 0 for any other mode. Setting MM_TEXT
 // puts the extents back to 1 x 1.
 int SetMapMode(HDC dc, int mode);
-int GetMapMode(HDC dc);
 // Each returns the previous value packed as MAKELONG(x, y), 0 on failure. The extents change
 // only under MM_ANISOTROPIC and never to 0.
 DWORD SetWindowOrg(HDC dc, int x, int y);

@@ -21,7 +21,6 @@ class SystemPalette {
   // Statics in place; the free entries black and unclaimed.
   SystemPalette();
 
-  static bool IsStatic(int index) { return index < kLowStatics || index >= kHighStatics; }
   // The static colours in index order (0-9, then 246-255) and their indices.
   static std::span<const COLORREF, kStaticCount> StaticColors();
   static std::span<const std::uint8_t, kStaticCount> StaticIndices();

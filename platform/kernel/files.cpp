@@ -187,11 +187,6 @@ BOOL RemoveFile(std::string_view path) {
   return removed;
 }
 
-BOOL FileExists(std::string_view path) {
-  struct stat info {};
-  return ::stat(ResolvePath(path).c_str(), &info) == 0;
-}
-
 namespace {
 
 // The file that path names once symbolic links are followed, also through a link whose file

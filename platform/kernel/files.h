@@ -49,7 +49,6 @@ HFILE _lclose(HFILE file);
 HFILE OpenFile(std::string_view name, OFSTRUCT& info, UINT mode);
 
 BOOL RemoveFile(std::string_view path);
-BOOL FileExists(std::string_view path);
 
 // Replacing a file safely: the new contents go to a sibling in the target's folder, which is
 // renamed onto the target only after a good close, so that a failure or a cancel leaves the old

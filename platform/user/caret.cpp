@@ -56,14 +56,6 @@ BOOL ShowCaret(HWND window) {
   return TRUE;
 }
 
-BOOL HideCaret(HWND window) {
-  Caret& caret = TheCaret();
-  if (!caret.window || (window && window != caret.window)) return FALSE;
-  ++caret.hidden;
-  Changed();
-  return TRUE;
-}
-
 BOOL SetCaretPos(int x, int y) {
   Caret& caret = TheCaret();
   if (!caret.window) return FALSE;

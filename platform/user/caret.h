@@ -6,7 +6,5 @@
 
 BOOL CreateCaret(HWND window, HBITMAP shape, int width, int height);
 BOOL DestroyCaret();
-// Shows and hides nest: the caret shows when every HideCaret has had its ShowCaret.
 BOOL ShowCaret(HWND window);
-BOOL HideCaret(HWND window);
 BOOL SetCaretPos(int x, int y);  // client coordinates of the caret's window

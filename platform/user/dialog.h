@@ -85,5 +85,3 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
 HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 // Dialog units to pixels of this dialog.
 void MapDialogRect(HWND dialog, RECT* rect);
-// The dialog base units: average width of the system font in LOWORD, height in HIWORD.
-LONG GetDialogBaseUnits();

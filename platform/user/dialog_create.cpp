@@ -150,8 +150,3 @@ void MapDialogRect(HWND /*dialog*/, RECT* rect) {
   *rect = RECT{Scale(rect->left, base.cx, 4), Scale(rect->top, base.cy, 8), Scale(rect->right, base.cx, 4),
                Scale(rect->bottom, base.cy, 8)};
 }
-
-LONG GetDialogBaseUnits() {
-  const BaseUnits base = SystemFontBaseUnits();
-  return MAKELONG(static_cast<WORD>(base.cx), static_cast<WORD>(base.cy));
-}

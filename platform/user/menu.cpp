@@ -133,10 +133,6 @@ HMENU LoadMenu(HINSTANCE instance, std::string_view name) {
   return menu;
 }
 
-HMENU CreateMenu() { return NewMenu(false); }
-
-HMENU CreatePopupMenu() { return NewMenu(true); }
-
 BOOL DestroyMenu(HMENU menu) {
   if (!LiveMenu(menu)) return FALSE;
   FreeMenu(menu);
@@ -187,13 +183,6 @@ BOOL InsertMenu(HMENU menu, UINT position, UINT flags, std::uintptr_t newItem, s
     index = IndexIn(holder, before);
   }
   holder->items.insert(holder->items.begin() + index, MakeItem(flags, newItem, text));
-  return TRUE;
-}
-
-BOOL AppendMenu(HMENU menu, UINT flags, std::uintptr_t newItem, std::string_view text) {
-  HMENU__* m = LiveMenu(menu);
-  if (!m) return FALSE;
-  m->items.push_back(MakeItem(flags, newItem, text));
   return TRUE;
 }
 

@@ -31,12 +31,9 @@ constexpr UINT MF_SYSMENU = 0x2000;
 constexpr UINT MF_HELP = 0x4000;
 
 HMENU LoadMenu(HINSTANCE instance, std::string_view name);
-HMENU CreateMenu();
-HMENU CreatePopupMenu();
 BOOL DestroyMenu(HMENU menu);
 
 HMENU GetMenu(HWND window);
-BOOL SetMenu(HWND window, HMENU menu);
 // Lays out and repaints the menu bar after its items changed.
 void DrawMenuBar(HWND window);
 // The window's system menu; revert TRUE puts back the standard one.
@@ -44,7 +41,6 @@ HMENU GetSystemMenu(HWND window, BOOL revert);
 
 // newItem is the command id, or for MF_POPUP the popup's HMENU.
 BOOL InsertMenu(HMENU menu, UINT position, UINT flags, std::uintptr_t newItem, std::string_view text);
-BOOL AppendMenu(HMENU menu, UINT flags, std::uintptr_t newItem, std::string_view text);
 // Both return the item's previous state, or -1 when there is no such item.
 int EnableMenuItem(HMENU menu, UINT item, UINT flags);
 int CheckMenuItem(HMENU menu, UINT item, UINT flags);

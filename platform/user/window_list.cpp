@@ -14,7 +14,6 @@
 namespace {
 
 struct Registry {
-  std::vector<HWND> all;
   std::unordered_set<HWND> live;
   std::map<WORD, HWND> byWord;
   WORD nextWord = 1;
@@ -82,8 +81,6 @@ HWND TopLevelOf(HWND window) {
   return w;
 }
 
-const std::vector<HWND>& AllWindows() { return Windows().all; }
-
 std::vector<HWND>& TopLevelWindows() { return Windows().topLevel; }
 
 void RegisterWindow(HWND window) {
@@ -91,7 +88,6 @@ void RegisterWindow(HWND window) {
   window->word = AllocateWord();
   r.byWord[window->word] = window;
   r.live.insert(window);
-  r.all.push_back(window);
   if (window == r.desktop || window->destroying) return;
   if (window->style & WS_CHILD) {
     // Children keep the order they were made in: the first is the top of their Z order, and
@@ -118,7 +114,6 @@ void ForgetWindow(HWND window) {
   }
   r.byWord.erase(window->word);
   r.live.erase(window);
-  r.all.erase(std::remove(r.all.begin(), r.all.end(), window), r.all.end());
 }
 
 void RaiseTopLevel(HWND window) {

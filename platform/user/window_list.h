@@ -16,8 +16,6 @@ HWND__* Live(HWND window);
 HWND__* LiveFor(HWND window, std::string_view call);
 bool IsTopLevel(HWND window);
 HWND TopLevelOf(HWND window);
-// Every live window, the desktop window included.
-const std::vector<HWND>& AllWindows();
 // The top-level windows, the top of the Z order first.
 std::vector<HWND>& TopLevelWindows();
 // A new window joins its siblings (at the end of a parent's children, on top of the top-level

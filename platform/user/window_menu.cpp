@@ -1,4 +1,4 @@
-// A window's menu bar as a whole: setting it, and laying it out again after its items changed.
+// A window's menu bar as a whole: laying it out again after its items changed.
 // The bar may then take more or fewer lines, which moves the client area.
 #include "platform/user/menu.h"
 #include "platform/user/menu_internal.h"
@@ -6,14 +6,6 @@
 #include "platform/user/painting_internal.h"
 #include "platform/user/window.h"
 #include "platform/user/window_list.h"
-
-BOOL SetMenu(HWND window, HMENU menu) {
-  HWND__* w = LiveFor(window, "SetMenu");
-  if (!w || (w->style & WS_CHILD)) return FALSE;
-  w->menu = LiveMenu(menu);
-  DrawMenuBar(window);
-  return TRUE;
-}
 
 void DrawMenuBar(HWND window) {
   HWND__* w = LiveFor(window, "DrawMenuBar");

@@ -4,6 +4,8 @@
 
 #include "app/message_loop.h"
 #include "base/pump_messages.h"
+#include "formats/tiff_writer.h"
+#include "image/pdf_image.h"
 #include "platform/kernel/module.h"
 #include "platform/testing/program_driver.h"
 #include "resources/display_ids.h"
@@ -12,6 +14,8 @@
 #include "resources/scan_ids.h"
 #include "resources/scanner_ids.h"
 #include "shell/shell_state.h"
+#include "tests/formats/test_images.h"
+#include "tests/support/test_files.h"
 #include "tests/user/window_test_support.h"
 
 namespace {
@@ -78,6 +82,30 @@ TEST_F(WatchBoxTest, ShowsTheLinesAtEachStepAndAtTheEnd) {
   EXPECT_FALSE(IsWindow(box));
   EXPECT_TRUE(IsWindowEnabled(main_));
   EXPECT_EQ(GetFocus(), main_);
+}
+
+// What the box's first line says after each progress call of a TIFF writer, each text once.
+std::vector<std::string> g_shownTexts;
+int RecordShownText(int line, int total) {
+  const int go = WatchProgress(line, total);
+  const std::string shown = ProgramDriver::Text(GetDlgItem(WatchBoxWindow(), kWatchLine1));
+  if (g_shownTexts.empty() || g_shownTexts.back() != shown) g_shownTexts.push_back(shown);
+  return go;
+}
+
+TEST_F(WatchBoxTest, APlanarTIFFSaysWhichColourItWrites) {
+  PDFImage image;
+  BuildPDFImage(MakeTestImage(kImageRGB, 12, 9, 6), image, 4);
+  ASSERT_TRUE(OpenWatchBox(main_, kFileOperationText));
+  g_shownTexts.clear();
+  SetTIFFWriterProgressProc(RecordShownText);
+  ASSERT_EQ(PDF2TIF(image, TestPath("planar.tif"), 0, 0, 0), 0);
+  SetTIFFWriterProgressProc(nullptr);
+  CloseWatchBox(main_);
+  ClosePDF(image);
+  // Six rows at a step of ten: only each pass's last row of the last window is shown.
+  EXPECT_EQ(g_shownTexts, (std::vector<std::string>{"", "ROT:  Zeile 6 von 6", "GRÜN:  Zeile 6 von 6",
+                                                    "BLAU:  Zeile 6 von 6"}));
 }
 
 // A long operation as every starter runs one: the watch box, a progress call per line and a

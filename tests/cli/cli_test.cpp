@@ -117,6 +117,8 @@ TEST_F(CliTest, HelpAndVersionAnswerOnStandardOutput) {
       {"help filter", "Aufruf: quillon-cli filter NAME EIN AUS"},
       {"scan x.pdf --help", "Aufruf: quillon-cli scan AUS [--area X,Y,B,H] [--resolution N]"},
       {"help print", "Aufruf: quillon-cli print DATEI [--printer NAME|URI]"},
+      {"help help", "Aufruf: quillon-cli help [BEFEHL]\n"},
+      {"help --help", "Aufruf: quillon-cli help [BEFEHL]\n"},
       {"--version", "quillon-cli (Quillon für Windows) "},
   };
   for (const Case& c : cases) {
@@ -220,8 +222,9 @@ TEST_F(CliTest, AFailedConvertLeavesAnExistingOutputAlone) {
   EXPECT_EQ(ReadFileText(TestPath("keep.pdf")), "old contents");
 }
 
-// The folder of the temporary files cannot take the private settings copy: the message names
-// the folder, and the tool fails (1) instead of ending silently as for a refused command line.
+// The folder of the temporary files cannot take the private settings copy: the program's message
+// (with the caption its other messages carry) names the folder, and the tool fails (1) instead of
+// ending silently as for a refused command line.
 TEST(CliTemporaryFolder, AnUnusableOneIsNamed) {
   if (const std::string why = NoUnprivilegedUser(CliPath()); !why.empty()) GTEST_SKIP() << why;
   UserFolder user;
@@ -244,9 +247,9 @@ TEST(CliTemporaryFolder, AnUnusableOneIsNamed) {
     const int status = user.Run(
         c.limit + "TMPDIR=" + c.folder + " " + CliPath() + " info ramp.pdf --settings big.ini", &err);
     EXPECT_EQ(status, 1) << c.what << ": " << err;
-    EXPECT_NE(err.find("Im Ordner für temporäre Dateien\n" + c.folder + "\nkann nicht geschrieben werden."),
-              std::string::npos)
-        << c.what << ": " << err;
+    EXPECT_EQ(err, "Quillon für Windows: Im Ordner für temporäre Dateien\n" + c.folder +
+                       "\nkann nicht geschrieben werden.\n")
+        << c.what;
     EXPECT_TRUE(FolderEntries(user.PathOf("tmp")).empty()) << c.what;
   }
 }

@@ -232,6 +232,40 @@ TEST_F(ScanDialogTest, AFullScanOfAnEmptyAreaSaysSoAndLeavesTheDocument) {
   EXPECT_TRUE(driver_.Finished()) << driver_.Problems();
 }
 
+// A temporary folder that takes no file (gone, or a file in its place) leaves nothing to scan
+// into: the message names that folder, and the document the user declined to save is still
+// there, as it was.
+TEST_F(ScanDialogTest, AFullScanWithoutATemporaryFolderSaysSoAndLeavesTheDocument) {
+  WriteSettings();
+  AttachScanner();
+  WriteFileText(TestPath("plain"), "not a folder");
+  OpenScanDialog(driver_);
+  EnterField(driver_, kScanFullWidthField, "25.4");
+  EnterField(driver_, kScanFullHeightField, "12.7");
+  WaitForMainWindow(driver_.Click(kScanFullScanButton));
+  auto scanned = std::make_shared<std::string>();
+  driver_.Then([scanned] { *scanned = Document().image.name; });
+  for (const char* folder : {"missing", "plain"}) {
+    driver_.Then([folder] { ::setenv("TMPDIR", TestPath(folder).c_str(), 1); });
+    AnswerSaveQuestion(OpenScanDialog(driver_).Click(kScanFullScanButton), IDNO);
+    ExpectMessage(
+        driver_, "Im Ordner für temporäre Dateien\n" + TestPath(folder) + "\nkann nicht geschrieben werden.");
+    WaitForWindow(driver_, "Scannen").Expect([scanned] {
+      EXPECT_EQ(Document().image.state, kPDFComplete);
+      EXPECT_EQ(Document().image.name, *scanned);
+      EXPECT_EQ(Document().documentName, "SCANNED.PDF");
+      EXPECT_EQ(Document().step, 1);
+      EXPECT_EQ(ProgramDriver::Text(Shell().mainWindow), "Quillon - SCANNED.PDF (Schritt 1)");
+      EXPECT_EQ(TemporaryFiles(), 1) << "the document's file is kept";
+    });
+    driver_.Click(IDCANCEL);
+  }
+  driver_.Then([] { ::setenv("TMPDIR", TestPath("tmp").c_str(), 1); });
+  AnswerSaveQuestion(QuitProgram(driver_), IDNO);
+  EXPECT_EQ(Run(), 0);
+  EXPECT_TRUE(driver_.Finished()) << driver_.Problems();
+}
+
 // On a display of 256 colours a colour scan asks whether it is to be shown adapted; with the
 // options that keep the dialog and the quick view open after a Full-Scan, both stay.
 TEST_F(ScanDialogTest, OnA256ColourDisplayTheColourScanAsksAndTheOptionsKeepTheWindowsOpen) {

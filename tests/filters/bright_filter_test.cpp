@@ -8,8 +8,8 @@
 #include "filters/bright_curve.h"
 #include "filters/filter_frame.h"
 #include "filters/filter_settings.h"
-#include "platform/kernel/files.h"
 #include "tests/filters/filter_images.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
@@ -145,7 +145,7 @@ TEST(BrightEngineLevels, TheIdentityCurveHasNothingToDo) {
   const std::string name = image.name;
   EXPECT_EQ(BrightFilterPDF(image, TransferCurveOf(FilterSettings{})), 2013);
   EXPECT_EQ(image.name, name);
-  EXPECT_TRUE(FileExists(name));
+  EXPECT_TRUE(PathExists(name));
   ClosePDF(image);
 }
 
@@ -160,7 +160,7 @@ TEST(BrightEngineLevels, APaletteImageChangesOnlyItsPalette) {
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 5; ++x) EXPECT_EQ(PixelOf(image, x, y, 0), (x + y) % 4);
   EXPECT_NE(image.name, oldName);
-  EXPECT_FALSE(FileExists(oldName));
+  EXPECT_FALSE(PathExists(oldName));
   EXPECT_EQ(image.isTemporary, 1);
   ClosePDF(image);
 }

@@ -7,8 +7,8 @@
 #include "filters/colour_reduction.h"
 #include "filters/filter_frame.h"
 #include "filters/rgb_gray_substitution.h"
-#include "platform/kernel/files.h"
 #include "tests/filters/filter_images.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ TEST(ColourDepth, APaletteThatMergesNothingOnlyTakesItsReducedColours) {
   const std::vector<Rgb> expected = {{0, 255, 0}, {255, 0, 255}};
   EXPECT_EQ(PaletteOf(image), expected);
   EXPECT_NE(image.name, oldName);
-  EXPECT_FALSE(FileExists(oldName));
+  EXPECT_FALSE(PathExists(oldName));
   for (int x = 0; x < 3; ++x) EXPECT_EQ(PixelOf(image, x, 0, 0), x % 2);
   ClosePDF(image);
 }

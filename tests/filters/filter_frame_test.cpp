@@ -12,7 +12,6 @@
 #include "filters/halftone_filter.h"
 #include "filters/matrix_filter.h"
 #include "filters/rgb_gray_substitution.h"
-#include "platform/kernel/files.h"
 #include "platform/kernel/global_memory.h"
 #include "tests/filters/filter_images.h"
 #include "tests/support/test_files.h"
@@ -59,8 +58,8 @@ TEST(FilterRun, ASuccessfulRunReplacesTheTemporaryInput) {
   PDFImage image = MakeImage(kImageGray, 8, 6, 4, [](int x, int, int) { return 40 * x; });
   const std::string input = image.name;
   ASSERT_EQ(DitherPDF(image, kNearMinimumError), 0);
-  EXPECT_FALSE(FileExists(input));
-  EXPECT_TRUE(FileExists(image.name));
+  EXPECT_FALSE(PathExists(input));
+  EXPECT_TRUE(PathExists(image.name));
   EXPECT_EQ(image.isTemporary, 1);
   EXPECT_EQ(TemporaryFiles().size(), 1u);
   ClosePDF(image);

@@ -5,8 +5,8 @@
 #include "filters/colour_separation.h"
 #include "filters/filter_frame.h"
 #include "filters/gray_filter.h"
-#include "platform/kernel/files.h"
 #include "tests/filters/filter_images.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
@@ -125,7 +125,7 @@ TEST(ColourSeparation, APaletteImageChangesOnlyItsPalette) {
   EXPECT_EQ(PaletteOf(image), expected);
   for (int x = 0; x < 4; ++x) EXPECT_EQ(PixelOf(image, x, 0, 0), x % 2);
   EXPECT_NE(image.name, oldName);
-  EXPECT_FALSE(FileExists(oldName));
+  EXPECT_FALSE(PathExists(oldName));
   ClosePDF(image);
 }
 

@@ -11,9 +11,9 @@
 #include "filters/filter_frame.h"
 #include "filters/palette_computation.h"
 #include "image/line_packing.h"
-#include "platform/kernel/files.h"
 #include "resources/filters_ids.h"
 #include "tests/filters/filter_images.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
@@ -232,7 +232,7 @@ TEST(DirectPalette, AGrayImageOfAsManyLevelsAsThePaletteIsConvertedInPlace) {
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 11; ++x) EXPECT_EQ(PixelOf(image, x, y, 0), (x + y) % 16);
   EXPECT_NE(image.name, oldName);
-  EXPECT_FALSE(FileExists(oldName));
+  EXPECT_FALSE(PathExists(oldName));
   ClosePDF(image);
 }
 
@@ -298,7 +298,7 @@ TEST(PalettePhases, CancellingInAnyPhaseLeavesTheInput) {
     SetFilterProgressProc(nullptr);
     EXPECT_EQ(image.name, before.name);
     EXPECT_EQ(image.type, kImageGray);
-    EXPECT_TRUE(FileExists(image.name));
+    EXPECT_TRUE(PathExists(image.name));
     EXPECT_EQ(PixelOf(image, 7, 2, 0), 212);
     ClosePDF(image);
   }

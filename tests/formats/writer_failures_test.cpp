@@ -15,7 +15,6 @@
 #include "formats/tga_writer.h"
 #include "formats/tiff_writer.h"
 #include "platform/kernel/global_memory.h"
-#include "resources/formats_ids.h"
 #include "tests/formats/test_images.h"
 #include "tests/support/test_files.h"
 
@@ -51,12 +50,6 @@ int g_pumps = 0;
 int CountingPump() {
   ++g_pumps;
   return 0;
-}
-
-std::vector<UINT> g_passTexts;
-void RecordPassText(UINT text, int step) {
-  EXPECT_EQ(step, 10);
-  g_passTexts.push_back(text);
 }
 
 const Bytes kOldContents{'o', 'l', 'd'};
@@ -109,17 +102,13 @@ TEST_F(WriterFailuresTest, PlanarTIFFReportsEachColourPassOfEachWindow) {
   BuildPDFImage(MakeTestImage(kImageRGB, 12, 9, 6), image, 4);
   g_reported.clear();
   SetTIFFWriterProgressProc(Recording);
-  SetTIFFProgressFormatProc(RecordPassText);
   ASSERT_EQ(PDF2TIF(image, Target(), 0, 0, 0), 0);
-  SetTIFFProgressFormatProc(nullptr);
   ClosePDF(image);
   std::vector<std::pair<int, int>> expected;
   for (const auto& [first, last] : {std::pair{0, 3}, std::pair{4, 5}})
     for (int pass = 0; pass < 3; ++pass)
       for (int line = first; line <= last; ++line) expected.emplace_back(line, 6);
   EXPECT_EQ(g_reported, expected);
-  EXPECT_EQ(g_passTexts, (std::vector<UINT>{kTIFFRedPassText, kTIFFGreenPassText, kTIFFBluePassText,
-                                            kTIFFRedPassText, kTIFFGreenPassText, kTIFFBluePassText}));
 }
 
 TEST_F(WriterFailuresTest, YieldsEveryMultitaskInterval) {

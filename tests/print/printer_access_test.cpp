@@ -129,4 +129,24 @@ TEST_F(PrinterAccessTest, TheSetupsDeviceModeFollowsThePrinter) {
   DeleteDC(dc);
 }
 
+// The setup was offered while the printer answered; once nothing answers at its address the
+// user is told so, as "Start" tells it, and the kept device mode stays.
+TEST_F(PrinterAccessTest, TheSetupOfAPrinterThatStoppedAnsweringSaysSo) {
+  auto setupShown = [] { return ProgramDriver::Text(ProgramDriver::ActiveWindow()) == "Druckereinrichtung"; };
+  driver_.When("the setup", setupShown).Press(VK_RETURN);
+  DeleteDC(GetPrinterDC());
+  ASSERT_TRUE(PrinterSetup(owner_));
+  HLOCAL kept = Printer().PrinterDevMode;
+
+  SetDevice("Test Printer,CUPS,ipp://127.0.0.1:9/ipp/print");
+  EXPECT_EQ(GetPrinterDC(), nullptr);
+  driver_.When("the message", [] { return !ProgramDriver::MessageBoxText().empty(); })
+      .Expect([] { EXPECT_EQ(ProgramDriver::MessageBoxText(), "Fehler beim Initialisieren des Druckers."); })
+      .Answer(IDOK);
+  EXPECT_FALSE(PrinterSetup(owner_));
+  EXPECT_EQ(Printer().PrinterDevMode, kept);
+  EXPECT_EQ(DevModeMedia(), "na_letter_8.5x11in");
+  EXPECT_TRUE(driver_.Finished()) << driver_.Problems();
+}
+
 }  // namespace

@@ -106,9 +106,12 @@ TEST_F(ResultMessagesTest, EveryCodeShowsItsTextWithItsNames) {
 // The temporary files' codes name the folder and the buffer file, whatever the caller passes.
 TEST_F(ResultMessagesTest, TemporaryFileCodesNameTheirFiles) {
   ::setenv("TMPDIR", "/var/tmp/quillon/", 1);
-  EXPECT_EQ(ResultMessageText(225, "src.pdf", "dst.pdf"),
+  ShowResult(225, "src.pdf", "dst.pdf");
+  ShowResult(26, "src.pdf", "dst.pdf");
+  ASSERT_EQ(g_shown.size(), 2u);
+  EXPECT_EQ(g_shown[0].text,
             "Im Ordner für temporäre Dateien\n/var/tmp/quillon\nkann nicht geschrieben werden.");
-  EXPECT_EQ(ResultMessageText(26, "src.pdf", "dst.pdf"), "Fehler beim Schreiben auf die Datei\n.");
+  EXPECT_EQ(g_shown[1].text, "Fehler beim Schreiben auf die Datei\n.");
 }
 
 TEST_F(ResultMessagesTest, CodesWithoutAMessageShowNothing) {

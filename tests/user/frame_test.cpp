@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "platform/kernel/module.h"
+#include "platform/kernel/resource_script.h"
 #include "platform/testing/program_driver.h"
 #include "platform/user/desktop.h"
 #include "tests/support/test_files.h"
@@ -22,8 +24,8 @@ LRESULT HitAt(HWND window, int x, int y) {
 TEST(Frames, EachPartOfTheFrameHasItsHitTestCode) {
   ProgramDriver driver;
   RegisterRecorder();
-  HMENU menu = CreateMenu();
-  AppendMenu(menu, MF_STRING, 1, "&Datei");
+  SetModuleResourceScript("FrameMenu MENU\nBEGIN\n  MENUITEM \"&Datei\", 1\nEND\n", "");
+  HMENU menu = LoadMenu(ProgramInstance(), "FrameMenu");
   HWND window = MakeRecorder(WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{100, 100, 500, 400}, nullptr, menu);
   SetScrollRange(window, SB_VERT, 0, 10, FALSE);
   SetScrollRange(window, SB_HORZ, 0, 10, FALSE);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi/gdi.h"
+#include "platform/kernel/module.h"
+#include "platform/kernel/resource_script.h"
 #include "platform/testing/program_driver.h"
 #include "tests/user/window_test_support.h"
 
@@ -60,19 +62,29 @@ TEST(Keyboard, KeysBecomeTheMessagesOfTheirKind) {
   EXPECT_EQ(characters, (std::vector<WPARAM>{'A', 0xFC}));
 }
 
+constexpr const char* kMenuScript = R"(
+TestMenu MENU
+BEGIN
+  POPUP "&Datei"
+  BEGIN
+    MENUITEM "&Öffnen...\bF3", 100
+    MENUITEM SEPARATOR
+    MENUITEM "&Grau", 101
+    MENUITEM "&Beenden", 102
+  END
+  POPUP "&Hilfe"
+  BEGIN
+    MENUITEM "&Index", 200
+  END
+END
+)";
+
 // A window with the menu "&Datei": "&Öffnen...\bF3" (100), a separator, "&Grau" (101, greyed),
 // "&Beenden" (102); and "&Hilfe": "&Index" (200).
 HWND MakeMenuWindow() {
-  HMENU bar = CreateMenu();
-  HMENU file = CreatePopupMenu();
-  AppendMenu(file, MF_STRING, 100, "&Öffnen...\bF3");
-  AppendMenu(file, MF_SEPARATOR, 0, "");
-  AppendMenu(file, MF_STRING | MF_GRAYED, 101, "&Grau");
-  AppendMenu(file, MF_STRING, 102, "&Beenden");
-  HMENU help = CreatePopupMenu();
-  AppendMenu(help, MF_STRING, 200, "&Index");
-  AppendMenu(bar, MF_POPUP, reinterpret_cast<std::uintptr_t>(file), "&Datei");
-  AppendMenu(bar, MF_POPUP, reinterpret_cast<std::uintptr_t>(help), "&Hilfe");
+  SetModuleResourceScript(kMenuScript, "");
+  HMENU bar = LoadMenu(ProgramInstance(), "TestMenu");
+  EnableMenuItem(bar, 101, MF_BYCOMMAND | MF_GRAYED);
   return MakeRecorder(WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{50, 50, 550, 400}, nullptr, bar);
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "platform/kernel/module.h"
 #include "platform/kernel/resource_script.h"
 #include "platform/testing/program_driver.h"
 #include "platform/user/dialog_create.h"
@@ -22,6 +23,16 @@ STYLE WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE
 CAPTION "Quit"
 BEGIN
   DEFPUSHBUTTON "OK", 1, 35, 30, 50, 14
+END
+)";
+
+constexpr const char* kMenuScript = R"(
+LoopMenu MENU
+BEGIN
+  POPUP "&Datei"
+  BEGIN
+    MENUITEM "&Neu", 1
+  END
 END
 )";
 
@@ -138,10 +149,8 @@ TEST(ModalLoops, AQuitPostedInsideEveryModalLoopEndsItAndTheLoopOutside) {
     g_answer.reset();
     ProgramDriver driver;
     RegisterRecorder(OpenOnCommand);
-    HMENU menu = CreateMenu();
-    HMENU file = CreatePopupMenu();
-    AppendMenu(file, MF_STRING, 1, "&Neu");
-    AppendMenu(menu, MF_POPUP, reinterpret_cast<std::uintptr_t>(file), "&Datei");
+    SetModuleResourceScript(kMenuScript, "");
+    HMENU menu = LoadMenu(ProgramInstance(), "LoopMenu");
     HWND window = MakeRecorder(WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{100, 100, 500, 400}, nullptr, menu);
     SetScrollRange(window, SB_VERT, 0, 10, FALSE);
     HWND combo = CreateWindow("COMBOBOX", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 10, 10, 200, 100,

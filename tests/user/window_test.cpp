@@ -2,6 +2,8 @@
 
 #include "platform/gdi/display.h"
 #include "platform/gdi/gdi.h"
+#include "platform/kernel/module.h"
+#include "platform/kernel/resource_script.h"
 #include "platform/testing/program_driver.h"
 #include "platform/user/desktop.h"
 #include "tests/support/trace_capture.h"
@@ -63,8 +65,7 @@ TEST(Windows, ComeAndGoWithTheirMessagesInOrder) {
 TEST(Windows, TheFrameOfAdjustWindowRectIsTheFrameTheyGet) {
   ProgramDriver driver;
   RegisterRecorder();
-  HMENU menu = CreateMenu();
-  AppendMenu(menu, MF_STRING, 1, "&Datei");
+  SetModuleResourceScript("BarMenu MENU\nBEGIN\n  MENUITEM \"&Datei\", 1\nEND\n", "");
   struct Case {
     DWORD style;
     DWORD exStyle;
@@ -81,13 +82,12 @@ TEST(Windows, TheFrameOfAdjustWindowRectIsTheFrameTheyGet) {
   for (const Case& c : cases) {
     RECT outer{0, 0, 300, 200};
     AdjustWindowRectEx(&outer, c.style, c.menu, c.exStyle);
-    HWND window =
-        CreateWindowEx(c.exStyle, "Recorder", "", c.style, 40, 40, outer.right - outer.left,
-                       outer.bottom - outer.top, nullptr, c.menu ? menu : nullptr, nullptr, nullptr);
+    HWND window = CreateWindowEx(c.exStyle, "Recorder", "", c.style, 40, 40, outer.right - outer.left,
+                                 outer.bottom - outer.top, nullptr,
+                                 c.menu ? LoadMenu(ProgramInstance(), "BarMenu") : nullptr, nullptr, nullptr);
     const RECT client = ClientOf(window);
     EXPECT_EQ(client.right, 300) << std::hex << c.style;
     EXPECT_EQ(client.bottom, 200) << std::hex << c.style;
-    if (c.menu) SetMenu(window, nullptr);
     DestroyWindow(window);
   }
   // A popup with caption and system menu is two borders wider than its client area, and a
@@ -96,7 +96,6 @@ TEST(Windows, TheFrameOfAdjustWindowRectIsTheFrameTheyGet) {
   AdjustWindowRect(&popup, WS_POPUP | WS_CAPTION | WS_SYSMENU, FALSE);
   EXPECT_EQ(popup.right - popup.left, 300 + 2 * GetSystemMetrics(SM_CXBORDER));
   EXPECT_EQ(popup.bottom - popup.top, 200 + GetSystemMetrics(SM_CYBORDER) + GetSystemMetrics(SM_CYCAPTION));
-  DestroyMenu(menu);
 }
 
 std::vector<RECT> g_clientsAtSize;
@@ -140,9 +139,11 @@ TEST(Windows, PlacingAndScrollBarsSendSizeBeforeReturning) {
 TEST(Windows, AMenuBarWrapsInANarrowWindow) {
   ProgramDriver driver;
   RegisterRecorder();
-  HMENU menu = CreateMenu();
+  std::string script = "WideMenu MENU\nBEGIN\n";
   for (const char* label : {"&Datei", "&Filter", "&Anzeige", "&Optionen", "&Info", "&Hilfe"})
-    AppendMenu(menu, MF_POPUP, reinterpret_cast<std::uintptr_t>(CreatePopupMenu()), label);
+    script += std::string("  POPUP \"") + label + "\"\n  BEGIN\n  END\n";
+  SetModuleResourceScript(script + "END\n", "");
+  HMENU menu = LoadMenu(ProgramInstance(), "WideMenu");
   RECT outer{0, 0, 600, 200};
   AdjustWindowRect(&outer, WS_OVERLAPPEDWINDOW, TRUE);
   HWND window = CreateWindow("Recorder", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, outer.right - outer.left,
