@@ -136,7 +136,9 @@ std::string ScannedDocumentName() { return ProgramText(kScannedNameText, kNameLe
 void SaveDocumentFile(HWND owner) {
   DocumentState& document = Document();
   document.targetName = document.documentName;
-  if (document.nameFromProgram && document.image.state == kPDFComplete && FileExists(document.targetName) &&
+  OFSTRUCT info;
+  if (document.nameFromProgram && document.image.state == kPDFComplete &&
+      OpenFile(document.targetName, info, OF_EXIST) != HFILE_ERROR &&
       AskYesNo(owner, kOverwriteText) != IDYES) {
     SaveDocumentAs(owner);
     return;
