@@ -28,11 +28,7 @@ void Dialog(HWND window, const char* name, DLGPROC procedure) {
 
 void Open(HWND window) { OpenDocumentFile(window); }
 
-void Save(HWND /*window*/) {
-  DocumentState& document = Document();
-  document.targetName = document.documentName;
-  SaveDocument();
-}
+void Save(HWND window) { SaveDocumentFile(window); }
 
 void SaveAs(HWND window) { SaveDocumentAs(window); }
 

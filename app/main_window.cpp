@@ -98,12 +98,16 @@ LRESULT MAINWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
                         ProgramShellSettings().UpdatePalette, ProgramShellSettings().UpdateColors);
       return 0;
     case WM_CLOSE:
+      // Disabled, the window has a modal dialog or a long operation running on it; its keys typed
+      // in the overview or the quick view (Alt+F4) must not end the program under them.
+      if (!IsWindowEnabled(window)) return 0;
       if (ConfirmSave(window)) DestroyWindow(window);
       return 0;
     case WM_QUERYENDSESSION:
-      // A long operation on the document is running below this message (it looks at the queue
-      // between lines): the session may end once it is over or cancelled, not under its feet.
-      if (WatchBoxWindow()) return FALSE;
+      // A long operation on the document or a modal dialog is running below this message (the
+      // operation looks at the queue between lines): the session may end once it is over or
+      // cancelled, not under its feet.
+      if (WatchBoxWindow() || !IsWindowEnabled(window)) return FALSE;
       return ConfirmSave(window);
     case WM_ENDSESSION:
       // A session that goes on after all (another window refused) keeps the document.

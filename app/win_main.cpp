@@ -100,8 +100,11 @@ bool StartApplication(HINSTANCE instance, int showCommand) {
 
 // A file named on the command line (the desktop's "open with") becomes the document, as one
 // chosen in the open dialog does; the command line of the original program knew only /DEBUG.
+// An image recovered from a crashed run may be the document by now: the save question protects
+// it as it does before "Öffnen", and "Abbruch" keeps it instead of the file.
 void OpenCommandLineFile(std::string_view commandLine) {
   if (commandLine.empty() || Shell().debugMode) return;
+  if (!ConfirmSave(Shell().mainWindow)) return;
   Document().sourceName = ResolvePath(commandLine);
   ProgramShellSettings().DefaultFile = Document().sourceName;
   OpenDocument();

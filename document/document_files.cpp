@@ -14,6 +14,8 @@
 #include "resources/app_ids.h"
 #include "resources/document_ids.h"
 #include "resources/formats_ids.h"
+#include "resources/program_text.h"
+#include "resources/scan_ids.h"
 #include "shell/document_state.h"
 #include "shell/message_boxes.h"
 #include "shell/result_messages.h"
@@ -24,6 +26,7 @@
 namespace {
 
 constexpr const char* kOpenPatterns = "*.PDF;*.DIB;*.BMP";
+constexpr int kNameLength = 80;
 
 enum class SaveTarget { kCancelled, kWrite, kKeep };
 
@@ -118,6 +121,7 @@ BOOL SaveDocument() {
     ShowResult(r, document.sourceName, document.targetName);
   } else {
     document.documentName = document.targetName;
+    document.nameFromProgram = false;
     document.sourceName = document.targetName;
     document.step = 0;
     DropUnsavedResult();
@@ -125,6 +129,21 @@ BOOL SaveDocument() {
   SetCursor(previous);
   SetDocumentTitle(document.documentName, document.step);
   return r == result::kOk;
+}
+
+std::string ScannedDocumentName() { return ProgramText(kScannedNameText, kNameLength); }
+
+void SaveDocumentFile(HWND owner) {
+  DocumentState& document = Document();
+  document.targetName = document.documentName;
+  OFSTRUCT info;
+  if (document.nameFromProgram && document.image.state == kPDFComplete &&
+      OpenFile(document.targetName, info, OF_EXIST) != HFILE_ERROR &&
+      AskYesNo(owner, kOverwriteText) != IDYES) {
+    SaveDocumentAs(owner);
+    return;
+  }
+  SaveDocument();
 }
 
 void SaveDocumentAs(HWND owner) {
@@ -154,6 +173,7 @@ void CloseDocument(BOOL redraw) {
   DocumentState& document = Document();
   if (document.image.state != kPDFFree) ClosePDF(document.image);
   document.documentName.clear();
+  document.nameFromProgram = false;
   document.step = 0;
   DropOverview();
   if (!redraw) return;

@@ -3,6 +3,8 @@
 // live in the document state; the main window shows them in its title.
 #pragma once
 
+#include <string>
+
 #include "platform/kernel/win_types.h"
 
 // "Öffnen": the save prompt, then the open dialog on DefaultFile, then OpenDocument.
@@ -17,6 +19,13 @@ void OpenDocument();
 // failure the message is shown and the document stays as it was. TRUE when written, and when
 // there is no complete image to write.
 BOOL SaveDocument();
+// The name a scan's image is shown under until it is saved: "SCANNED.PDF", in the current folder.
+std::string ScannedDocumentName();
+
+// "Speichern": SaveDocument under the document's name. When the program gave it that name (a
+// scan's) and a file of the name exists, that file is not the user's to lose unasked: the question
+// before it is overwritten, and "Nein" leads to "Speichern unter".
+void SaveDocumentFile(HWND owner);
 // "Speichern unter": the save dialog for a new name, the question before an existing file is
 // overwritten, then SaveDocument.
 void SaveDocumentAs(HWND owner);

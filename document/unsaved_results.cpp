@@ -32,6 +32,8 @@ bool OpenUnsavedResult(const Leftover& leftover) {
   }
   document.image.isTemporary = 1;
   document.documentName = leftover.documentName;
+  // A scan's name is still the program's: "Speichern" asks before it replaces a file of it.
+  document.nameFromProgram = leftover.documentName == ScannedDocumentName();
   document.step = 1;
   PrepareDocumentDisplay(main);
   MainView().zoom = 1;

@@ -13,6 +13,8 @@ struct DocumentState {
   int step = 0;              // 0 as opened or saved; each filter adds 1; a full scan sets 1
   std::string sourceName;    // the file being read
   std::string targetName;    // the file being written
+  // documentName is the program's own (a scan's), not a file the user opened or saved it as.
+  bool nameFromProgram = false;
 };
 
 DocumentState& Document();

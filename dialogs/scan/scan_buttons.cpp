@@ -10,8 +10,6 @@
 #include "document/view_state.h"
 #include "document/zoom_scrolling.h"
 #include "platform/user/user.h"
-#include "resources/program_text.h"
-#include "resources/scan_ids.h"
 #include "scan/full_scan.h"
 #include "scan/quick_scan.h"
 #include "scan/scan_field_rules.h"
@@ -19,12 +17,6 @@
 #include "shell/document_state.h"
 #include "shell/shell_state.h"
 #include "shell/unsaved_result.h"
-
-namespace {
-
-constexpr int kNameLength = 80;
-
-}  // namespace
 
 void RunQuickScan(HWND dialog) {
   HCURSOR previous = SetCursor(Cursors().wait);
@@ -45,7 +37,7 @@ void RunQuickScan(HWND dialog) {
 BOOL RunFullScan(HWND dialog) {
   if (!ConfirmSave(dialog)) return FALSE;
   DocumentState& document = Document();
-  const std::string scanned = ProgramText(kScannedNameText, kNameLength);
+  const std::string scanned = ScannedDocumentName();
   SetDocumentTitle(scanned, 1);
   HCURSOR previous = SetCursor(Cursors().wait);
   BOOL end = FALSE;
@@ -53,6 +45,7 @@ BOOL RunFullScan(HWND dialog) {
     const bool complete = document.image.state == kPDFComplete;
     if (complete) {
       document.documentName = scanned;
+      document.nameFromProgram = true;
       document.step = 1;
       // A scan that was never saved survives a kill: the next start offers it.
       KeepUnsavedResult();

@@ -280,6 +280,38 @@ TEST_F(OverviewTest, ClosedWithItsSystemMenuItComesBackWithItsPicture) {
   EXPECT_TRUE(driver.Finished()) << driver.Problems();
 }
 
+// Alt+F4 typed in the overview is the main window's; while a modal dialog has it disabled,
+// nothing closes, and the session does not end under the dialog either.
+TEST_F(OverviewTest, AltF4InItClosesNothingWhileAModalDialogIsOpen) {
+  ProgramDriver driver;
+  OpenThroughDialog(driver, "GROSS.BMP");
+  driver.Press(VK_F6)
+      .Then([] { SetActiveWindow(Shell().mainWindow); })
+      .ChooseMenu({"&Info", "Über &Quillon"})
+      // The caption's right end, which the box does not cover.
+      .Then([] {
+        RECT outer;
+        GetWindowRect(Overview(), &outer);
+        ClickNow(POINT{outer.right - 30, outer.top + 8});
+      })
+      .Expect([] { EXPECT_EQ(ProgramDriver::ActiveWindow(), Overview()); })
+      .PressWith(VK_MENU, VK_F4)
+      .Expect([] {
+        EXPECT_TRUE(IsWindow(Shell().mainWindow));
+        EXPECT_NE(Overview(), nullptr);
+        HWND about = ProgramDriver::TopLevelWindow("Über Quillon");
+        ASSERT_NE(about, nullptr);
+        EXPECT_FALSE(EndSession());
+        EXPECT_FALSE(TaskEnded());
+        SetActiveWindow(about);
+      })
+      .Press(VK_RETURN)
+      .When("the main window", [] { return ProgramDriver::ActiveWindow() == Shell().mainWindow; })
+      .ChooseMenu({"&Datei", "&Beenden"});
+  EXPECT_EQ(RunProgram(), 0);
+  EXPECT_TRUE(driver.Finished()) << driver.Problems();
+}
+
 TEST_F(OverviewTest, OpensWhereItWasLeft) {
   WriteFileText(TestPath("bin/QUILLON.INI"), "[Quillon for Windows]\r\nOverViewWindow=20,30,200,150\r\n");
   ProgramDriver driver;

@@ -19,6 +19,7 @@
 #include "resources/scan_ids.h"
 #include "scan/quick_scan.h"
 #include "scan/scan_settings.h"
+#include "shell/document_state.h"
 #include "shell/shell_state.h"
 #include "tests/app/viewer_support.h"
 #include "tests/dialogs/scan_dialog_support.h"
@@ -291,6 +292,64 @@ TEST_F(QuickViewTest, TheMenuItemAndTheOverviewButtonFollowItAndF7WorksWithTheDi
   EXPECT_NE(ReadFileText(TestPath("bin/QUILLON.INI")).find("\r\nQuickViewWindow=590,150,1016,751\r\n"),
             std::string::npos)
       << ReadFileText(TestPath("bin/QUILLON.INI"));
+}
+
+// A place on the view's caption, and on its system-menu box, in screen coordinates.
+POINT ViewCaption() {
+  RECT frame;
+  GetWindowRect(Shell().quickView, &frame);
+  return POINT{(frame.left + frame.right) / 2, frame.top + GetSystemMetrics(SM_CYCAPTION) / 2};
+}
+POINT ViewSystemMenuBox() {
+  RECT frame;
+  GetWindowRect(Shell().quickView, &frame);
+  return POINT{frame.left + GetSystemMetrics(SM_CXBORDER) + 4, ViewCaption().y};
+}
+
+// A changed document (the Full-Scan with both windows kept open), the view active: its Alt+F4 goes
+// to the main window, which the scan dialog has disabled, and closes nothing; the view's own
+// "Schließen" closes the view. With the dialog closed, Alt+F4 in the view is the main window's
+// again: the save question, then the end.
+TEST_F(QuickViewTest, AltF4InTheViewUnderTheScanDialogClosesNothingAndOnlyWithoutItEndsTheProgram) {
+  WriteSettings("CloseMenuAfterFullScan=0\r\nCloseViewAfterFullScan=0\r\n");
+  AttachScanner();
+  QuickScanThroughTheDialog(driver_);
+  driver_.Click(kScanFullScanButton)
+      .When("the scanned document",
+            [] {
+              return Document().step == 1 && ProgramDriver::TopLevelWindow("Scanner Operation") == nullptr;
+            })
+      .Then([] { ClickNow(ViewCaption()); })
+      .Expect([] { EXPECT_EQ(ProgramDriver::ActiveWindow(), Shell().quickView); })
+      .PressWith(VK_MENU, VK_F4)
+      .Expect([] {
+        EXPECT_EQ(ProgramDriver::MessageBoxText(), "");
+        EXPECT_TRUE(IsWindow(Shell().mainWindow));
+        EXPECT_NE(ProgramDriver::TopLevelWindow("Scannen"), nullptr);
+        EXPECT_TRUE(IsWindow(Shell().quickView));
+        EXPECT_EQ(Document().step, 1);
+        ASSERT_EQ(SendMessage(Shell().quickView, WM_NCHITTEST, 0,
+                              MAKEPOINTPARAM(ViewSystemMenuBox().x, ViewSystemMenuBox().y)),
+                  HTSYSMENU);
+      })
+      .Then([] { ClickNow(ViewSystemMenuBox()); })
+      .When("the view's system menu", [] { return ProgramDriver::OpenMenu() != nullptr; })
+      .Type("c")
+      .Expect([] {
+        EXPECT_FALSE(IsWindow(Shell().quickView));
+        EXPECT_EQ(ProgramDriver::MessageBoxText(), "");
+        EXPECT_NE(ProgramDriver::TopLevelWindow("Scannen"), nullptr);
+        SetActiveWindow(ProgramDriver::TopLevelWindow("Scannen"));
+      })
+      .Click(IDCANCEL);
+  WaitForMainWindow(driver_)
+      .Press(VK_F7)
+      .Then([] { ClickNow(ViewCaption()); })
+      .Expect([] { EXPECT_EQ(ProgramDriver::ActiveWindow(), Shell().quickView); })
+      .PressWith(VK_MENU, VK_F4);
+  AnswerSaveQuestion(driver_, IDNO);
+  EXPECT_EQ(Run(), 0);
+  EXPECT_TRUE(driver_.Finished()) << driver_.Problems();
 }
 
 }  // namespace

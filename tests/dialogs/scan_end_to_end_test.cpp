@@ -313,4 +313,56 @@ TEST_F(ScanDialogTest, OnA256ColourDisplayTheColourScanAsksAndTheOptionsKeepTheW
   EXPECT_TRUE(driver_.Finished()) << driver_.Problems();
 }
 
+// "Speichern" of a scan writes SCANNED.PDF in the current folder, a name the program chose: a file
+// of that name there, such as the last scan, is replaced only on the user's "Ja" to the question
+// of the save dialog. "Nein" offers "Speichern unter"; once saved, the name is the user's and
+// "Speichern" asks no more.
+TEST_F(ScanDialogTest, SpeichernOfAScanAsksBeforeItReplacesAnEarlierScannedPdf) {
+  const char* kOverwrite = "Die Ausgabedatei existiert schon. Überschreiben?";
+  WriteGrayPdf(TestPath("SCANNED.PDF"), 16, 8, 77);
+  const Bytes earlier = ReadFileBytes(TestPath("SCANNED.PDF"));
+  WriteSettings();
+  AttachScanner();
+  OpenScanDialog(driver_);
+  WaitForQuickScan(driver_.Click(kScanQuickScanButton)).Click(kScanFullScanButton);
+  WaitForMainWindow(driver_)
+      .Expect([] { ASSERT_EQ(Document().step, 1); })
+      .Press(VK_F2)
+      .When("the question", [] { return !ProgramDriver::MessageBoxText().empty(); })
+      .Expect([kOverwrite] { EXPECT_EQ(ProgramDriver::MessageBoxText(), kOverwrite); })
+      .Answer(IDNO)
+      .When("the save dialog",
+            [] { return ProgramDriver::Text(ProgramDriver::ActiveWindow()) == "Datei speichern unter ..."; })
+      .Press(VK_ESCAPE);
+  WaitForMainWindow(driver_)
+      .Expect([&earlier] {
+        EXPECT_EQ(ReadFileBytes(TestPath("SCANNED.PDF")), earlier);
+        EXPECT_EQ(ProgramDriver::Text(Shell().mainWindow), "Quillon - SCANNED.PDF (Schritt 1)");
+      })
+      .Press(VK_F2)
+      .When("the question", [] { return !ProgramDriver::MessageBoxText().empty(); })
+      .Answer(IDYES);
+  WaitForFileOperation(driver_);
+  driver_
+      .Expect([] {
+        EXPECT_EQ(ProgramDriver::Text(Shell().mainWindow), "Quillon - SCANNED.PDF (Original)");
+        PDFImage saved;
+        ASSERT_EQ(OpenPDF(saved, TestPath("SCANNED.PDF")), 0);
+        EXPECT_EQ(saved.width, Document().image.width);
+        EXPECT_EQ(saved.height, Document().image.height);
+        ClosePDF(saved);
+        // As a filter would change it.
+        Document().step = 1;
+      })
+      .Press(VK_F2);
+  WaitForFileOperation(driver_);
+  driver_.Expect([] {
+    EXPECT_EQ(ProgramDriver::MessageBoxText(), "");
+    EXPECT_EQ(Document().step, 0);
+  });
+  QuitProgram(driver_);
+  EXPECT_EQ(Run(), 0);
+  EXPECT_TRUE(driver_.Finished()) << driver_.Problems();
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // TIFF through the save dialog. The scanner is the emulator program on a pseudo-terminal. At each
 // stage the window shows, pixel for pixel, what the same program shows on the headless desktop
 // after the same input; the TIFF file, read by Pillow, holds the bed chart at the marked area.
+// Alt+F4 typed in the quick view while the scan dialog is open closes nothing.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -186,6 +187,60 @@ TEST_F(RealScanTest, WhileTheParallelPortSettlesTheWatchBoxShows) {
   EXPECT_EQ(DifferenceAfterWaiting(program.window, g_waitFrame), 0u) << "the watch box during the wait";
   ASSERT_TRUE(TitleAfterWaiting(program, "Scannen"));
   Keys(program.window, "Escape alt+d b");
+  EXPECT_EQ(ExitStatus(program), 0);
+}
+
+// Alt+F4 pressed for real in the quick view while the scan dialog is open: its keys go to the main
+// window, which the dialog has disabled, and the program goes on, showing what it showed.
+TEST_F(RealScanTest, AltF4InTheQuickViewLeavesTheProgramRunningUnderTheScanDialog) {
+  WriteFileText(TestPath("WIN.INI"), "[ports]\r\nCOM1=emulator,baud=1000000,latency_us=100\r\n");
+  POINT quickScan{};
+  POINT dialogCaption{};
+  POINT viewCaption{};
+  Frame quick;
+  Frame afterwards;  // the dialog clicked again after Alt+F4
+  WithReferenceSettings([&] {
+    WriteFileText(TestPath("reference/QUILLON.INI"), kSettings);
+    AttachScanner();
+    OpenScanDialog(driver_).Then([&] {
+      HWND dialog = ProgramDriver::ActiveWindow();
+      quickScan = Middle(GetDlgItem(dialog, kScanQuickScanButton));
+      RECT frame;
+      GetWindowRect(dialog, &frame);
+      dialogCaption = POINT{(frame.left + frame.right) / 2, frame.top + 8};
+    });
+    WaitForQuickScan(driver_.Then([&] { ClickNow(quickScan); })).Then([&] {
+      quick = ComposeDesktop();
+      RECT frame;
+      GetWindowRect(Shell().quickView, &frame);
+      viewCaption = POINT{(frame.left + frame.right) / 2, frame.top + 8};
+      ClickNow(viewCaption);
+    });
+    driver_.PressWith(VK_MENU, VK_F4).Then([&] { ClickNow(dialogCaption); }).Then([&] {
+      afterwards = ComposeDesktop();
+    });
+    driver_.Press(VK_ESCAPE);
+    QuitProgram(driver_);
+    Run();
+    EXPECT_TRUE(driver_.Finished()) << driver_.Problems();
+  });
+
+  WriteFileText(TestPath("bin/QUILLON.INI"), kSettings);
+  RealProgram program = Launch({});
+  ASSERT_FALSE(program.window.empty()) << "no window appeared";
+  Keys(program.window, "F4");
+  ASSERT_TRUE(TitleAfterWaiting(program, "Scannen"));
+  ClickInWindow(program.window, quickScan.x, quickScan.y);
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, quick), 0u) << "the quick view";
+  ClickInWindow(program.window, viewCaption.x, viewCaption.y);
+  Keys(program.window, "alt+F4");
+  // Looked at by its title first: a picture is taken only of a program that still runs.
+  ClickInWindow(program.window, dialogCaption.x, dialogCaption.y);
+  ASSERT_TRUE(TitleAfterWaiting(program, "Scannen")) << "the program ended";
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, afterwards), 0u) << "after Alt+F4";
+  Keys(program.window, "Escape");
+  ASSERT_TRUE(TitleAfterWaiting(program, "Quillon für Windows"));
+  Keys(program.window, "alt+d b");
   EXPECT_EQ(ExitStatus(program), 0);
 }
 
