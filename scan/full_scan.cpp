@@ -20,6 +20,7 @@ void CloseDocumentRecord() {
   DocumentState& document = Document();
   ClosePDF(document.image);
   document.documentName.clear();
+  document.nameFromProgram = false;
   document.step = 0;
 }
 
