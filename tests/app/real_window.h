@@ -15,7 +15,8 @@
 
 class ProgramDriver;
 
-// Each look at the window takes a command's time; this many looks bound every wait.
+// Each look at the window takes a command's time; this many looks bound a wait for a picture,
+// and for the program's end.
 constexpr int kLooks = 150;
 
 // Owns the running program: a test that stops early (a failed assertion) still ends it, so that
