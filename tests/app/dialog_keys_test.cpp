@@ -159,6 +159,55 @@ TEST(DialogKeys, TheFileDialogsGoRoundByTabAndTheirListsFillTheName) {
   EXPECT_TRUE(driver.Finished()) << driver.Problems();
 }
 
+TEST(DialogKeys, ThePrintDialogsGoRoundByTabAndTheirRadioButtonsOpenTheFields) {
+  UseTestPrinter();
+  MakeTestPrinterDefault();
+  WritePictureBitmap(TestPath("BILD.BMP"), 60, 40);
+  ProgramDriver driver;
+  OpenThroughDialog(driver, "BILD.BMP");
+  driver.PressWith(VK_MENU, 'D').Type("i");
+  WaitForActiveCaption(driver, "Druckereinrichtung");
+  ScriptTabRound(driver, {201, 202, 203, IDOK, IDCANCEL});
+  ScriptLetters(driver, {{'A', 202}, {'F', 203}, {'P', 201}});
+  driver.Press(VK_ESCAPE);
+  WaitForMainWindow(driver);
+  driver.PressWith(VK_MENU, 'D').Type("d");
+  WaitForActiveCaption(driver, "Drucken");
+  // Centred both ways at 100 %: the margin fields and the scale field are closed.
+  ScriptTabRound(driver, {kPrintCentredAcross, kPrintLeftUnit, kPrintRightUnit, kPrintCentredDown,
+                          kPrintTopUnit, kPrintBottomUnit, kPrintScale100, IDOK, IDCANCEL, kPrintHelpButton});
+  ScriptLetters(driver, {{'V', kPrintCentredDown}, {'S', kPrintScale100}, {'H', kPrintCentredAcross}});
+  driver.Press(VK_UP)
+      .Press(VK_UP)  // "links" opens the left margin
+      .Press(VK_TAB)
+      .Expect([] {
+        EXPECT_EQ(ProgramPrintSettings().PrintHorizontal, 0);
+        EXPECT_EQ(FocusId(), kPrintLeftField);
+      })
+      .Type("12.7")
+      .Press(VK_TAB)
+      .Expect([] {
+        EXPECT_FLOAT_EQ(ProgramPrintSettings().PrintLeft, 0.5f);
+        EXPECT_EQ(FocusId(), kPrintLeftUnit);
+      })
+      .PressWith(VK_MENU, 'S')
+      .Press(VK_DOWN)
+      .Press(VK_DOWN)
+      .Press(VK_DOWN)
+      .Press(VK_DOWN)  // the typed scale opens its field
+      .Press(VK_TAB)
+      .Expect([] {
+        EXPECT_EQ(ProgramPrintSettings().PrintSize, 6);
+        EXPECT_EQ(FocusId(), kPrintScaleField);
+      })
+      .Type("250")
+      .Press(VK_ESCAPE)  // leaves the dialog with the typed value taken
+      .Expect([] { EXPECT_FLOAT_EQ(ProgramPrintSettings().PrintScale, 250.0f); });
+  Quit(driver);
+  EXPECT_EQ(RunProgram(), 0);
+  EXPECT_TRUE(driver.Finished()) << driver.Problems();
+}
+
 TEST(DialogKeys, TheInformationDialogsGoRoundByTabAndCloseByEnterAndEsc) {
   WritePictureBitmap(TestPath("BILD.BMP"), 60, 40);
   ProgramDriver driver;
