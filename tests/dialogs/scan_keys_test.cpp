@@ -81,7 +81,15 @@ TEST_F(ScanKeys, TheScanDialogGoesRoundByTabAndItsLetters) {
                           {'B', kScanQuickWidthField},
                           {'B', kScanFullWidthField},
                           {'F', kScanColourList}});
-  driver_.Press(VK_ESCAPE);
+  // Space on a unit button changes the unit of all of them once.
+  driver_.PressWith(VK_MENU, 'X')
+      .Press(VK_TAB)
+      .Press(VK_SPACE)
+      .Expect([] {
+        EXPECT_EQ(FocusId(), kScanQuickOffsetXUnit);
+        EXPECT_EQ(ProgramDriver::ControlText(kScanFullHeightUnit), "inch");
+      })
+      .Press(VK_ESCAPE);
   QuitProgram(driver_);
   EXPECT_EQ(Run(), 0);
   EXPECT_TRUE(driver_.Finished()) << driver_.Problems();
