@@ -65,9 +65,13 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const DialogTemplate& dialog, 
         dialogState->defaultId == 0)
       dialogState->defaultId = item.id;
   }
-  HWND first = FirstTabStop(window);
-  if (SendMessage(window, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), initParam) && IsWindow(window))
+  // The focus goes to the first tab stop as WM_INITDIALOG left the dialog: checking a radio
+  // button there makes it its group's stop in place of the first button.
+  if (SendMessage(window, WM_INITDIALOG, reinterpret_cast<WPARAM>(FirstTabStop(window)), initParam) &&
+      IsWindow(window)) {
+    HWND first = FirstTabStop(window);
     FocusDialogControl(window, first ? first : window);
+  }
   if (!IsWindow(window)) return nullptr;
   dialogState->savedFocus = GetFocus();
   if (dialog.style & WS_VISIBLE) {
