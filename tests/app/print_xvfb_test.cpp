@@ -76,21 +76,18 @@ TEST(RealPrintTest, DateiDruckenCentredAtHalfSizeStartPrintsTheExpectedPage) {
   RealProgram program = Launch({});
   ASSERT_FALSE(program.window.empty()) << "no window appeared";
   ASSERT_TRUE(OpenInRealWindow(program, "BILD.BMP"));
-  Keys(program.window, "alt+d d");
+  Keys(program, "alt+d d");
   ASSERT_TRUE(TitleAfterWaiting(program, "Drucken"));
-  DragInWindow(program.window, reference.scale50.x, reference.scale50.y, reference.scale50.x,
-               reference.scale50.y);
-  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.dialog), 0u) << "the print dialog";
-  if (const char* folder = std::getenv("QUILLON_SCREENSHOTS"))
-    RunCommand("/usr/bin/import -window " + program.window + " '" + std::string(folder) +
-               "/print_dialog.png'");
+  DragInWindow(program, reference.scale50.x, reference.scale50.y, reference.scale50.x, reference.scale50.y);
+  EXPECT_EQ(DifferenceAfterWaiting(program, reference.dialog), 0u) << "the print dialog";
+  ShotForDocs(program, "print_dialog.png");
 
-  Keys(program.window, "Return");
+  Keys(program, "Return");
   ASSERT_TRUE(DocumentArrived(printer)) << "no job reached the printer";
   ASSERT_TRUE(TitleAfterWaiting(program, "Drucken")) << "the dialog stays open";
-  Keys(program.window, "Escape");
+  Keys(program, "Escape");
   ASSERT_TRUE(TitleAfterWaiting(program, "Quillon - BILD.BMP (Original)"));
-  Keys(program.window, "alt+d b");
+  Keys(program, "alt+d b");
   EXPECT_EQ(ExitStatus(program), 0);
 
   const PwgPage page = printer.OnlyPage();
