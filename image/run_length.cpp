@@ -197,7 +197,7 @@ bool RunLengthDecode(PdfInput& input, BYTE* out, UINT n) {
       const Bytes16 fill = Bytes16{} + in[1];
       Store16(to, fill);
       Store16(to + 16, fill);
-      for (UINT k = 32; k < count; k += 32) [[unlikely]] {
+      for (UINT k = 32; k < count; k += 32) {
         Store16(to + k, fill);
         Store16(to + k + 16, fill);
       }
@@ -206,7 +206,7 @@ bool RunLengthDecode(PdfInput& input, BYTE* out, UINT n) {
       if (count >= static_cast<UINT>(end - in)) return false;
       Store16(to, Load16(in + 1));
       Store16(to + 16, Load16(in + 17));
-      for (UINT k = 32; k < count; k += 32) [[unlikely]] {
+      for (UINT k = 32; k < count; k += 32) {
         Store16(to + k, Load16(in + 1 + k));
         Store16(to + k + 16, Load16(in + 17 + k));
       }
