@@ -25,12 +25,6 @@ Bytes16 Load16(const BYTE* bytes) {
 
 void Store16(BYTE* bytes, Bytes16 value) { std::memcpy(bytes, &value, sizeof value); }
 
-Bytes16 Splat(BYTE value) {
-  Bytes16 vector;
-  std::memset(&vector, value, sizeof vector);
-  return vector;
-}
-
 #if defined(__SSE2__)
 // Bit k: bytes[k] == bytes[k + 1], for the 65 bytes from bytes on. x86-64 has an instruction that
 // gathers the top bits of 16 bytes, which the portable form below spells with two multiplications.
@@ -103,10 +97,8 @@ void CopyExactly(BYTE* to, const BYTE* from, UINT n) {
 }
 
 // The literal packets of count bytes from `from`, after which room bytes may be read: packets
-// of 128 and one of the rest. Most are short, so 32 bytes at a time are moved whatever their
-// number (into the slack after the coding), and the packet is kept only if it has any bytes.
-// Returns the end of the packets.
-inline BYTE* PutLiterals(BYTE* out, const BYTE* from, UINT count, UINT room) {
+// of 128 and one of the rest.
+BYTE* PutLongLiterals(BYTE* out, const BYTE* from, UINT count, UINT room) {
   for (; count > 128; count -= 128, room -= 128) {
     *out++ = 127;
     CopyExactly(out, from, 128);
@@ -114,7 +106,7 @@ inline BYTE* PutLiterals(BYTE* out, const BYTE* from, UINT count, UINT room) {
     from += 128;
   }
   out[0] = static_cast<BYTE>(count - 1);
-  const UINT reach = count > 32 ? (count + 31) / 32 * 32 : 32;  // the bytes that are read
+  const UINT reach = (count + 31) / 32 * 32;  // the bytes that are read
   if (room >= reach) {
     for (UINT k = 0; k < reach; k += 32) {
       Store16(out + 1 + k, Load16(from + k));
@@ -123,7 +115,19 @@ inline BYTE* PutLiterals(BYTE* out, const BYTE* from, UINT count, UINT room) {
   } else {
     CopyExactly(out + 1, from, count);
   }
-  return out + (count > 0 ? count + 1 : 0);
+  return out + count + (count > 0);
+}
+
+// The same; most literal packets are short, and when 32 bytes may be read, 32 are moved whatever
+// the count (into the slack after the coding), without a branch on the count. Returns the end of
+// the packets, which is out when count is 0.
+[[gnu::always_inline]] inline BYTE* PutLiterals(BYTE* out, const BYTE* from, UINT count, UINT room) {
+  if (count > 32 || room < 32) [[unlikely]]
+    return PutLongLiterals(out, from, count, room);
+  out[0] = static_cast<BYTE>(count - 1);
+  Store16(out + 1, Load16(from));
+  Store16(out + 17, Load16(from + 16));
+  return out + count + (count > 0);
 }
 
 }  // namespace
@@ -186,22 +190,28 @@ bool RunLengthDecode(PdfInput& input, BYTE* out, UINT n) {
     if (in == end) return false;
     const UINT control = *in;
     const UINT count = (control & 0x7F) + 1;
-    const bool run = control >= 0x80;
-    const UINT used = run ? 2 : count + 1;
-    if (count > n - done || used > static_cast<UINT>(end - in)) return false;
-    if (run) {
-      const Bytes16 fill = Splat(in[1]);
-      for (UINT k = 0; k < count; k += 32) {
-        Store16(out + done + k, fill);
-        Store16(out + done + k + 16, fill);
+    if (count > n - done) return false;
+    BYTE* const to = out + done;
+    if (control >= 0x80) {
+      if (end - in < 2) return false;
+      const Bytes16 fill = Bytes16{} + in[1];
+      Store16(to, fill);
+      Store16(to + 16, fill);
+      for (UINT k = 32; k < count; k += 32) {
+        Store16(to + k, fill);
+        Store16(to + k + 16, fill);
       }
+      in += 2;
     } else {
-      for (UINT k = 0; k < count; k += 32) {
-        Store16(out + done + k, Load16(in + 1 + k));
-        Store16(out + done + k + 16, Load16(in + 17 + k));
+      if (count >= static_cast<UINT>(end - in)) return false;
+      Store16(to, Load16(in + 1));
+      Store16(to + 16, Load16(in + 17));
+      for (UINT k = 32; k < count; k += 32) {
+        Store16(to + k, Load16(in + 1 + k));
+        Store16(to + k + 16, Load16(in + 17 + k));
       }
+      in += count + 1;
     }
-    in += used;
     done += count;
   }
   input.Skip(static_cast<UINT>(in - start));

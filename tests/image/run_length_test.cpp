@@ -66,19 +66,27 @@ TEST(RunLength, RowsCodeIntoTheExpectedPackets) {
   for (const Case& c : cases) EXPECT_EQ(Encode(c.row), c.coded) << c.what;
 }
 
+// A row of `length` bytes: stretches of equal bytes (one in four of 1 to 260) between bytes drawn
+// from `alphabet` values, so that a wide alphabet makes literal stretches of any length.
+Bytes RandomRow(std::mt19937& random, int length, unsigned alphabet) {
+  Bytes row;
+  while (static_cast<int>(row.size()) < length) {
+    const std::size_t run = random() % 4 == 0 ? 1 + random() % 260 : 1;
+    row.insert(row.end(), run, static_cast<std::uint8_t>(random() % alphabet));
+  }
+  row.resize(static_cast<std::size_t>(length));
+  return row;
+}
+
 TEST(RunLength, CodingAgreesWithTheIndependentCoder) {
   // Rows of every mixture of runs and literals, of lengths around the 8-byte steps and the
-  // 128-byte packet limit.
+  // 128-byte packet limit; the wide alphabets make literals longer than the 32 bytes the coder
+  // moves at once, up to and past a whole packet.
   std::mt19937 random(29);
   for (int trial = 0; trial < 3000; ++trial) {
     const int length = 1 + static_cast<int>(random() % (trial < 1000 ? 20 : 600));
-    const auto alphabet = static_cast<unsigned>(1 + random() % 6);
-    Bytes row;
-    while (static_cast<int>(row.size()) < length) {
-      const std::size_t run = random() % 4 == 0 ? 1 + random() % 260 : 1;
-      row.insert(row.end(), run, static_cast<std::uint8_t>(random() % alphabet));
-    }
-    row.resize(static_cast<std::size_t>(length));
+    const auto alphabet = static_cast<unsigned>(trial % 3 == 0 ? 1 + random() % 256 : 1 + random() % 6);
+    const Bytes row = RandomRow(random, length, alphabet);
     ASSERT_EQ(Encode(row), RunLengthEncodeRow(row)) << "trial " << trial;
   }
   // The longest row there is, of runs crossing the 64-byte words of the coder's mask.
@@ -91,15 +99,11 @@ TEST(RunLength, CodingAgreesWithTheIndependentCoder) {
 }
 
 TEST(RunLength, CodedRowsDecodeBackAndStayWithinTheWorstCase) {
+  // Literals and runs shorter and longer than the 32 bytes the decoder stores at once.
   std::mt19937 random(17);
-  for (int trial = 0; trial < 200; ++trial) {
-    Bytes row;
+  for (int trial = 0; trial < 300; ++trial) {
     const int length = 1 + static_cast<int>(random() % 700);
-    while (static_cast<int>(row.size()) < length) {
-      const int run = random() % 3 == 0 ? 1 + static_cast<int>(random() % 300) : 1;
-      row.insert(row.end(), static_cast<std::size_t>(run), static_cast<std::uint8_t>(random() % 4));
-    }
-    row.resize(static_cast<std::size_t>(length));
+    const Bytes row = RandomRow(random, length, trial % 2 == 0 ? 4 : 256);
     const Bytes coded = Encode(row);
     EXPECT_LE(coded.size(), pdf::RunLengthWorstCase(static_cast<UINT>(row.size())));
     bool ok = false;
