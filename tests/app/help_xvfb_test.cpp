@@ -75,21 +75,21 @@ TEST(RealHelpWindow, FollowsALinkFindsAKeywordAndGoesBack) {
   WriteFileText(TestPath("bin/QUILLON.HLP"), kHelpFile);
   RealProgram program = Launch({});
   ASSERT_FALSE(program.window.empty()) << "no window appeared";
-  Keys(program, "F1");
+  Keys(program.window, "F1");
   // The real window's title follows the window that is active on its desktop.
   EXPECT_TRUE(TitleAfterWaiting(program, "Hilfe - QUILLON.HLP"));
-  EXPECT_EQ(DifferenceAfterWaiting(program, reference[0]), 0u) << "the index";
-  Keys(program, "Tab Return");
-  EXPECT_EQ(DifferenceAfterWaiting(program, reference[1]), 0u) << "the link followed";
-  Keys(program, "alt+s");
-  TypeText(program, "bildf");
-  Keys(program, "Return Return");
-  EXPECT_EQ(DifferenceAfterWaiting(program, reference[2]), 0u) << "the keyword's topic";
-  Keys(program, "alt+z");
-  EXPECT_EQ(DifferenceAfterWaiting(program, reference[3]), 0u) << "back";
-  Keys(program, "Escape");
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference[0]), 0u) << "the index";
+  Keys(program.window, "Tab Return");
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference[1]), 0u) << "the link followed";
+  Keys(program.window, "alt+s");
+  TypeText(program.window, "bildf");
+  Keys(program.window, "Return Return");
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference[2]), 0u) << "the keyword's topic";
+  Keys(program.window, "alt+z");
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference[3]), 0u) << "back";
+  Keys(program.window, "Escape");
   EXPECT_TRUE(TitleAfterWaiting(program, "Quillon für Windows"));
-  Keys(program, "alt+d b");
+  Keys(program.window, "alt+d b");
   EXPECT_EQ(ExitStatus(program), 0);
 }
 

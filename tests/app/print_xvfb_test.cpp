@@ -76,18 +76,21 @@ TEST(RealPrintTest, DateiDruckenCentredAtHalfSizeStartPrintsTheExpectedPage) {
   RealProgram program = Launch({});
   ASSERT_FALSE(program.window.empty()) << "no window appeared";
   ASSERT_TRUE(OpenInRealWindow(program, "BILD.BMP"));
-  Keys(program, "alt+d d");
+  Keys(program.window, "alt+d d");
   ASSERT_TRUE(TitleAfterWaiting(program, "Drucken"));
-  DragInWindow(program, reference.scale50.x, reference.scale50.y, reference.scale50.x, reference.scale50.y);
-  EXPECT_EQ(DifferenceAfterWaiting(program, reference.dialog), 0u) << "the print dialog";
-  ShotForDocs(program, "print_dialog.png");
+  DragInWindow(program.window, reference.scale50.x, reference.scale50.y, reference.scale50.x,
+               reference.scale50.y);
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.dialog), 0u) << "the print dialog";
+  if (const char* folder = std::getenv("QUILLON_SCREENSHOTS"))
+    RunCommand("/usr/bin/import -window " + program.window + " '" + std::string(folder) +
+               "/print_dialog.png'");
 
-  Keys(program, "Return");
+  Keys(program.window, "Return");
   ASSERT_TRUE(DocumentArrived(printer)) << "no job reached the printer";
   ASSERT_TRUE(TitleAfterWaiting(program, "Drucken")) << "the dialog stays open";
-  Keys(program, "Escape");
+  Keys(program.window, "Escape");
   ASSERT_TRUE(TitleAfterWaiting(program, "Quillon - BILD.BMP (Original)"));
-  Keys(program, "alt+d b");
+  Keys(program.window, "alt+d b");
   EXPECT_EQ(ExitStatus(program), 0);
 
   const PwgPage page = printer.OnlyPage();

@@ -15,8 +15,7 @@
 
 class ProgramDriver;
 
-// Each look at the window takes a command's time; this many looks bound a wait for a picture,
-// and for the program's end.
+// Each look at the window takes a command's time; this many looks bound every wait.
 constexpr int kLooks = 150;
 
 // Owns the running program: a test that stops early (a failed assertion) still ends it, so that
@@ -56,22 +55,15 @@ RealProgram LaunchCommand(std::vector<std::string> command);
 // then killed).
 int ExitStatus(RealProgram& program);
 
-// Every step below waits on the program's window. When the program has ended (it quit or
-// crashed), a step fails at once with a failure naming the step and how the program ended,
-// instead of waiting on a window that is gone; each command it runs is bounded besides.
-
 // The window's picture, of the frame's size; false when it could not be taken.
-bool Capture(const RealProgram& program, Frame& frame);
+bool Capture(const std::string& window, Frame& frame);
 // Looks at the window until it shows the expected picture; the number of differing pixels of the
 // last look otherwise.
-std::size_t DifferenceAfterWaiting(const RealProgram& program, const Frame& expected);
+std::size_t DifferenceAfterWaiting(const std::string& window, const Frame& expected);
 // The window's title as the X server has it.
-std::string WindowTitle(const RealProgram& program);
+std::string WindowTitle(const std::string& window);
 // Looks until the title of the program's window is the one expected; whether it came.
 bool TitleAfterWaiting(const RealProgram& program, const std::string& title);
-// When QUILLON_SCREENSHOTS names a folder, the window's picture is saved there under the name
-// (a PNG), for the documentation.
-void ShotForDocs(const RealProgram& program, const std::string& name);
 
 // Opens a file of the test's folder as a user does: F3, its name typed into the open dialog,
 // Return; whether the window's title then names it as opened.
@@ -82,15 +74,15 @@ bool OpenInRealWindow(const RealProgram& program, const std::string& name);
 bool SaveAsInRealWindow(const RealProgram& program, const std::string& name,
                         std::optional<int> format = std::nullopt);
 
-// Real key presses (xdotool key names, separated by blanks) into the program's window, focused.
-void Keys(const RealProgram& program, const std::string& keys);
+// Real key presses (xdotool key names, separated by blanks) into the focused window.
+void Keys(const std::string& window, const std::string& keys);
 // Text typed into it.
-void TypeText(const RealProgram& program, const std::string& text);
+void TypeText(const std::string& window, const std::string& text);
 // A click of the left button at a point of the window.
-void ClickInWindow(const RealProgram& program, int x, int y);
+void ClickInWindow(const std::string& window, int x, int y);
 // A press of the left button at one point of the window, a move to another and the release.
-void DragInWindow(const RealProgram& program, int fromX, int fromY, int toX, int toY);
+void DragInWindow(const std::string& window, int fromX, int fromY, int toX, int toY);
 // The mouse moved to a point of the window; then the left button goes down, comes up or stays
 // as it is, for a drag looked at before the button comes up.
 enum class Button { kAsItIs, kDown, kUp };
-void MouseInWindow(const RealProgram& program, int x, int y, Button button);
+void MouseInWindow(const std::string& window, int x, int y, Button button);

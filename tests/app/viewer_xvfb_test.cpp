@@ -170,31 +170,32 @@ TEST_F(RealViewerTest, OpensZoomsScrollsShowsTheOverviewAndSavesAsTiff) {
   ASSERT_FALSE(program.window.empty()) << "no window appeared";
 
   ASSERT_TRUE(OpenInRealWindow(program, "BILD.BMP"));
-  EXPECT_EQ(DifferenceAfterWaiting(program, reference.frames["opened"]), 0u) << "opened";
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.frames["opened"]), 0u) << "opened";
 
-  Keys(program, "KP_Add KP_3 KP_Multiply");
-  EXPECT_EQ(DifferenceAfterWaiting(program, reference.frames["zoomed"]), 0u) << "zoomed";
+  Keys(program.window, "KP_Add KP_3 KP_Multiply");
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.frames["zoomed"]), 0u) << "zoomed";
 
-  Keys(program, "Down Down Right");
-  EXPECT_EQ(DifferenceAfterWaiting(program, reference.frames["scrolled"]), 0u) << "scrolled";
+  Keys(program.window, "Down Down Right");
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.frames["scrolled"]), 0u) << "scrolled";
 
-  Keys(program, "F6");
-  EXPECT_EQ(DifferenceAfterWaiting(program, reference.frames["overview"]), 0u) << "overview";
+  Keys(program.window, "F6");
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.frames["overview"]), 0u) << "overview";
 
-  MouseInWindow(program, reference.grab.x, reference.grab.y, Button::kDown);
-  MouseInWindow(program, reference.halfWay.x, reference.halfWay.y, Button::kAsItIs);
-  EXPECT_EQ(DifferenceAfterWaiting(program, reference.frames["dragging"]), 0u) << "frame half way";
-  MouseInWindow(program, reference.release.x, reference.release.y, Button::kUp);
-  EXPECT_EQ(DifferenceAfterWaiting(program, reference.frames["dragged"]), 0u) << "frame dragged";
+  MouseInWindow(program.window, reference.grab.x, reference.grab.y, Button::kDown);
+  MouseInWindow(program.window, reference.halfWay.x, reference.halfWay.y, Button::kAsItIs);
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.frames["dragging"]), 0u) << "frame half way";
+  MouseInWindow(program.window, reference.release.x, reference.release.y, Button::kUp);
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.frames["dragged"]), 0u) << "frame dragged";
 
   ASSERT_TRUE(SaveAsInRealWindow(program, "BILD", kFormatTIF));
   ASSERT_TRUE(TitleAfterWaiting(program, "Quillon - BILD.TIF (Original)"));
-  EXPECT_EQ(DifferenceAfterWaiting(program, reference.frames["saved"]), 0u) << "saved";
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.frames["saved"]), 0u) << "saved";
 
   // The desktop as it is now, for the documentation when asked for.
-  ShotForDocs(program, "viewer.png");
+  if (const char* folder = std::getenv("QUILLON_SCREENSHOTS"))
+    RunCommand("/usr/bin/import -window " + program.window + " '" + std::string(folder) + "/viewer.png'");
 
-  Keys(program, "alt+d b");
+  Keys(program.window, "alt+d b");
   EXPECT_EQ(ExitStatus(program), 0);
   std::map<std::string, ReaderView> views = ReadWithPillow({TestPath("BILD.TIF")});
   const ReaderView& view = views[TestPath("BILD.TIF")];
@@ -233,20 +234,20 @@ TEST_F(RealViewerTest, ShowsTheFactsOfAnImageMagickBitmapAndOpensIt) {
   RealProgram program = Launch({});
   ASSERT_FALSE(program.window.empty()) << "no window appeared";
 
-  Keys(program, "F3");
+  Keys(program.window, "F3");
   ASSERT_TRUE(TitleAfterWaiting(program, "Datei öffnen ..."));
-  TypeText(program, kFile);
-  Keys(program, "alt+i");
+  TypeText(program.window, kFile);
+  Keys(program.window, "alt+i");
   ASSERT_TRUE(TitleAfterWaiting(program, "Dateiinformation"));
-  EXPECT_EQ(DifferenceAfterWaiting(program, reference.at("info")), 0u) << "the file information";
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.at("info")), 0u) << "the file information";
 
-  Keys(program, "Escape");
+  Keys(program.window, "Escape");
   ASSERT_TRUE(TitleAfterWaiting(program, "Datei öffnen ..."));
-  Keys(program, "alt+n Return");
+  Keys(program.window, "alt+n Return");
   ASSERT_TRUE(TitleAfterWaiting(program, std::string("Quillon - ") + kFile + " (Original)"));
-  EXPECT_EQ(DifferenceAfterWaiting(program, reference.at("opened")), 0u) << "opened";
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.at("opened")), 0u) << "opened";
 
-  Keys(program, "alt+d b");
+  Keys(program.window, "alt+d b");
   EXPECT_EQ(ExitStatus(program), 0);
 }
 

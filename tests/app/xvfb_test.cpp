@@ -48,13 +48,15 @@ TEST_F(RealWindowTest, ShowsTheMenusQuitsWithBeendenAndKeepsOneCopy) {
   ASSERT_EQ(reference.size(), 2u);
   RealProgram program = Launch({});
   ASSERT_FALSE(program.window.empty()) << "no window appeared";
-  EXPECT_EQ(WindowTitle(program), "Quillon für Windows");
-  EXPECT_EQ(DifferenceAfterWaiting(program, reference[0]), 0u) << "the start";
-  Keys(program, "alt+d");
-  EXPECT_EQ(DifferenceAfterWaiting(program, reference[1]), 0u) << "the file menu open";
+  std::string title;
+  RunCommand("xdotool getwindowname " + program.window, &title);
+  EXPECT_EQ(title, "Quillon für Windows\n");
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference[0]), 0u) << "the start";
+  Keys(program.window, "alt+d");
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference[1]), 0u) << "the file menu open";
   // A second copy on the same settings ends at once, and well.
   EXPECT_EQ(RunCommand(std::string("timeout 20 ") + QUILLON_BINARY), 0);
-  Keys(program, "Escape Escape alt+d b");
+  Keys(program.window, "Escape Escape alt+d b");
   EXPECT_EQ(ExitStatus(program), 0);
   const std::string settings = ReadFileText(TestPath("bin/QUILLON.INI"));
   ASSERT_EQ(settings.rfind("\r\n[Quillon for Windows]\r\n", 0), 0u) << settings;
@@ -73,11 +75,12 @@ TEST_F(RealWindowTest, InDebugModeClosingTheMessagesWindowEndsTheProgram) {
   ASSERT_EQ(reference.size(), 1u);
   RealProgram program = Launch({"/DEBUG"});
   ASSERT_FALSE(program.window.empty()) << "no window appeared";
-  EXPECT_EQ(DifferenceAfterWaiting(program, reference[0]), 0u)
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference[0]), 0u)
       << "the start with the minimised messages window";
   // A click on the icon opens its system menu; "S&chließen" closes the window.
-  ClickInWindow(program, 36, reference[0].height - 40);
-  Keys(program, "c");
+  RunCommand("xdotool windowfocus --sync " + program.window + " mousemove --window " + program.window +
+             " 36 " + std::to_string(reference[0].height - 40) + " click 1");
+  Keys(program.window, "c");
   EXPECT_EQ(ExitStatus(program), 0);
 }
 

@@ -60,22 +60,22 @@ TEST(RealDialogKeys, TabShiftTabAndTheArrowsWorkInAFilterDialogAndTheSaveDialog)
   ASSERT_FALSE(program.window.empty()) << "no window appeared";
   ASSERT_TRUE(OpenInRealWindow(program, "BILD.BMP"));
 
-  Keys(program, "alt+f g");
+  Keys(program.window, "alt+f g");
   ASSERT_TRUE(TitleAfterWaiting(program, "Graufilter"));
-  Keys(program, "Tab Tab");
-  TypeText(program, "150");
-  Keys(program, "shift+Tab");
-  EXPECT_EQ(DifferenceAfterWaiting(program, reference.gray), 0u) << "the gray filter's dialog";
-  Keys(program, "Escape");
+  Keys(program.window, "Tab Tab");
+  TypeText(program.window, "150");
+  Keys(program.window, "shift+Tab");
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.gray), 0u) << "the gray filter's dialog";
+  Keys(program.window, "Escape");
   ASSERT_TRUE(TitleAfterWaiting(program, "Quillon - BILD.BMP (Original)"));
 
-  Keys(program, "alt+F2");
+  Keys(program.window, "alt+F2");
   ASSERT_TRUE(TitleAfterWaiting(program, "Datei speichern unter ..."));
-  Keys(program, "Tab Tab Tab Tab Tab Tab Tab Up shift+Tab");
-  EXPECT_EQ(DifferenceAfterWaiting(program, reference.save), 0u) << "the save dialog";
-  Keys(program, "Escape");
+  Keys(program.window, "Tab Tab Tab Tab Tab Tab Tab Up shift+Tab");
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.save), 0u) << "the save dialog";
+  Keys(program.window, "Escape");
   ASSERT_TRUE(TitleAfterWaiting(program, "Quillon - BILD.BMP (Original)"));
-  Keys(program, "alt+d b");
+  Keys(program.window, "alt+d b");
   EXPECT_EQ(ExitStatus(program), 0);
 }
 

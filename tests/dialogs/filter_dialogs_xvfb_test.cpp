@@ -114,31 +114,31 @@ TEST_F(RealFilterDialogs, BrightnessThenPaletteByKeysGiveWhatTheCommandLineToolG
   RealProgram program = Launch({});
   ASSERT_FALSE(program.window.empty()) << "no window appeared";
 
-  Keys(program, "F3");
+  Keys(program.window, "F3");
   ASSERT_TRUE(TitleAfterWaiting(program, "Datei öffnen ..."));
-  TypeText(program, "FOTO.BMP");
-  Keys(program, "Return");
+  TypeText(program.window, "FOTO.BMP");
+  Keys(program.window, "Return");
   ASSERT_TRUE(TitleAfterWaiting(program, "Quillon - FOTO.BMP (Original)"));
 
-  Keys(program, "alt+f k");
+  Keys(program.window, "alt+f k");
   ASSERT_TRUE(TitleAfterWaiting(program, "Helligkeit und Kontrast"));
-  Keys(program, "Right Right Right Next Next");
-  EXPECT_EQ(DifferenceAfterWaiting(program, reference.bright), 0u) << "the brightness dialog";
-  Keys(program, "Return");
+  Keys(program.window, "Right Right Right Next Next");
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.bright), 0u) << "the brightness dialog";
+  Keys(program.window, "Return");
   ASSERT_TRUE(TitleAfterWaiting(program, "Quillon - FOTO.BMP (Schritt 1)"));
 
-  Keys(program, "alt+f p");
+  Keys(program.window, "alt+f p");
   ASSERT_TRUE(TitleAfterWaiting(program, "Palettensubstitution"));
-  Keys(program, "alt+a Down Down");
-  EXPECT_EQ(DifferenceAfterWaiting(program, reference.palette), 0u) << "the palette dialog";
-  Keys(program, "Return");
+  Keys(program.window, "alt+a Down Down");
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.palette), 0u) << "the palette dialog";
+  Keys(program.window, "Return");
   ASSERT_TRUE(TitleAfterWaiting(program, "Quillon für Windows"));  // the save question
-  Keys(program, "alt+n");
+  Keys(program.window, "alt+n");
   ASSERT_TRUE(TitleAfterWaiting(program, "Quillon - FOTO.BMP (Schritt 2)"));
 
   ASSERT_TRUE(SaveAsInRealWindow(program, "ERGEBNIS.BMP"));
   ASSERT_TRUE(TitleAfterWaiting(program, "Quillon - ERGEBNIS.BMP (Original)"));
-  Keys(program, "alt+d b");
+  Keys(program.window, "alt+d b");
   EXPECT_EQ(ExitStatus(program), 0);
 
   // The same two filters by the command-line tool.

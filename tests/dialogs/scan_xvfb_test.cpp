@@ -116,24 +116,24 @@ TEST_F(RealScanTest, QuickScanMarkFullScanAndSaveAsTiffWithTheMouse) {
   ASSERT_FALSE(program.window.empty()) << "no window appeared";
   const Reference& r = reference_;
 
-  Keys(program, "F4");
+  Keys(program.window, "F4");
   ASSERT_TRUE(TitleAfterWaiting(program, "Scannen"));
-  EXPECT_EQ(DifferenceAfterWaiting(program, r.frames.at("dialog")), 0u) << "the scan dialog";
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, r.frames.at("dialog")), 0u) << "the scan dialog";
 
-  ClickInWindow(program, r.quickScan.x, r.quickScan.y);
-  EXPECT_EQ(DifferenceAfterWaiting(program, r.frames.at("quick")), 0u) << "the quick view";
-  for (const auto& drag : r.drags) DragInWindow(program, drag[0].x, drag[0].y, drag[1].x, drag[1].y);
-  ClickInWindow(program, r.dialogCaption.x, r.dialogCaption.y);
-  EXPECT_EQ(DifferenceAfterWaiting(program, r.frames.at("marked")), 0u) << "the mark dragged";
+  ClickInWindow(program.window, r.quickScan.x, r.quickScan.y);
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, r.frames.at("quick")), 0u) << "the quick view";
+  for (const auto& drag : r.drags) DragInWindow(program.window, drag[0].x, drag[0].y, drag[1].x, drag[1].y);
+  ClickInWindow(program.window, r.dialogCaption.x, r.dialogCaption.y);
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, r.frames.at("marked")), 0u) << "the mark dragged";
 
-  ClickInWindow(program, r.fullScan.x, r.fullScan.y);
+  ClickInWindow(program.window, r.fullScan.x, r.fullScan.y);
   ASSERT_TRUE(TitleAfterWaiting(program, "Quillon - SCANNED.PDF (Schritt 1)"));
-  EXPECT_EQ(DifferenceAfterWaiting(program, r.frames.at("scanned")), 0u) << "the scanned image";
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, r.frames.at("scanned")), 0u) << "the scanned image";
 
   ASSERT_TRUE(SaveAsInRealWindow(program, "SCAN", kFormatTIF));
   ASSERT_TRUE(TitleAfterWaiting(program, "Quillon - SCAN.TIF (Original)"));
-  EXPECT_EQ(DifferenceAfterWaiting(program, r.frames.at("saved")), 0u) << "saved";
-  Keys(program, "alt+d b");
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, r.frames.at("saved")), 0u) << "saved";
+  Keys(program.window, "alt+d b");
   EXPECT_EQ(ExitStatus(program), 0);
 
   // 1 x 0.5 inch at 100 dpi from (1, 2) inch: 100 pixels as whole bytes, 104, from bed pixel (100, 200).
@@ -183,10 +183,10 @@ TEST_F(RealScanTest, WhileTheParallelPortSettlesTheWatchBoxShows) {
   WriteFileText(TestPath("bin/QUILLON.INI"), kParallel);
   RealProgram program = Launch({});
   ASSERT_FALSE(program.window.empty()) << "no window appeared";
-  Keys(program, "F4");
-  EXPECT_EQ(DifferenceAfterWaiting(program, g_waitFrame), 0u) << "the watch box during the wait";
+  Keys(program.window, "F4");
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, g_waitFrame), 0u) << "the watch box during the wait";
   ASSERT_TRUE(TitleAfterWaiting(program, "Scannen"));
-  Keys(program, "Escape alt+d b");
+  Keys(program.window, "Escape alt+d b");
   EXPECT_EQ(ExitStatus(program), 0);
 }
 
@@ -228,19 +228,19 @@ TEST_F(RealScanTest, AltF4InTheQuickViewLeavesTheProgramRunningUnderTheScanDialo
   WriteFileText(TestPath("bin/QUILLON.INI"), kSettings);
   RealProgram program = Launch({});
   ASSERT_FALSE(program.window.empty()) << "no window appeared";
-  Keys(program, "F4");
+  Keys(program.window, "F4");
   ASSERT_TRUE(TitleAfterWaiting(program, "Scannen"));
-  ClickInWindow(program, quickScan.x, quickScan.y);
-  EXPECT_EQ(DifferenceAfterWaiting(program, quick), 0u) << "the quick view";
-  ClickInWindow(program, viewCaption.x, viewCaption.y);
-  Keys(program, "alt+F4");
+  ClickInWindow(program.window, quickScan.x, quickScan.y);
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, quick), 0u) << "the quick view";
+  ClickInWindow(program.window, viewCaption.x, viewCaption.y);
+  Keys(program.window, "alt+F4");
   // Looked at by its title first: a picture is taken only of a program that still runs.
-  ClickInWindow(program, dialogCaption.x, dialogCaption.y);
+  ClickInWindow(program.window, dialogCaption.x, dialogCaption.y);
   ASSERT_TRUE(TitleAfterWaiting(program, "Scannen")) << "the program ended";
-  EXPECT_EQ(DifferenceAfterWaiting(program, afterwards), 0u) << "after Alt+F4";
-  Keys(program, "Escape");
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, afterwards), 0u) << "after Alt+F4";
+  Keys(program.window, "Escape");
   ASSERT_TRUE(TitleAfterWaiting(program, "Quillon für Windows"));
-  Keys(program, "alt+d b");
+  Keys(program.window, "alt+d b");
   EXPECT_EQ(ExitStatus(program), 0);
 }
 

@@ -65,6 +65,11 @@ Reference HeadlessReference(const InstalledCopy& copy) {
   return reference;
 }
 
+void ClickAt(const std::string& window, POINT at) {
+  RunCommand("xdotool windowfocus --sync " + window + " mousemove --window " + window + " " +
+             std::to_string(at.x) + " " + std::to_string(at.y) + " click 1");
+}
+
 TEST(InstalledWindow, StartsShowsItsHelpScansAndWritesItsSettingsIntoTheConfigurationFolder) {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) GTEST_SKIP() << "needs an X server in DISPLAY (scripts/test starts one)";
@@ -76,24 +81,25 @@ TEST(InstalledWindow, StartsShowsItsHelpScansAndWritesItsSettingsIntoTheConfigur
   RealProgram program =
       LaunchCommand({"sh", "-c", "exec " + AsNobody(copy, "'" + copy.prefix + "/bin/quillon'")});
   ASSERT_FALSE(program.window.empty()) << "no window appeared";
-  Keys(program, "F1");
+  Keys(program.window, "F1");
   EXPECT_TRUE(TitleAfterWaiting(program, "Hilfe - quillon.hlp"));
-  EXPECT_EQ(DifferenceAfterWaiting(program, reference.index), 0u) << "the help index of the installed copy";
-  Keys(program, "Escape");
+  EXPECT_EQ(DifferenceAfterWaiting(program.window, reference.index), 0u)
+      << "the help index of the installed copy";
+  Keys(program.window, "Escape");
   // A Full-Scan of the whole bed from the emulator: the scan dialog, "Quick-Area" with
   // "Maximalbereich" as the area, "Full-Scan"; the dialog closes and the scan is the document.
-  Keys(program, "F4");
+  Keys(program.window, "F4");
   EXPECT_TRUE(TitleAfterWaiting(program, "Scannen"));
-  ClickInWindow(program, reference.quickArea.x, reference.quickArea.y);
+  ClickAt(program.window, reference.quickArea);
   EXPECT_TRUE(TitleAfterWaiting(program, "Quick Scan Area ..."));
-  Keys(program, "alt+m");
-  ClickInWindow(program, reference.quickAreaOk.x, reference.quickAreaOk.y);
+  Keys(program.window, "alt+m");
+  ClickAt(program.window, reference.quickAreaOk);
   EXPECT_TRUE(TitleAfterWaiting(program, "Scannen"));
-  ClickInWindow(program, reference.fullScan.x, reference.fullScan.y);
+  ClickAt(program.window, reference.fullScan);
   EXPECT_TRUE(TitleAfterWaiting(program, "Quillon - SCANNED.PDF (Schritt 1)"));
   // Beenden, and "Nein" to saving the scan.
-  Keys(program, "alt+d b");
-  Keys(program, "n");
+  Keys(program.window, "alt+d b");
+  Keys(program.window, "n");
   EXPECT_EQ(ExitStatus(program), 0);
 
   const std::string settings = copy.home + "/.config/quillon/quillon.ini";
